@@ -1,0 +1,83 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+Engine& Component::engine() const { return scene().engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_) return;
+    Scene::Busy busy(scene());
+    refreshEnabled();
+}
+
+void Component::refreshEnabled() {
+    if (!owner_->activeInHierarchy()) {
+        // Deactivating the object (not disabling the component) ends its timed work.
+        stopAllRoutines();
+        cancelAllInvokes();
+    }
+    if (!created_ || finished_ || owner_->destroyed()) return;
+    const bool want = isActiveAndEnabled();
+    if (want == live_) return;
+    live_ = want;
+    if (want)
+        onEnable();
+    else
+        onDisable();
+}
+
+int Component::startRoutine(Routine routine) {
+    if (!owner_ || owner_->destroyed()) return 0;
+    if (!owner_->activeInHierarchy() || scene().dormant()) {
+        Log::error("cannot start a routine on inactive object '" + owner_->path() + "'");
+        return 0;
+    }
+    const int id = nextRoutineId_++;
+    Scene::Busy busy(scene());
+    scene().scheduler().start(*this, id, std::move(routine));
+    return id;
+}
+
+void Component::stopRoutine(int id) {
+    if (owner_) scene().scheduler().stopRoutine(*this, id);
+}
+
+bool Component::isRoutineRunning(int id) const { return owner_ && scene().scheduler().running(*this, id); }
+
+void Component::stopAllRoutines() {
+    if (owner_) scene().scheduler().stopRoutine(*this, 0);
+}
+
+int Component::invoke(std::function<void()> fn, float delay, float repeat) {
+    const int id = nextInvokeId_++;
+    if (!owner_ || owner_->destroyed()) return id;
+    if (!owner_->activeInHierarchy() || scene().dormant()) {
+        Log::error("cannot invoke on inactive object '" + owner_->path() + "'");
+        return id;
+    }
+    scene().scheduler().invoke(*this, id, std::move(fn), delay, repeat);
+    return id;
+}
+
+void Component::cancelInvoke(int id) {
+    if (owner_) scene().scheduler().cancelInvoke(*this, id);
+}
+
+void Component::cancelAllInvokes() {
+    if (owner_) scene().scheduler().cancelInvokes(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Engine;
+struct Transform;
+
+/// Behaviour attached to a GameObject. The object owns its components.
+///
+/// Callback order, for every component:
+///   onCreate  once, when the component is added (even to an inactive object)
+///   onEnable  each time it becomes active and enabled (after onCreate)
+///   onStart   once, just before its first onUpdate
+///   onUpdate  every frame while active and enabled, dt = scaled frame delta
+///   onDisable each time it stops being active and enabled
+///   onDestroy once, when it or its object is destroyed (after onDisable)
+/// Within a frame objects are walked in scene order, parents before
+/// children, components in the order they were added. What changes the
+/// scene's lists (destroying objects, reparenting) during a walk or a
+/// callback takes effect after it; objects and components created during a
+/// walk first update on the next frame. Activation, enabling and the
+/// destroyed() flag change at once, with their callbacks.
+/// onStart runs in a start pass at the beginning of the frame, so every
+/// component of a frame has started before the first onUpdate.
+///
+/// A component that can be copied into a scene by Scene::instantiate
+/// derives from Cloneable<Itself> instead of Component.
+class Component {
+public:
+    virtual ~Component();
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a timed routine owned by this component: it runs at once up to
+    /// its first wait, then resumes once per frame at most, in the order
+    /// routines were started, and is dropped when the component is destroyed
+    /// or its object is deactivated (disabling the component does not stop
+    /// it). Refused, with an error logged, on an inactive object. Returns an
+    /// id for stopRoutine / isRoutineRunning (0 when refused).
+    int startRoutine(Routine routine);
+    void stopRoutine(int id);
+    /// Started by this component and neither finished nor stopped.
+    bool isRoutineRunning(int id) const;
+    void stopAllRoutines();
+
+    /// Calls `fn` after `delay` seconds of game time, then every `repeat`
+    /// seconds (repeat <= 0: once). Cancelled like routines. Returns an id
+    /// for cancelInvoke.
+    int invoke(std::function<void()> fn, float delay, float repeat = 0);
+    void cancelInvoke(int id);
+    void cancelAllInvokes();
+
+protected:
+    Component() = default;
+    /// Copies the component's settings for Scene::instantiate only; the copy
+    /// belongs to no object and has no routines until attached.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+    /// A fresh copy for Scene::instantiate, or nullptr when this type cannot
+    /// be copied (then instantiate leaves it out and logs an error).
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate(float /*dt*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Awaitables for routines of this component.
+    static WaitSeconds waitSeconds(double seconds) { return {seconds}; }
+    static WaitUnscaledSeconds waitUnscaledSeconds(double seconds) { return {seconds}; }
+    static NextFrame nextFrame() { return {}; }
+    static WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    /// Calls onEnable or onDisable when isActiveAndEnabled() differs from
+    /// what the component was last told; stops routines when the object
+    /// went inactive.
+    void refreshEnabled();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;     // onCreate called
+    bool live_ = false;        // onEnable called without a matching onDisable yet
+    bool started_ = false;     // onStart called
+    bool finished_ = false;    // onDestroy called
+    uint64_t bornInWalk_ = 0;  // the scene walk during which it was added, 0 outside walks
+    int nextInvokeId_ = 1;
+    int nextRoutineId_ = 1;
+};
+
+/// Base for components that Scene::instantiate copies through T's copy
+/// constructor. Pointers a component holds to other objects are copied as
+/// they are; re-pointing them into the copy is the game's business.
+template <class T>
+class Cloneable : public Component {
+protected:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+};
+
+}  // namespace engine

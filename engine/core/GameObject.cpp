@@ -1,0 +1,147 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float degToRad = 3.14159265358979f / 180;
+
+// The parent's placement applied to a point in its local space: scale,
+// mirror (rotation about y), rotation in the picture plane, offset.
+Vec3 toParent(const Transform& t, Vec3 p) {
+    p = {p.x * t.scale.x * std::cos(t.rotationY * degToRad), p.y * t.scale.y, p.z * t.scale.z};
+    const float c = std::cos(t.rotationZ * degToRad), s = std::sin(t.rotationZ * degToRad);
+    return Vec3{p.x * c - p.y * s, p.x * s + p.y * c, p.z} + t.position;
+}
+
+Vec3 fromParent(const Transform& t, Vec3 p) {
+    p = p - t.position;
+    const float c = std::cos(t.rotationZ * degToRad), s = std::sin(t.rotationZ * degToRad);
+    p = {p.x * c + p.y * s, -p.x * s + p.y * c, p.z};
+    const float sx = t.scale.x * std::cos(t.rotationY * degToRad);
+    return {sx != 0 ? p.x / sx : 0, t.scale.y != 0 ? p.y / t.scale.y : 0, t.scale.z != 0 ? p.z / t.scale.z : 0};
+}
+
+// A world point in `object`'s local space (where its children sit).
+Vec3 intoSpaceOf(const GameObject& object, Vec3 world) {
+    const Vec3 p = object.parent() ? intoSpaceOf(*object.parent(), world) : world;
+    return fromParent(object.transform(), p);
+}
+
+}  // namespace
+
+Vec3 Transform::worldPosition() const {
+    Vec3 p = position;
+    for (auto* o = object_ ? object_->parent() : nullptr; o; o = o->parent()) p = toParent(o->transform(), p);
+    return p;
+}
+
+void Transform::setWorldPosition(Vec3 world) {
+    auto* parent = object_ ? object_->parent() : nullptr;
+    position = parent ? intoSpaceOf(*parent, world) : world;
+}
+
+bool Transform::mirrored() const {
+    bool mirrored = false;
+    for (auto* o = object_; o; o = o->parent()) mirrored ^= std::cos(o->transform().rotationY * degToRad) < 0;
+    return mirrored;
+}
+
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
+    transform_.object_ = this;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (auto* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    Scene::Busy busy(*scene_);
+    refreshHierarchy();
+}
+
+void GameObject::refreshHierarchy() {
+    // Index loops: callbacks may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshEnabled();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy();
+}
+
+void GameObject::setParent(GameObject* parent) {
+    for (auto* o = parent; o; o = o->parent_)
+        if (o == this) {
+            Log::error("cannot move '" + path() + "' below itself");
+            return;
+        }
+    if (parent && parent->scene_ != scene_) {
+        Log::error("cannot move '" + path() + "' under '" + parent->path() + "' of another scene");
+        return;
+    }
+    scene_->apply([this, parent] {
+        if (destroyed_ || (parent && parent->destroyed_) || parent_ == parent) return;
+        scene_->unlink(*this);
+        parent_ = parent;
+        (parent ? parent->children_ : scene_->roots_).push_back(this);
+        refreshHierarchy();
+    });
+}
+
+GameObject& GameObject::createChild(std::string name) { return scene_->newObject(std::move(name), this); }
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* at = this;
+    while (at && !path.empty()) {
+        const auto slash = path.find('/');
+        const auto name = path.substr(0, slash);
+        const auto& kids = at->children_;
+        auto it = std::find_if(kids.begin(), kids.end(), [&](GameObject* c) { return c->name_ == name; });
+        at = it == kids.end() ? nullptr : *it;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at == this ? nullptr : at);
+}
+
+void GameObject::dontDestroyOnLoad() {
+    GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+void GameObject::destroy() {
+    if (destroyed_) return;
+    std::vector<GameObject*> todo{this};
+    while (!todo.empty()) {
+        auto* o = todo.back();
+        todo.pop_back();
+        o->destroyed_ = true;
+        todo.insert(todo.end(), o->children_.begin(), o->children_.end());
+    }
+    scene_->apply([this] { scene_->destroyNow(*this); });
+}
+
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    c.bornInWalk_ = scene_->walk_;
+    components_.push_back(std::move(component));
+    if (scene_->dormant()) return c;
+    Scene::Busy busy(*scene_);
+    c.created_ = true;
+    c.onCreate();
+    c.refreshEnabled();
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Local placement of an object relative to its parent.
+struct Transform {
+    Transform() = default;
+    Transform(const Transform&) = default;
+    /// Copies the placement only; the transform stays with its own object.
+    Transform& operator=(const Transform& other) {
+        position = other.position;
+        rotationY = other.rotationY;
+        rotationZ = other.rotationZ;
+        scale = other.scale;
+        return *this;
+    }
+
+    Vec3 position;          // local position, world units
+    float rotationY = 0;    // local rotation about y in degrees; 180 mirrors a side-view character
+    float rotationZ = 0;    // local rotation in the picture plane, degrees
+    Vec3 scale{1, 1, 1};
+
+    /// Position in the world, through every parent.
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 world);
+    /// Whether the object faces left after every parent's mirroring.
+    bool mirrored() const;
+
+private:
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+};
+
+/// A node of a scene: name, tag, active flag, transform, parent and
+/// children, components. Owned by its Scene; templates live in a dormant
+/// Scene (see Scene). Never delete one: call destroy(), which marks it
+/// (and everything below) destroyed at once, so walks skip it, and removes
+/// it with onDisable/onDestroy at the end of the current walk or frame (at
+/// once outside both).
+///
+/// Do not add children or components while iterating children() or
+/// components() yourself: both lists may grow.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return active_; }
+    /// Active and every parent active.
+    bool activeInHierarchy() const;
+    /// Deactivating calls onDisable of every enabled component below and
+    /// stops their routines; activating calls onEnable.
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    /// Moves this object under `parent` (nullptr: the scene root), keeping its
+    /// local transform. `parent` must be in the same scene and not below this
+    /// object (else the call logs an error and does nothing).
+    void setParent(GameObject* parent);
+    /// Creates a child object.
+    GameObject& createChild(std::string name);
+    /// A descendant by slash-separated path of names ("Panel/Buttons/Play"), or nullptr.
+    GameObject* find(std::string_view path) const;
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args);
+    template <class T>
+    T* getComponent() const;
+    /// This object's component or the first found below it, depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene& scene() const { return *scene_; }
+    /// Keeps the object alive across scene changes (moves it, as a root, to
+    /// the persistent scene when the next scene loads).
+    void dontDestroyOnLoad();
+    bool persistent() const { return persistent_; }
+    /// Removes the object and its children at the end of the current walk or frame.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+
+    /// The full path from the scene root, e.g. "Canvas/Menu/Play".
+    std::string path() const;
+
+private:
+    friend class Scene;
+    friend class Component;
+    GameObject(Scene& scene, std::string name);
+    Component& attach(std::unique_ptr<Component> component);
+    /// Tells every component below (this included) whether it is now active
+    /// and enabled.
+    void refreshHierarchy();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+};
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto* child : children_)
+        if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/core/Input.h"
+
+namespace engine {
+
+void Input::setKey(const std::string& name, bool down) {
+    if (down) {
+        if (held_.insert(name).second) pressed_.insert(name);
+    } else if (held_.erase(name)) {
+        released_.insert(name);
+    }
+}
+
+bool Input::actionHeld(const std::string& action) const {
+    for (const auto& [key, bound] : bindings_)
+        if (bound == action && keyHeld(key)) return true;
+    return false;
+}
+
+bool Input::actionPressed(const std::string& action) const {
+    for (const auto& [key, bound] : bindings_)
+        if (bound == action && keyPressed(key)) return true;
+    return false;
+}
+
+void Input::endFrame() {
+    pressed_.clear();
+    released_.clear();
+    pointerEvents_.clear();
+    typed_.clear();
+}
+
+}  // namespace engine

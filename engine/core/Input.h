@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Keys, buttons and the pointer as the game sees them, fed by the window
+/// backend or the console. Keys are named ("E", "Escape", "Left", "Space",
+/// "GamepadA" ...); game code asks by name or through the action table.
+/// A press is visible for the rest of the frame in which it arrived.
+class Input {
+public:
+    void setKey(const std::string& name, bool down);
+    bool keyHeld(const std::string& name) const { return held_.count(name) != 0; }
+    /// Went down since the last endFrame().
+    bool keyPressed(const std::string& name) const { return pressed_.count(name) != 0; }
+    bool keyReleased(const std::string& name) const { return released_.count(name) != 0; }
+
+    /// Maps a key to a game action ("Attack", "Jump" ...). Several keys may
+    /// map to one action; the table is the only place keys are chosen.
+    void bind(const std::string& key, const std::string& action) { bindings_[key] = action; }
+    bool actionHeld(const std::string& action) const;
+    bool actionPressed(const std::string& action) const;
+
+    /// Pointer events of this frame in canvas pixels (mouse, touch or the
+    /// console's `pointer`), in arrival order, for the UI to route.
+    struct PointerEvent {
+        enum class Kind { Down, Move, Up, Wheel };
+        Kind kind;
+        Vec2 position;
+        float wheel = 0;  // lines scrolled, positive away from the user
+    };
+    void pushPointer(PointerEvent event) {
+        pointerEvents_.push_back(event);
+        if (event.kind != PointerEvent::Kind::Wheel) pointer_ = event.position;
+    }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    Vec2 pointerPosition() const { return pointer_; }
+
+    /// Text typed this frame (UTF-8), for the focused input field.
+    void pushText(const std::string& text) { typed_ += text; }
+    const std::string& typedText() const { return typed_; }
+
+    /// Called by the engine after each step: this frame's presses, releases,
+    /// pointer events and text are gone; held keys stay held.
+    void endFrame();
+
+private:
+    std::unordered_set<std::string> held_, pressed_, released_;
+    std::unordered_map<std::string, std::string> bindings_;  // key -> action
+    std::vector<PointerEvent> pointerEvents_;
+    Vec2 pointer_;
+    std::string typed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// `root` and everything below it, parents before children.
+std::vector<GameObject*> subtree(GameObject& root) {
+    std::vector<GameObject*> all{&root};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (auto* child : all[i]->children()) all.push_back(child);
+    return all;
+}
+
+}  // namespace
+
+Scene::Busy::Busy(Scene& s) : scene(s) { ++scene.busy_; }
+
+Scene::Busy::~Busy() {
+    if (--scene.busy_ == 0) scene.drain();
+}
+
+Scene::Scene(Engine& engine, std::string name, bool dormant)
+    : engine_(engine), name_(std::move(name)), dormant_(dormant), scheduler_(engine.time()) {}
+
+Scene::~Scene() { destroyAll(); }
+
+GameObject& Scene::createObject(std::string name) { return newObject(std::move(name), nullptr); }
+
+GameObject& Scene::newObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& object = *owned;
+    object.parent_ = parent;
+    object.destroyed_ = parent && parent->destroyed_;
+    (parent ? parent->children_ : roots_).push_back(&object);
+    owned_.emplace(&object, std::move(owned));
+    return object;
+}
+
+GameObject& Scene::instantiate(const GameObject& templ, GameObject* parent) {
+    Busy busy(*this);
+    std::vector<GameObject*> made;
+    GameObject& copy = copyTree(templ, parent, made);
+    if (dormant_) return copy;
+    // Callbacks only once the whole copy exists, so onCreate can look at children.
+    for (auto* o : made)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            auto& c = *o->components_[i];
+            if (c.created_) continue;
+            c.created_ = true;
+            c.onCreate();
+        }
+    for (auto* o : made)
+        for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->refreshEnabled();
+    return copy;
+}
+
+GameObject& Scene::copyTree(const GameObject& templ, GameObject* parent, std::vector<GameObject*>& made) {
+    GameObject& copy = newObject(templ.name_, parent);
+    made.push_back(&copy);
+    copy.tag_ = templ.tag_;
+    copy.active_ = templ.active_;
+    copy.transform_ = templ.transform_;
+    for (const auto& component : templ.components_) {
+        auto clone = component->clone();
+        if (!clone) {
+            Log::error("instantiate: a component of '" + templ.path() + "' cannot be copied; left out");
+            continue;
+        }
+        clone->owner_ = &copy;
+        clone->bornInWalk_ = walk_;
+        copy.components_.push_back(std::move(clone));
+    }
+    const size_t childCount = templ.children_.size();   // the copy may land below the template
+    for (size_t i = 0; i < childCount; ++i) copyTree(*templ.children_[i], &copy, made);
+    return copy;
+}
+
+const std::vector<GameObject*>& Scene::roots() const { return roots_; }
+
+GameObject* Scene::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const auto first = path.substr(0, slash);
+    for (auto* root : roots_) {
+        if (root->name_ != first) continue;
+        if (slash == std::string_view::npos) return root;
+        if (auto* found = root->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::update(float dt) {
+    if (dormant_) return;
+    Busy busy(*this);
+    walk_ = ++lastWalk_;
+    for (size_t i = 0; i < roots_.size(); ++i) startPass(*roots_[i]);
+    for (size_t i = 0; i < roots_.size(); ++i) updatePass(*roots_[i], dt);
+    scheduler_.run();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->step(dt);
+    walk_ = 0;
+}
+
+void Scene::startPass(GameObject& object) {
+    if (object.destroyed_ || !object.active_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        auto& c = *object.components_[i];
+        if (c.started_ || !c.live_ || c.bornInWalk_ == walk_ || object.destroyed_) continue;
+        c.started_ = true;
+        c.onStart();
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) startPass(*object.children_[i]);
+}
+
+void Scene::updatePass(GameObject& object, float dt) {
+    if (object.destroyed_ || !object.active_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        auto& c = *object.components_[i];
+        if (c.started_ && c.live_ && !object.destroyed_) c.onUpdate(dt);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) updatePass(*object.children_[i], dt);
+}
+
+void Scene::apply(std::function<void()> change) {
+    // While the engine's frame runs, a loaded scene queues even when it is
+    // not the one walking: the caller may still hold the object.
+    if (busy_ > 0 || (managed_ && engine_.scenes().updating())) {
+        queue_.push_back(std::move(change));
+        return;
+    }
+    Busy busy(*this);
+    change();
+}
+
+void Scene::destroyNow(GameObject& object) {
+    const auto all = subtree(object);
+    for (auto* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            auto& c = *o->components_[i];
+            c.stopAllRoutines();
+            c.cancelAllInvokes();
+            if (!c.live_) continue;
+            c.live_ = false;
+            c.onDisable();
+        }
+    for (auto* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            auto& c = *o->components_[i];
+            if (!c.created_ || c.finished_) continue;
+            c.finished_ = true;
+            c.onDestroy();
+        }
+    if (std::find(graveyard_.begin(), graveyard_.end(), &object) != graveyard_.end()) return;
+    unlink(object);
+    object.parent_ = nullptr;
+    graveyard_.push_back(&object);
+}
+
+void Scene::flush() {
+    if (busy_ == 0) drain();
+}
+
+void Scene::drain() {
+    if (draining_) return;
+    draining_ = true;
+    ++busy_;
+    for (;;) {
+        while (!queue_.empty()) {
+            auto batch = std::move(queue_);
+            queue_.clear();
+            for (auto& change : batch) change();
+        }
+        // Objects added below a destroyed one after its callbacks still get theirs.
+        for (size_t i = 0; i < graveyard_.size(); ++i) destroyNow(*graveyard_[i]);
+        if (queue_.empty()) break;
+    }
+    std::vector<GameObject*> dead;
+    for (auto* root : graveyard_)
+        for (auto* o : subtree(*root)) dead.push_back(o);
+    graveyard_.clear();
+    for (auto* o : dead) owned_.erase(o);
+    --busy_;
+    draining_ = false;
+}
+
+void Scene::unlink(GameObject& object) {
+    std::erase(object.parent_ ? object.parent_->children_ : roots_, &object);
+}
+
+void Scene::adopt(Scene& from, GameObject& root) {
+    from.unlink(root);
+    root.parent_ = nullptr;
+    const auto all = subtree(root);
+    std::unordered_set<const GameObject*> moving(all.begin(), all.end());
+    for (auto* o : all) {
+        owned_.emplace(o, std::move(from.owned_.at(o)));
+        from.owned_.erase(o);
+        o->scene_ = this;
+    }
+    from.scheduler_.transfer([&](const Component& c) { return moving.count(&c.gameObject()) > 0; }, scheduler_);
+    roots_.push_back(&root);
+}
+
+void Scene::destroyAll() {
+    // onDestroy may create objects; a few rounds catch those, then the rest
+    // are freed without callbacks.
+    for (int round = 0; round < 4 && !roots_.empty(); ++round) {
+        Busy busy(*this);
+        for (auto* root : std::vector<GameObject*>(roots_)) {
+            root->destroy();
+        }
+    }
+    roots_.clear();
+    owned_.clear();
+}
+
+}  // namespace engine

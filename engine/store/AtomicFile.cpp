@@ -1,0 +1,109 @@
+#include "engine/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine::AtomicFile {
+namespace {
+
+std::string describe(std::string_view what, const std::filesystem::path& file, int err) {
+    std::string text(what);
+    text.append(" ").append(file.string()).append(": ").append(std::strerror(err));
+    return text;
+}
+
+/// Writes every byte, retrying short writes; a write that makes no progress
+/// counts as a full disk.
+bool writeAll(int fd, std::string_view content, int& err) {
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+int closeChecked(int fd) {
+    // A close that fails after the data was synced still reports the
+    // failure: some file systems only say so here.
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool replace(const std::filesystem::path& target, std::string_view content, std::string& error) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = describe("cannot create", temp, errno);
+        return false;
+    }
+    int err = 0;
+    const char* step = "cannot write";
+    if (!writeAll(fd, content, err)) {
+        ::close(fd);
+    } else if (::fsync(fd) != 0) {
+        err = errno;
+        step = "cannot sync";
+        ::close(fd);
+    } else if ((err = closeChecked(fd)) != 0) {
+        step = "cannot close";
+    } else if (::rename(temp.c_str(), target.c_str()) != 0) {
+        err = errno;
+        step = "cannot rename";
+    } else {
+        return true;
+    }
+    ::unlink(temp.c_str());
+    error = describe(step, temp, err);
+    return false;
+}
+
+bool syncFolder(const std::filesystem::path& folder, std::string& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot open folder", folder, errno);
+        return false;
+    }
+    // EINVAL: the file system cannot sync folders; its renames are as
+    // durable as it makes them.
+    int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    if (err != 0) error = describe("cannot sync folder", folder, err);
+    return err == 0;
+}
+
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error) {
+    content.clear();
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        error = describe("cannot open", file, errno);
+        return ReadResult::Failed;
+    }
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = describe("cannot read", file, errno);
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+}  // namespace engine::AtomicFile

@@ -1,0 +1,29 @@
+#pragma once
+
+// Whole-file reads and crash-safe replacement of a file, for the preference
+// store. POSIX only.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine::AtomicFile {
+
+/// Replaces `target` with `content` so that a crash or power loss at any
+/// moment leaves either the old file or the complete new one: the content
+/// goes to `target` + ".tmp" in the same folder, every write is checked, the
+/// file is synced, then renamed over `target`. The rename is durable only
+/// once syncFolder() has returned. On failure `target` is untouched, the
+/// temporary file removed and `error` describes what failed.
+bool replace(const std::filesystem::path& target, std::string_view content, std::string& error);
+
+/// Syncs a folder so that renames inside it survive a power loss.
+bool syncFolder(const std::filesystem::path& folder, std::string& error);
+
+enum class ReadResult { Ok, Missing, Failed };
+
+/// Reads a whole file. Missing means there is no file of that name; Failed
+/// that it exists but could not be read (`error` says why).
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error);
+
+}  // namespace engine::AtomicFile

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/Recorder.h"
+
+namespace engine::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Health : Cloneable<Health> {
+    int points = 10;
+    int created = 0;
+    void onCreate() override { ++created; }
+};
+
+struct NotCopyable : Component {};
+
+struct Counter : SceneSystem {
+    explicit Counter(Scene& s) : scene(s) {}
+    void step(float) override { ++steps; }
+    Scene& scene;
+    int steps = 0;
+};
+
+struct SceneTest : EngineFixture, ::testing::Test {};
+
+TEST_F(SceneTest, InstantiateCopiesTheTreeFromADormantTemplateScene) {
+    Scene templates(engine, "Templates", /*dormant=*/true);
+    auto& enemy = templates.createObject("Enemy");
+    enemy.setTag("Enemy");
+    enemy.transform().position = {1, 2, 0};
+    auto& hp = enemy.addComponent<Health>();
+    hp.points = 42;
+    auto& weapon = enemy.createChild("Weapon");
+    weapon.setActive(false);
+    weapon.addComponent<Recorder>(log, "weapon");
+    EXPECT_EQ(hp.created, 0);   // a dormant scene runs no callbacks
+    EXPECT_TRUE(log.empty());
+
+    auto& holder = scene.createObject("Holder");
+    GameObject& copy = scene.instantiate(enemy, &holder);
+    hp.points = 1;   // the copy is independent of the template
+
+    EXPECT_EQ(copy.path(), "Holder/Enemy");
+    EXPECT_EQ(copy.tag(), "Enemy");
+    EXPECT_EQ(copy.transform().position, (Vec3{1, 2, 0}));
+    auto* copiedHp = copy.getComponent<Health>();
+    ASSERT_NE(copiedHp, &hp);
+    EXPECT_EQ(copiedHp->points, 42);
+    EXPECT_EQ(copiedHp->created, 1);
+    auto* copiedWeapon = copy.find("Weapon");
+    ASSERT_NE(copiedWeapon, nullptr);
+    EXPECT_FALSE(copiedWeapon->activeSelf());
+    EXPECT_EQ(copiedWeapon->getComponent<Recorder>()->label(), "weapon");
+    EXPECT_THAT(take(), ElementsAre("weapon.create"));
+}
+
+TEST_F(SceneTest, InstantiateLeavesOutComponentsThatCannotBeCopied) {
+    auto& templ = scene.createObject("T");
+    templ.addComponent<NotCopyable>();
+    templ.addComponent<Health>();
+    ErrorCapture errors;
+    GameObject& copy = scene.instantiate(templ);
+    EXPECT_EQ(copy.components().size(), 1u);
+    EXPECT_NE(copy.getComponent<Health>(), nullptr);
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("'T' cannot be copied")));
+}
+
+TEST_F(SceneTest, SystemsAreCreatedOnceAndSteppedAfterUpdates) {
+    auto& counter = scene.system<Counter>();
+    EXPECT_EQ(&scene.system<Counter>(), &counter);
+    EXPECT_EQ(&counter.scene, &scene);
+    int updatesSeenBySystem = -1;
+    scene.createObject("O").addComponent<Recorder>(log, "o").onUpdateHook = [&](Recorder&) {
+        updatesSeenBySystem = counter.steps;
+    };
+    steps(2);
+    EXPECT_EQ(counter.steps, 2);
+    EXPECT_EQ(updatesSeenBySystem, 1);
+}
+
+TEST_F(SceneTest, WorldPositionGoesThroughParentsAndMirroring) {
+    auto& root = scene.createObject("Root");
+    root.transform().position = {10, 0, 0};
+    root.transform().rotationY = 180;   // facing left
+    auto& hand = root.createChild("Hand");
+    hand.transform().position = {2, 1, 0};
+    const Vec3 world = hand.transform().worldPosition();
+    EXPECT_NEAR(world.x, 8, 1e-5);
+    EXPECT_NEAR(world.y, 1, 1e-5);
+    EXPECT_TRUE(hand.transform().mirrored());
+
+    hand.transform().setWorldPosition({5, 3, 0});
+    EXPECT_NEAR(hand.transform().position.x, 5, 1e-5);
+    EXPECT_NEAR(hand.transform().worldPosition().x, 5, 1e-5);
+    EXPECT_NEAR(hand.transform().worldPosition().y, 3, 1e-5);
+}
+
+TEST_F(SceneTest, FindByPath) {
+    auto& canvas = scene.createObject("Canvas");
+    auto& play = canvas.createChild("Menu").createChild("Play");
+    EXPECT_EQ(scene.find("Canvas/Menu/Play"), &play);
+    EXPECT_EQ(canvas.find("Menu/Play"), &play);
+    EXPECT_EQ(play.path(), "Canvas/Menu/Play");
+    EXPECT_EQ(scene.find("Canvas/Nope"), nullptr);
+    EXPECT_EQ(canvas.find(""), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
