@@ -23,14 +23,18 @@ struct Transform;
 ///   onUpdate  every frame while active and enabled, dt = scaled frame delta
 ///   onDisable each time it stops being active and enabled
 ///   onDestroy once, when it or its object is destroyed (after onDisable)
-/// Within a frame objects are walked in scene order, parents before
-/// children, components in the order they were added. What changes the
-/// scene's lists (destroying objects, reparenting) during a walk or a
-/// callback takes effect after it; objects and components created during a
-/// walk first update on the next frame. Activation, enabling and the
-/// destroyed() flag change at once, with their callbacks.
-/// onStart runs in a start pass at the beginning of the frame, so every
-/// component of a frame has started before the first onUpdate.
+/// A frame of a scene: a start pass (onStart of every component not yet
+/// started), an update pass (onUpdate), then routines and invokes, then the
+/// scene's systems, then the queued changes. Each pass walks objects in
+/// scene order, parents before children, components in the order they were
+/// added.
+///
+/// Changes during a frame: setActive and setEnabled apply at once, with
+/// their onEnable/onDisable. destroy() marks the object at once (walks skip
+/// it); its onDisable/onDestroy and removal, like reparenting, wait until
+/// the frame's updates are done. Objects and components created during a
+/// frame get onCreate/onEnable at once and first start and update on the
+/// next frame. Outside a frame every change applies at once.
 ///
 /// A component that can be copied into a scene by Scene::instantiate
 /// derives from Cloneable<Itself> instead of Component.

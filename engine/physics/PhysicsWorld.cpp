@@ -1,0 +1,156 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+
+namespace engine {
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto* c : colliders_) c->world_ = nullptr;
+    for (auto* b : bodies_) b->world_ = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+    if (auto* world = engine.service<PhysicsWorld>()) return *world;
+    auto world = std::make_shared<PhysicsWorld>(engine);
+    engine.provide(world);
+    engine.onEndOfFrame([&engine] {
+        if (auto* w = engine.service<PhysicsWorld>()) w->step(engine.time().deltaTime());
+    });
+    return *world;
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world_) return;
+    collider.world_ = this;
+    collider.serial_ = nextSerial_++;
+    collider.slot_ = colliders_.size();
+    colliders_.push_back(&collider);
+    bySerial_.emplace(collider.serial_, &collider);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    colliders_[collider.slot_] = colliders_.back();
+    colliders_[collider.slot_]->slot_ = collider.slot_;
+    colliders_.pop_back();
+    bySerial_.erase(collider.serial_);
+    collider.world_ = nullptr;
+}
+
+void PhysicsWorld::add(Body& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    body.slot_ = bodies_.size();
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::remove(Body& body) {
+    bodies_[body.slot_] = bodies_.back();
+    bodies_[body.slot_]->slot_ = body.slot_;
+    bodies_.pop_back();
+    body.world_ = nullptr;
+}
+
+void PhysicsWorld::step(float dt) {
+    if (dt <= 0) return;
+    for (auto* body : bodies_) body->integrate(dt);
+    findContacts();
+    if (!pending_.empty()) deliverHeld();
+}
+
+void PhysicsWorld::findContacts() {
+    proxies_.clear();
+    keys_.clear();
+    for (auto* c : colliders_) {
+        const ColliderShape shape = c->shape();
+        keys_.push_back({shape.minX(), static_cast<uint32_t>(proxies_.size())});
+        proxies_.push_back({shape, &c->gameObject(), c->serial_});
+    }
+    std::sort(keys_.begin(), keys_.end(), [](SortKey l, SortKey r) { return l.minX < r.minX; });
+
+    // Only colliders whose x ranges meet are tested against each other.
+    touching_.clear();
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        const Proxy& p = proxies_[keys_[i].proxy];
+        const float maxX = p.shape.maxX();
+        for (size_t j = i + 1; j < keys_.size() && keys_[j].minX < maxX; ++j) {
+            const Proxy& q = proxies_[keys_[j].proxy];
+            if (p.object == q.object || !p.shape.overlaps(q.shape)) continue;
+            const auto [lo, hi] = std::minmax(p.serial, q.serial);
+            touching_.push_back({lo, hi});
+        }
+    }
+    std::sort(touching_.begin(), touching_.end());
+
+    queueMissing(contacts_, touching_, false);
+    queueMissing(touching_, contacts_, true);
+    std::swap(contacts_, touching_);
+}
+
+void PhysicsWorld::queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without, bool begin) {
+    auto w = without.begin();
+    for (const auto& c : from) {
+        while (w != without.end() && *w < c) ++w;
+        if (w == without.end() || *w != c) pending_.push_back({c, begin});
+    }
+}
+
+void PhysicsWorld::deliverHeld() {
+    // Scene::apply runs the call at once and applies the destructions it
+    // causes afterwards; nesting both scenes holds back either kind.
+    engine_.scenes().persistentScene().apply([this] {
+        if (auto* active = engine_.scenes().activeScene())
+            active->apply([this] { deliver(); });
+        else
+            deliver();
+    });
+}
+
+void PhysicsWorld::deliver() {
+    const auto events = std::exchange(pending_, {});
+    for (const auto& event : events) {
+        notify(event, true);
+        notify(event, false);
+    }
+}
+
+void PhysicsWorld::notify(const Event& event, bool aSide) {
+    const uint64_t selfSerial = aSide ? event.contact.a : event.contact.b;
+    const uint64_t otherSerial = aSide ? event.contact.b : event.contact.a;
+    // Looked up again before every call: an earlier callback may have
+    // switched either collider off or destroyed its object.
+    for (size_t i = 0;; ++i) {
+        Collider* self = live(selfSerial);
+        Collider* other = live(otherSerial);
+        if (!self || !other || self->gameObject().destroyed() || other->gameObject().destroyed()) return;
+        const auto& components = self->gameObject().components();
+        if (i >= components.size()) return;
+        auto* listener = dynamic_cast<ContactListener*>(components[i].get());
+        if (!listener || !components[i]->isActiveAndEnabled()) continue;
+        if (event.begin)
+            listener->onTriggerEnter(other->gameObject());
+        else
+            listener->onTriggerExit(other->gameObject());
+    }
+}
+
+Collider* PhysicsWorld::live(uint64_t serial) const {
+    auto it = bySerial_.find(serial);
+    return it == bySerial_.end() ? nullptr : it->second;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point) const {
+    std::vector<Collider*> hits;
+    for (auto* c : colliders_)
+        if (c->shape().contains(point)) hits.push_back(c);
+    std::sort(hits.begin(), hits.end(), [](const Collider* l, const Collider* r) { return l->serial_ < r->serial_; });
+    return hits;
+}
+
+}  // namespace engine

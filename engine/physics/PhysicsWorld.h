@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Body;
+class Collider;
+class Engine;
+class GameObject;
+
+/// The trigger physics of one engine: every switched-on collider and body of
+/// every loaded scene, so that objects kept across scene changes (pooled
+/// enemies) touch those of the active scene.
+///
+/// Stepped once per frame after every scene has updated, in game time (at
+/// time scale 0 nothing moves and no contact begins or ends). A step moves
+/// the bodies, finds the overlapping pairs (sort and sweep on x: n log n
+/// plus the pairs that share an x range), compares them with the previous
+/// step's and only then calls the ContactListeners of both objects: ends
+/// first, then begins, in a stable order. No callback runs inside the step.
+/// While contacts are delivered both scenes hold back destruction, so
+/// objects destroyed from a callback go once every callback has run, and
+/// later callbacks of that delivery to or about them are dropped.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The engine's world, created on first use and then stepped at the end
+    /// of every engine step.
+    static PhysicsWorld& of(Engine& engine);
+
+    /// One step of `dt` game seconds: bodies, contacts, then the callbacks.
+    void step(float dt);
+
+    /// The switched-on colliders whose area holds `point` (world units), in
+    /// the order they were switched on. For pointer events on colliders.
+    std::vector<Collider*> overlapPoint(Vec2 point) const;
+    size_t colliderCount() const { return colliders_.size(); }
+    /// Pairs touching after the last step.
+    size_t contactCount() const { return contacts_.size(); }
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    /// Two colliders' serials, lower first.
+    struct Contact {
+        uint64_t a;
+        uint64_t b;
+        friend auto operator<=>(const Contact&, const Contact&) = default;
+    };
+    struct Event {
+        Contact contact;
+        bool begin;
+    };
+    // What the sweep reads of a collider, copied once per step.
+    struct Proxy {
+        ColliderShape shape;
+        const GameObject* object;
+        uint64_t serial;
+    };
+    // Sorting these small keys instead of the proxies keeps the sort cheap.
+    struct SortKey {
+        float minX;
+        uint32_t proxy;
+    };
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(Body& body);
+    void remove(Body& body);
+
+    void findContacts();
+    /// Queues an event for each contact of `from` that is not in `without` (both sorted).
+    void queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without, bool begin);
+    /// Calls the listeners of the pending events with destruction held back.
+    void deliverHeld();
+    void deliver();
+    void notify(const Event& event, bool aSide);
+    Collider* live(uint64_t serial) const;
+
+    Engine& engine_;
+    std::vector<Collider*> colliders_;
+    std::vector<Body*> bodies_;
+    std::unordered_map<uint64_t, Collider*> bySerial_;
+    std::vector<Contact> contacts_;   // sorted
+    std::vector<Contact> touching_;   // scratch, sorted
+    std::vector<Proxy> proxies_;      // scratch, in collider order
+    std::vector<SortKey> keys_;       // scratch, by left edge
+    std::vector<Event> pending_;
+    uint64_t nextSerial_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int canvasW = 1280, canvasH = 720;
+constexpr Sint16 stickDeadZone = 12000;
+
+std::string controllerKey(SDL_GameControllerButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(button);
+    std::string key = "Gamepad";
+    if (!name) return key + "?";
+    std::string part = name;
+    if (!part.empty()) part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
+    return key + part;  // "GamepadA", "GamepadStart", "GamepadDpleft" ...
+}
+
+void fitToDisplay(int& w, int& h) {
+    SDL_Rect bounds{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &bounds);
+    w = std::max(640, bounds.w * 4 / 5);
+    h = w * 9 / 16;
+    if (h > bounds.h * 4 / 5) {
+        h = std::max(360, bounds.h * 4 / 5);
+        w = h * 16 / 9;
+    }
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(Settings settings) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+
+    int w = settings.width, h = settings.height;
+    if (w <= 0 || h <= 0) fitToDisplay(w, h);
+    window_ = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = renderer_ != nullptr;
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<SdlTextCache>(renderer_);
+}
+
+SdlPlatform::~SdlPlatform() {
+    text_.reset();
+    for (auto* c : controllers_) SDL_GameControllerClose(c);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::handleKey(const SDL_KeyboardEvent& key, Input& input) {
+    if (key.repeat) return;
+    const SDL_Keycode code = key.keysym.sym;
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)))) {
+        toggleFullscreen();
+        return;
+    }
+    input.setKey(SDL_GetKeyName(code), down);
+}
+
+void SdlPlatform::handleController(const SDL_Event& e, Input& input) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (auto* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            input.setKey(controllerKey(static_cast<SDL_GameControllerButton>(e.cbutton.button)),
+                         e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            // The left stick acts as four direction keys.
+            const int dir = e.caxis.value > stickDeadZone ? 1 : e.caxis.value < -stickDeadZone ? -1 : 0;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && dir != stickX_) {
+                stickX_ = dir;
+                input.setKey("GamepadStickLeft", dir < 0);
+                input.setKey("GamepadStickRight", dir > 0);
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY && dir != stickY_) {
+                stickY_ = dir;
+                input.setKey("GamepadStickUp", dir < 0);
+                input.setKey("GamepadStickDown", dir > 0);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::pushFinger(const SDL_TouchFingerEvent& f, Input& input) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(f.x * w), static_cast<int>(f.y * h), &x, &y);
+    using K = Input::PointerEvent::Kind;
+    const K kind = f.type == SDL_FINGERDOWN ? K::Down : f.type == SDL_FINGERUP ? K::Up : K::Move;
+    input.pushPointer({kind, {x, y}});
+}
+
+void SdlPlatform::pollEvents(Engine& engine) {
+    auto* input = engine.service<Input>();
+    auto* app = engine.service<Application>();
+    using K = Input::PointerEvent::Kind;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        switch (e.type) {
+            case SDL_QUIT:
+                if (app) app->quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (app && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app->setPaused(true);
+                if (app && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app->setPaused(false);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (input) handleKey(e.key, *input);
+                break;
+            case SDL_TEXTINPUT:
+                if (input) input->pushText(e.text.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (input && e.button.button == SDL_BUTTON_LEFT)
+                    input->pushPointer({e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up,
+                                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                if (input)
+                    input->pushPointer({K::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                break;
+            case SDL_MOUSEWHEEL:
+                if (input) input->pushPointer({K::Wheel, input->pointerPosition(), e.wheel.preciseY});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                if (input) pushFinger(e.tfinger, *input);
+                break;
+            default:
+                if (input) handleController(e, *input);
+                break;
+        }
+    }
+}
+
+float SdlPlatform::textScale() const {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const float scale = std::min(outW / float(canvasW), outH / float(canvasH));
+    return std::clamp(scale, 0.5f, 4.0f);
+}
+
+void SdlPlatform::setClip(const DrawItem& item) {
+    if (item.clipW > 0) {
+        const SDL_Rect r{static_cast<int>(item.clipX), static_cast<int>(item.clipY), static_cast<int>(item.clipW),
+                         static_cast<int>(item.clipH)};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clipping_ = true;
+    } else if (clipping_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipping_ = false;
+    }
+}
+
+void SdlPlatform::drawMesh(const DrawItem& item, const RenderFrame& frame) {
+    const auto& mesh = item.mesh;
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    vertices_.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex& v = mesh.vertices[i];
+        Vec2 p = v.position;
+        if (item.space == Space::World)
+            p = Camera::worldToCanvas(frame.camera, p, frame.canvasWidth, frame.canvasHeight);
+        vertices_[i] = SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}};
+    }
+    indices_.assign(mesh.indices.begin(), mesh.indices.end());
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void SdlPlatform::drawText(const DrawItem& item) {
+    const TextItem& t = item.text;
+    const float scale = textScale();
+    int w = 0, h = 0;
+    SDL_Texture* texture = text_->get(t.text, std::max(1, static_cast<int>(std::lround(t.size * scale))), t.bold, w, h);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, t.color.r, t.color.g, t.color.b);
+    SDL_SetTextureAlphaMod(texture, t.color.a);
+    const float dw = w / scale, dh = h / scale;
+    float x = t.position.x;
+    if (t.align == TextAlign::Center) x -= dw / 2;
+    if (t.align == TextAlign::Right) x -= dw;
+    const SDL_FRect dst{x, t.position.y, dw, dh};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void SdlPlatform::draw(const RenderFrame& frame) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
+    const SDL_FRect canvas{0, 0, float(canvasW), float(canvasH)};
+    SDL_RenderFillRectF(renderer_, &canvas);
+    for (const DrawItem& item : frame.items) {
+        setClip(item);
+        if (item.isText)
+            drawText(item);
+        else
+            drawMesh(item, frame);
+    }
+    if (clipping_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipping_ = false;
+    }
+}
+
+void SdlPlatform::present(const RenderFrame& frame) {
+    draw(frame);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::path& file) {
+    draw(frame);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface != nullptr;
+    if (ok) {
+        // Read the whole output, bars included, at its real pixel size.
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
+        ok = ok && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    }
+    if (!ok) Log::error("screenshot " + file.string() + " failed: " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+float SdlPlatform::measureText(const std::string& text, float size, bool bold) {
+    const float scale = textScale();
+    return text_->measure(text, std::max(1, static_cast<int>(std::lround(size * scale))), bold) / scale;
+}
+
+}  // namespace engine

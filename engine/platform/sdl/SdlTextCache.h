@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+namespace engine {
+
+/// Rasterised text runs kept as white textures (tinted when drawn), so a
+/// text that does not change is not rasterised again every frame. Fonts are
+/// the DejaVu faces, opened once per pixel size.
+class SdlTextCache {
+public:
+    SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    /// The texture of `text` at `pixelSize`, or nullptr when it cannot be
+    /// made (empty text, no font). Owned by the cache; valid until the next call.
+    SDL_Texture* get(const std::string& text, int pixelSize, bool bold, int& width, int& height);
+    /// Width of `text` at `pixelSize` in pixels.
+    int measure(const std::string& text, int pixelSize, bool bold);
+    bool hasFont() const { return !regularPath_.empty(); }
+
+private:
+    TTF_Font* font(int pixelSize, bool bold);
+
+    using Key = std::tuple<std::string, int, bool>;
+    struct Entry {
+        SDL_Texture* texture;
+        int width, height;
+        std::list<Key>::iterator age;
+    };
+    static constexpr size_t capacity = 768;
+
+    SDL_Renderer* renderer_;
+    std::string regularPath_, boldPath_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<Key, Entry> entries_;
+    std::list<Key> ages_;  // most recently used first
+};
+
+}  // namespace engine

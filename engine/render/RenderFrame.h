@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Color {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(Color, Color) = default;
+    static Color rgba(uint32_t hex) {  // 0xRRGGBBAA
+        return {uint8_t(hex >> 24), uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex)};
+    }
+};
+
+/// One coloured vertex of a triangle mesh.
+struct Vertex {
+    Vec2 position;
+    Color color;
+};
+
+/// Where a draw item's coordinates live: the world (through the camera) or
+/// the UI canvas (logical canvas pixels, origin top left, y down).
+enum class Space { World, Canvas };
+
+/// Triangles with per-vertex colours: every shape, gradient, rig limb and
+/// panel ends up as one of these.
+struct MeshItem {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;  // three per triangle
+};
+
+enum class TextAlign { Left, Center, Right };
+
+/// A run of text of one colour. The backend rasterises and caches it.
+struct TextItem {
+    std::string text;  // UTF-8, no markup
+    Vec2 position;     // anchor point (top of the line), canvas pixels
+    float size = 24;   // pixel height
+    Color color;
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+};
+
+/// Something to draw, in the order of the frame's item list.
+struct DrawItem {
+    Space space = Space::World;
+    // Exactly one of these is used, chosen by `isText`.
+    bool isText = false;
+    MeshItem mesh;
+    TextItem text;
+    /// Optional clip rectangle in canvas pixels (scroll views); w <= 0: none.
+    float clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+};
+
+/// What the camera shows of the world.
+struct CameraView {
+    Vec2 center;          // world position at the middle of the view
+    float halfHeight = 5; // world units from the middle to the top edge
+};
+
+/// Everything a frame draws, collected from the scene in draw order. The
+/// backend draws `items` front to back as listed (later items on top).
+struct RenderFrame {
+    float canvasWidth = 1280;
+    float canvasHeight = 720;
+    Color clearColor{20, 22, 30, 255};
+    CameraView camera;
+    std::vector<DrawItem> items;
+
+    void clear() { items.clear(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+/// A colour as four floats 0..1, the form colour arithmetic is done in.
+struct ColorF {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    static ColorF from(Color c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+    /// Clamps every channel to 0..1 and rounds to the nearest byte.
+    Color toBytes() const {
+        auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
+    friend ColorF operator*(ColorF p, ColorF q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+    friend bool operator==(ColorF, ColorF) = default;
+};
+
+/// Channel-wise product of two byte colours (a tint applied to a vertex).
+inline Color multiply(Color c, Color tint) {
+    return (ColorF::from(c) * ColorF::from(tint)).toBytes();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/ColorF.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/UiShapes.h"
+
+namespace engine {
+
+namespace {
+
+ColorF mean(const Vertex* v, std::initializer_list<int> at) {
+    ColorF sum{0, 0, 0, 0};
+    for (int i : at) {
+        ColorF c = ColorF::from(v[i].color);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+    }
+    float n = float(at.size());
+    return {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
+}  // namespace
+
+const TextMeasure& Text::measure() const {
+    auto* service = engine().service<TextMeasure>();
+    return service ? *service : TextMeasure::fallback();
+}
+
+std::vector<TextRun> Text::runs() const {
+    if (richText) return parseRichText(text, color, bold);
+    return {{text, color, bold}};
+}
+
+std::vector<PlacedRun> Text::layout() const {
+    return layoutText(runs(), rect(), {fontSize, alignment, wrap, lineSpacing}, measure());
+}
+
+std::string Text::plainText() const {
+    std::string out;
+    for (auto& run : runs()) out += run.text;
+    return out;
+}
+
+void Text::populateMesh(std::vector<Vertex>& out) const {
+    const TextMeasure& m = measure();
+    for (auto& placed : layout()) {
+        float x = placed.x;
+        std::string_view s = placed.run.text;
+        for (size_t i = 0; i < s.size();) {
+            size_t n = codePointLength(s.substr(i));
+            float w = m.width(s.substr(i, n), fontSize, placed.run.bold);
+            ui_shapes::quad(out, {x, placed.y, w, placed.lineHeight}, placed.run.color);
+            x += w, i += n;
+        }
+    }
+}
+
+void Text::draw(RenderFrame& frame) const {
+    DrawItem base;
+    base.space = Space::Canvas;
+    base.isText = true;
+    if (!applyClip(base)) return;
+    auto placed = layout();
+    bool effects = false;
+    for (auto& c : gameObject().components())
+        if (auto* e = dynamic_cast<MeshEffect*>(c.get()); e && e->isActiveAndEnabled()) effects = true;
+    if (effects) return drawGlyphs(frame, placed, base);
+    for (auto& p : placed) {
+        if (p.run.text.find_first_not_of(' ') == std::string::npos) continue;
+        DrawItem item = base;
+        item.text = {p.run.text,      {p.x, p.y}, fontSize, multiply(p.run.color, tint),
+                     TextAlign::Left, p.run.bold};
+        frame.items.push_back(std::move(item));
+    }
+}
+
+void Text::drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, const DrawItem& base) const {
+    std::vector<Vertex> quads;
+    populateMesh(quads);
+    applyEffects(quads);
+    UiRect r = rect();
+    size_t q = 0;
+    for (auto& p : placed) {
+        std::string_view s = p.run.text;
+        for (size_t i = 0; i < s.size(); ++q) {
+            size_t n = codePointLength(s.substr(i));
+            std::string glyph(s.substr(i, n));
+            i += n;
+            if (6 * q + 6 > quads.size() || glyph == " ") continue;
+            const Vertex* v = &quads[6 * q];
+            // Upper and lower half of the glyph, each clipped to its band.
+            Color upper = mean(v, {0, 1, 5}).toBytes(), lower = mean(v, {2, 3, 4}).toBytes();
+            float top = v[0].position.y, mid = (v[0].position.y + v[2].position.y) * 0.5f;
+            for (int half = 0; half < (upper == lower ? 1 : 2); ++half) {
+                DrawItem item = base;
+                item.text = {glyph,           v[0].position, fontSize, multiply(half ? lower : upper, tint),
+                             TextAlign::Left, p.run.bold};
+                if (upper != lower) {
+                    UiRect band{r.x - fontSize, half ? mid : top - fontSize, r.w + 2 * fontSize,
+                                half ? fontSize * 2 : mid - top + fontSize};
+                    if (base.clipW > 0)
+                        band = band.intersect({base.clipX, base.clipY, base.clipW, base.clipH});
+                    item.clipX = band.x, item.clipY = band.y, item.clipW = band.w, item.clipH = band.h;
+                }
+                frame.items.push_back(std::move(item));
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+/// A text label. With `richText` set, colour and bold tags in `text` are
+/// applied (see parseRichText); the rest is shown as written. Laid out in
+/// the rectangle with the engine's TextMeasure service (or the fallback).
+///
+/// Text draws as text runs, one per stretch of one look and line. With mesh
+/// effects on its object it draws glyph by glyph instead: each glyph is a
+/// quad (top left, top right, bottom right, bottom right, bottom left, top
+/// left) coloured with its run's colour; the effects recolour the quads, and
+/// each glyph is drawn in the colours of its quad's upper and lower edges.
+class Text : public Graphic {
+  public:
+    std::string text;
+    float fontSize = 24;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool wrap = true;
+    bool bold = false;
+    float lineSpacing = 1;
+
+    /// The runs as laid out in the current rectangle.
+    std::vector<PlacedRun> layout() const;
+    /// The text without markup (what the player reads).
+    std::string plainText() const;
+
+    void draw(RenderFrame& frame) const override;
+
+  protected:
+    std::unique_ptr<Component> clone() const override { return std::make_unique<Text>(*this); }
+    /// The glyph quads, for mesh effects.
+    void populateMesh(std::vector<Vertex>& out) const override;
+
+  private:
+    const TextMeasure& measure() const;
+    std::vector<TextRun> runs() const;
+    void drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, const DrawItem& clip) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/ui/UiInput.h"
+
+#include <tuple>
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+UiInput::UiInput(SceneManager& scenes)
+    : scenes_([&scenes] {
+          std::vector<Scene*> all{&scenes.persistentScene()};
+          if (scenes.activeScene()) all.push_back(scenes.activeScene());
+          return all;
+      }) {}
+
+UiInput::UiInput(Scene& scene) : scenes_([&scene] { return std::vector<Scene*>{&scene}; }) {}
+
+void UiInput::collect(GameObject& object) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    for (auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget)
+            targets_.push_back({g, targets_.size()});
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) live_.insert(h);
+    }
+    for (auto* child : object.children()) collect(*child);
+}
+
+void UiInput::refresh() {
+    targets_.clear();
+    live_.clear();
+    for (auto* scene : scenes_())
+        for (auto* root : scene->roots()) collect(*root);
+    if (!live(hovered_)) hovered_ = nullptr;
+    if (!live(pressed_)) pressed_ = nullptr;
+    if (!live(dragCandidate_)) dragCandidate_ = nullptr;
+    if (!live(dragging_)) dragging_ = nullptr;
+    if (focused_ && (!live(focused_) || !focused_->focused())) focused_ = nullptr;
+}
+
+Graphic* UiInput::raycast(Vec2 p) {
+    refresh();
+    const Target* top = nullptr;
+    auto key = [](const Target& t) {
+        return std::tuple(t.graphic->sortingLayer, t.graphic->orderInLayer, t.order);
+    };
+    for (auto& t : targets_) {
+        if (!t.graphic->rect().contains(p)) continue;
+        if (auto clip = t.graphic->clipRect(); clip && !clip->contains(p)) continue;
+        if (!top || key(t) > key(*top)) top = &t;
+    }
+    return top ? top->graphic : nullptr;
+}
+
+PointerHandler* UiInput::handlerAt(Vec2 p, bool (PointerHandler::*takes)() const) {
+    Graphic* hit = raycast(p);
+    for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); live(h) && (h->*takes)()) return h;
+    return nullptr;
+}
+
+void UiInput::hover(Vec2 p) {
+    PointerHandler* now = handlerAt(p, &PointerHandler::takesPress);
+    if (now == hovered_) return;
+    if (hovered_) hovered_->pointerExit();
+    hovered_ = now;
+    if (hovered_) hovered_->pointerEnter();
+}
+
+void UiInput::pointerDown(Vec2 p) {
+    hover(p);
+    pressed_ = handlerAt(p, &PointerHandler::takesPress);
+    dragCandidate_ = handlerAt(p, &PointerHandler::takesDrag);
+    if (focused_ && static_cast<PointerHandler*>(focused_) != pressed_) {
+        focused_->endEdit();
+        focused_ = nullptr;
+    }
+    down_ = true;
+    pressPos_ = dragPos_ = p;
+    // A widget that drags itself (a slider) follows the pointer at once.
+    dragging_ = dragCandidate_ == pressed_ ? dragCandidate_ : nullptr;
+    if (pressed_) pressed_->pointerDown(event(p, {}));
+}
+
+void UiInput::pointerMove(Vec2 p) {
+    hover(p);
+    if (!down_) return;
+    if (!dragging_ && dragCandidate_ && (p - pressPos_).length() > dragThreshold) {
+        dragging_ = dragCandidate_;
+        if (pressed_ && pressed_ != dragging_) pressed_->pointerUp(event(p, {}), false);
+        if (pressed_ != dragging_) pressed_ = nullptr;
+    }
+    if (!dragging_) return;
+    dragging_->drag(event(p, p - dragPos_));
+    dragPos_ = p;
+}
+
+void UiInput::pointerUp(Vec2 p) {
+    PointerHandler* over = handlerAt(p, &PointerHandler::takesPress);
+    if (dragging_) dragging_->endDrag(event(p, p - dragPos_));
+    if (pressed_) pressed_->pointerUp(event(p, p - dragPos_), over == pressed_);
+    if (auto* field = dynamic_cast<InputField*>(pressed_); field && field->focused()) focused_ = field;
+    pressed_ = dragCandidate_ = dragging_ = nullptr;
+    down_ = false;
+}
+
+void UiInput::wheel(Vec2 p, float notches) {
+    if (auto* h = handlerAt(p, &PointerHandler::takesScroll)) h->scroll(notches);
+}
+
+InputField* UiInput::focused() {
+    refresh();
+    return focused_;
+}
+
+void UiInput::textInput(std::string_view utf8) {
+    if (auto* field = focused()) field->typeText(utf8);
+}
+
+bool UiInput::key(std::string_view name) {
+    auto* field = focused();
+    if (!field) return false;
+    if (name == "Backspace") {
+        field->backspace();
+        return true;
+    }
+    if (name == "Return" || name == "Enter" || name == "KeypadEnter" || name == "Escape") {
+        field->endEdit();
+        focused_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

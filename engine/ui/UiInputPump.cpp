@@ -1,0 +1,35 @@
+#include "engine/ui/UiInputPump.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+
+namespace engine {
+
+void UiInputPump::onCreate() { ui_ = std::make_unique<UiInput>(engine().scenes()); }
+
+void UiInputPump::onUpdate(float) {
+    const auto* input = engine().service<Input>();
+    if (!input) return;
+    using K = Input::PointerEvent::Kind;
+    for (const auto& e : input->pointerEvents()) {
+        switch (e.kind) {
+            case K::Down:
+                ui_->pointerDown(e.position);
+                break;
+            case K::Move:
+                ui_->pointerMove(e.position);
+                break;
+            case K::Up:
+                ui_->pointerUp(e.position);
+                break;
+            case K::Wheel:
+                ui_->wheel(e.position, e.wheel);
+                break;
+        }
+    }
+    if (!input->typedText().empty()) ui_->textInput(input->typedText());
+    for (const char* key : {"Backspace", "Return", "Escape", "Delete", "Left", "Right", "Home", "End"})
+        if (input->keyPressed(key)) ui_->key(key);
+}
+
+}  // namespace engine
