@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Console.h"
+
+namespace app {
+
+/// One battle as the console reports it (one JSON line).
+struct BattleReport {
+    std::string level;
+    int difficulty = 0;
+    std::string result;  // "Victory", "Lose" or "Tutorial"
+    int time = 0;        // the battle clock, seconds
+    int stars = 0;
+    int gold = 0, rubies = 0, exp = 0, kills = 0;
+    std::map<int, int> materials;  // material id -> amount collected
+    std::vector<std::string> scrolls;
+    int heroHp = 0, heroHpMax = 0;
+    double gameSeconds = 0;
+    long wallMs = 0;
+
+    std::string json() const;
+};
+
+enum class BattleMode { Bot, Idle };
+
+/// Plays `level` ("1-1") at `difficulty` from the current scene as the
+/// pre-play's play button would: pays, loads "GamePlay", runs it headless
+/// until the result shows (the tutorial battle first, when the player gets
+/// it), then leaves by the result's home button. `onBattle` gets each
+/// battle's report as it ends. Returns the refusal code ("NOT_ENOUGHT_ENERGY")
+/// when the battle could not start, or a "BATTLE_TIMEOUT" when a battle never
+/// came to a result.
+std::optional<std::string> playBattle(GameRun& run, const std::string& level, int difficulty, BattleMode mode,
+                                      const std::function<void(const BattleReport&)>& onBattle);
+
+/// Adds `battle LEVEL DIFFICULTY [bot|idle]`.
+void addBattleCommands(Console& console);
+
+}  // namespace app

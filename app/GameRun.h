@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameCollector.h"
+#include "engine/store/PrefStore.h"
+#include "game/data/GameAssets.h"
+#include "game/data/QaRegistry.h"
+
+namespace app {
+
+/// One launch of the game: the store opened, the engine and the content
+/// loaded, the data root created (which loads every model) and the first
+/// scene shown. Destroying it ends the run as quitting does: scenes torn
+/// down, the store flushed, every process-wide value cleared.
+class GameRun {
+public:
+    /// Throws game::ContentError for bad designer data. `platform` (not
+    /// owned; may be null) is offered to the game as the engine's Platform.
+    GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, engine::Platform* platform = nullptr);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    engine::PrefStore& store() { return *store_; }
+    game::GameAssets& assets() { return *assets_; }
+    const game::QaRegistry& qa() const { return qa_; }
+
+    /// Runs the game loop for `seconds` of unscaled time at the fixed step,
+    /// showing each frame when there is a window.
+    void run(double seconds);
+    /// Collects the current frame from the loaded scenes.
+    const engine::RenderFrame& collectFrame();
+    engine::Platform* platform() const { return platform_; }
+
+private:
+    std::unique_ptr<engine::PrefStore> store_;
+    std::unique_ptr<game::GameAssets> assets_;
+    std::unique_ptr<engine::Engine> engine_;
+    game::QaRegistry qa_;
+    engine::Platform* platform_;
+    engine::FrameCollector collector_;
+    engine::RenderFrame frame_;
+};
+
+/// Registers the scenes every run knows.
+void registerScenes(engine::SceneManager& scenes, game::GameAssets& assets);
+/// Registers every operation callable through the console's `call`.
+void registerQaOperations(game::QaRegistry& qa);
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+bool number(const std::string& text, size_t pos, size_t width, int& out) {
+    if (pos + width > text.size()) return false;
+    auto [end, ec] = std::from_chars(text.data() + pos, text.data() + pos + width, out);
+    return ec == std::errc() && end == text.data() + pos + width;
+}
+
+}  // namespace
+
+std::optional<engine::DateTime> parseClockText(const std::string& t) {
+    int y, mo, d, h, mi, s;
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') return {};
+    if (!number(t, 0, 4, y) || !number(t, 5, 2, mo) || !number(t, 8, 2, d) || !number(t, 11, 2, h) ||
+        !number(t, 14, 2, mi) || !number(t, 17, 2, s))
+        return {};
+    if (h > 23 || mi > 59 || s > 59) return {};
+    try {
+        return engine::DateTime::fromCivil(y, mo, d, h, mi, s, engine::DateTime::Kind::Local);
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
+std::string clockText(engine::DateTime moment) {
+    const auto c = moment.civil();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    return buf;
+}
+
+std::filesystem::path Options::defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarrowind";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/tarrowind";
+}
+
+Options Options::parse(int argc, char** argv) {
+    Options o;
+    o.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument("option " + arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--data-dir") {
+            o.dataDir = value();
+        } else if (arg == "--clock") {
+            const std::string text = value();
+            o.clock = parseClockText(text);
+            if (!o.clock) throw std::invalid_argument("--clock wants YYYY-MM-DDTHH:MM:SS, got " + text);
+        } else if (arg == "--seed") {
+            const std::string text = value();
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.seed);
+            if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+                throw std::invalid_argument("--seed wants a non-negative integer, got " + text);
+            o.seeded = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--window-size") {
+            const std::string text = value();
+            const auto x = text.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !number(text, 0, x, w) || !number(text, x + 1, text.size() - x - 1, h) ||
+                w < 160 || h < 160 || w > 8192 || h > 8192)
+                throw std::invalid_argument("--window-size wants WIDTHxHEIGHT, got " + text);
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (arg == "--exec") {
+            o.script = value();
+        } else {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+    }
+    return o;
+}
+
+}  // namespace app

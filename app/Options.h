@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace app {
+
+/// The command line:
+///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
+///             [--dev] [--headless] [--exec SCRIPT] [--window-size WxH]
+struct Options {
+    std::filesystem::path dataDir;
+    std::optional<engine::DateTime> clock;
+    uint64_t seed = 0;
+    bool seeded = false;
+    bool dev = false;
+    bool headless = false;
+    int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
+    std::optional<std::string> script;  // "-" reads standard input
+
+    /// Throws std::invalid_argument with a one-line message for a bad option.
+    static Options parse(int argc, char** argv);
+    /// $XDG_DATA_HOME/tarrowind, else ~/.local/share/tarrowind.
+    static std::filesystem::path defaultDataDir();
+};
+
+/// "YYYY-MM-DDTHH:MM:SS" as a local moment; nothing when malformed.
+std::optional<engine::DateTime> parseClockText(const std::string& text);
+std::string clockText(engine::DateTime moment);
+
+}  // namespace app

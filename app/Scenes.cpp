@@ -1,0 +1,11 @@
+#include "app/GameRun.h"
+
+namespace app {
+
+void registerScenes(engine::SceneManager& scenes, game::GameAssets& /*assets*/) {
+    // The menu's screens arrive with their own work; the scene exists so a
+    // run has somewhere to stand.
+    scenes.registerScene("MainMenu", [](engine::Scene&) {});
+}
+
+}  // namespace app

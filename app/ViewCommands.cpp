@@ -1,0 +1,121 @@
+// Console commands that look at and drive what is on screen: scenes,
+// screenshots, the object tree, buttons, keys and the pointer.
+
+#include "app/ViewCommands.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/QaRegistry.h"
+
+namespace app {
+namespace {
+
+using Line = Console::Line;
+
+engine::Input& input(Console& c) { return *c.game().engine().service<engine::Input>(); }
+
+float number(const std::string& word, const char* command) {
+    try {
+        return game::qa::toFloat(word);
+    } catch (const game::QaUsageError&) {
+        throw ConsoleError(std::string(command) + ": not a number: " + word);
+    }
+}
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// One line per object: indentation by depth, name, position, then what a
+// tester reads off widgets (text, button state).
+void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
+    out << std::string(depth * 2, ' ') << object.name();
+    if (!object.activeSelf()) out << " [inactive]";
+    const auto p = object.transform().position;
+    out << " (" << number(p.x) << "," << number(p.y) << ")";
+    for (const auto& component : object.components()) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+            out << " text=\"" << text->plainText() << "\"";
+        } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
+            out << " button" << (button->interactable ? "" : " [not interactable]");
+        }
+    }
+    out << "\n";
+    if (!object.activeSelf()) return;  // the active tree only
+    for (const auto* child : object.children()) printTree(out, *child, depth + 1);
+}
+
+engine::GameObject* findObject(Console& c, const std::string& path) {
+    auto& scenes = c.game().engine().scenes();
+    if (auto* active = scenes.activeScene())
+        if (auto* found = active->find(path)) return found;
+    return scenes.persistentScene().find(path);
+}
+
+}  // namespace
+
+void addViewCommands(Console& console) {
+    console.addCommand("scene", "NAME", [&console](const Line& l) {
+        if (l.words.size() != 1) throw ConsoleError("usage: scene NAME");
+        auto& scenes = console.game().engine().scenes();
+        if (!scenes.hasScene(l.words[0])) throw ConsoleError("unknown scene: " + l.words[0]);
+        scenes.loadScene(l.words[0]);
+    });
+    console.addCommand("screenshot", "PATH", [&console](const Line& l) {
+        if (l.words.size() != 1) throw ConsoleError("usage: screenshot PATH");
+        auto* platform = console.game().platform();
+        if (!platform || !platform->screenshot(console.game().collectFrame(), l.words[0]))
+            console.out() << "error: NO_WINDOW\n";
+    });
+    console.addCommand("tree", "[PATH]", [&console](const Line& l) {
+        if (l.words.size() > 1) throw ConsoleError("usage: tree [PATH]");
+        auto& scenes = console.game().engine().scenes();
+        if (l.words.empty()) {
+            for (const engine::Scene* scene : {&scenes.persistentScene(), scenes.activeScene()}) {
+                if (!scene) continue;
+                for (const auto* root : scene->roots()) printTree(console.out(), *root, 0);
+            }
+            return;
+        }
+        auto* object = findObject(console, l.words[0]);
+        if (!object) throw ConsoleError("tree: no object " + l.words[0]);
+        printTree(console.out(), *object, 0);
+    });
+    console.addCommand("press", "PATH", [&console](const Line& l) {
+        if (l.words.size() != 1) throw ConsoleError("usage: press PATH");
+        auto* object = findObject(console, l.words[0]);
+        if (!object) throw ConsoleError("press: no object " + l.words[0]);
+        auto* button = object->getComponent<engine::Button>();
+        if (!button) throw ConsoleError("press: " + l.words[0] + " is not a button");
+        if (!button->press()) console.out() << "error: NOT_PRESSABLE\n";
+    });
+    console.addCommand("key", "NAME down|up", [&console](const Line& l) {
+        if (l.words.size() != 2 || (l.words[1] != "down" && l.words[1] != "up"))
+            throw ConsoleError("usage: key NAME down|up");
+        input(console).setKey(l.words[0], l.words[1] == "down");
+    });
+    console.addCommand("pointer", "X Y down|move|up", [&console](const Line& l) {
+        using K = engine::Input::PointerEvent::Kind;
+        if (l.words.size() != 3) throw ConsoleError("usage: pointer X Y down|move|up");
+        const std::string& what = l.words[2];
+        K kind;
+        if (what == "down")
+            kind = K::Down;
+        else if (what == "move")
+            kind = K::Move;
+        else if (what == "up")
+            kind = K::Up;
+        else
+            throw ConsoleError("usage: pointer X Y down|move|up");
+        input(console).pushPointer({kind, {number(l.words[0], "pointer"), number(l.words[1], "pointer")}});
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,86 @@
+// tarrowind: the game in a window, or headless under a console script.
+
+#include <chrono>
+#include <iostream>
+#include <iterator>
+#include <thread>
+
+#include "app/Console.h"
+#include "app/Options.h"
+#include "engine/core/Application.h"
+#include "game/data/ContentLoader.h"
+#ifdef TW_WITH_SDL
+#include "engine/platform/sdl/SdlPlatform.h"
+#endif
+
+namespace {
+
+std::string readScript(const std::string& script) {
+    if (script != "-") return script;
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+int runHeadless(const app::Options& options) {
+    app::Console console(options, std::cout);
+    if (options.script) console.runScript(readScript(*options.script));
+    return 0;
+}
+
+#ifdef TW_WITH_SDL
+// Real time drives the fixed-step loop; frames are paced by vsync, or by
+// sleeping when the renderer has none.
+void playInWindow(app::Console& console, engine::SdlPlatform& window) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (;;) {
+        auto& run = console.game();
+        window.pollEvents(run.engine());
+        if (run.engine().service<engine::Application>()->quitRequested()) return;
+        const auto now = Clock::now();
+        run.engine().advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        window.present(run.collectFrame());
+        if (!window.vsync()) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    }
+}
+
+int runWindow(const app::Options& options) {
+    engine::SdlPlatform window({options.windowWidth, options.windowHeight});
+    app::Console console(options, std::cout, &window);
+    // A script runs in the window (for screenshots under the offscreen
+    // driver) and ends the run; without one the player plays.
+    if (options.script) {
+        console.runScript(readScript(*options.script));
+        return 0;
+    }
+    playInWindow(console, window);
+    return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = app::Options::parse(argc, argv);
+        if (options.headless) return runHeadless(options);
+#ifdef TW_WITH_SDL
+        return runWindow(options);
+#else
+        std::cerr << "tarrowind: this build has no window; use --headless\n";
+        return 1;
+#endif
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "tarrowind: " << e.what() << "\n";
+        return 2;
+    } catch (const app::ConsoleError& e) {
+        std::cerr << "tarrowind: " << e.what() << "\n";
+        return 2;
+    } catch (const game::ContentError& e) {
+        std::cerr << "tarrowind: bad content: " << e.what() << "\n";
+        return 1;
+    } catch (const std::runtime_error& e) {
+        std::cerr << "tarrowind: " << e.what() << "\n";
+        return 1;
+    }
+}

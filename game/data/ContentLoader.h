@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/store/Json.h"
+
+namespace game {
+
+/// Bad designer data: one line naming the file, the entry and the field.
+/// Start-up stops with it rather than failing later in a battle.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads designer data files from the content folder into the game's assets.
+class ContentLoader {
+public:
+    explicit ContentLoader(std::filesystem::path root) : root_(std::move(root)) {}
+
+    /// The content folder: TW_CONTENT_DIR unless `override` is given.
+    static std::filesystem::path defaultRoot();
+    const std::filesystem::path& root() const { return root_; }
+
+    /// Reads `relative` ("items/MainItemsDefine.json") into `asset` through its
+    /// fields(). A missing file, invalid JSON or a member of the wrong type
+    /// throws ContentError naming the file (and the member).
+    template <class T>
+    void load(const std::string& relative, T& asset) const {
+        std::vector<std::string> wrong;
+        if (!engine::json::read(readText(relative), asset, &wrong)) fail(relative, "is not a JSON object");
+        if (!wrong.empty()) fail(relative, wrong.front() + ": wrong type");
+    }
+
+    /// Throws ContentError "FILE: WHAT".
+    [[noreturn]] static void fail(const std::string& file, const std::string& what);
+
+private:
+    std::string readText(const std::string& relative) const;
+    std::filesystem::path root_;
+};
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/data/DataHolder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "game/battle/EnemiesDefine.h"
+#include "game/data/DatePassHelper.h"
+#include "game/data/Prefs.h"
+#include "game/event/DailyGiftDefine.h"
+#include "game/event/GrownGiftDefine.h"
+#include "game/event/VideoGiftData.h"
+#include "game/event/VipGiftDefine.h"
+#include "game/items/Inventory.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerDefine.h"
+#include "game/rewards/AchievementData.h"
+#include "game/rewards/MissionData.h"
+#include "game/shop/ShopDefine.h"
+#include "game/skills/SkillData.h"
+#include "game/tutorial/TutorialData.h"
+
+namespace game {
+
+DataHolder::DataHolder(GameAssets& a)
+    : inventory(a.inventory.get()),
+      playerData(a.playerData.get()),
+      nItemDefine(a.nItemDefine.get()),
+      mainItemsDefine(a.mainItemsDefine.get()),
+      missionDefine(a.missionDefine.get()),
+      missionData(a.missionData.get()),
+      achievementDefine(a.achievementDefine.get()),
+      achievementData(a.achievementData.get()),
+      skillData(a.skillData.get()),
+      skillDefine(a.skillDefine.get()),
+      videoGiftData(a.videoGiftData.get()),
+      playerDefine(a.playerDefine.get()),
+      shopDefine(a.shopDefine.get()),
+      shopItemDefine(a.shopItemDefine.get()),
+      dailyGiftDefine(a.dailyGiftDefine.get()),
+      vipGiftDefine(a.vipGiftDefine.get()),
+      grownGiftDefine(a.grownGiftDefine.get()),
+      enemiesDefine(a.enemiesDefine.get()),
+      tutorialData(a.tutorialData.get()) {}
+
+void DataHolder::resetClassValues() {
+    selectedMap = 0;
+    selectedlevel = 0;
+    difficult = 0;
+    watchedVideoAddStat = false;
+    showUpgradeItem = false;
+    showUpgradeSkill = false;
+}
+
+void DataHolder::onCreate() {
+    DontDestroyBehaviour::onCreate();
+    // A duplicate root refers to the same models, so reloading them is
+    // harmless and the per-day rules change nothing on the same day.
+    initPref();
+}
+
+void DataHolder::initPref() {
+    engine::Log::info("===============initPref");
+    DataModel* models[] = {playerData,      inventory,     skillData,       videoGiftData, missionData,
+                           tutorialData,    achievementData, shopDefine,    dailyGiftDefine, vipGiftDefine,
+                           grownGiftDefine, playerDefine,  enemiesDefine};
+    for (DataModel* model : models) model->loadFromPref();
+
+    using F = DatePassHelper::DateFormat;
+    DatePassHelper::processIfNewDay(
+        "VIDEOGIFT", F::ddMMyyyy,
+        [this] {
+            videoGiftData->initFirstTime();
+            videoGiftData->save();
+        },
+        nullptr, true);
+    DatePassHelper::processIfNewDay(
+        "MISSIONDAILY", F::ddMMyyyy,
+        [this] {
+            missionData->initFirstTime();
+            missionData->save();
+        },
+        nullptr, true);
+    DatePassHelper::processIfNewDay("STACKGIFT", F::ddMMyyyy, [this] { playerData->refreshIapStackGift(); }, nullptr,
+                                    true);
+    DatePassHelper::processIfNewDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr,
+                                    true);
+    playerData->reCalStat();
+}
+
+void DataHolder::onUpdate(float) {
+    // Developer keys. On a keyboard device D is an ordinary key, so they
+    // only work in a developer run: one stray press must not wipe a save.
+    if (!developerKeys) return;
+    const auto* input = engine().service<engine::Input>();
+    if (!input) return;
+    if (input->keyPressed("E")) playerData->addExp(10000);
+    if (input->keyPressed("D")) Prefs::store().deleteAll();
+}
+
+}  // namespace game

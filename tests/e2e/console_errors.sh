@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Malformed scripts stop with status 2 and one line on standard error.
+. "$(dirname "$0")/lib.bash"
+
+expect_status() {
+    local want="$1"; shift
+    "$TARROWIND" --headless --data-dir "$WORK/save" "$@" >"$WORK/out" 2>"$WORK/err"
+    local got=$?
+    [ "$got" = "$want" ] || fail "status $got, want $want for $*"
+}
+
+expect_status 2 --exec 'frobnicate'
+grep -q frobnicate "$WORK/err" || fail "unknown command not named"
+expect_status 2 --exec 'setint A 7; call No.Such.Op; setint B 1'
+grep -q 'No.Such.Op' "$WORK/err" || fail "unknown operation not named"
+# Nothing after the bad command ran.
+expect_output '<missing>' --exec 'get B'
+expect_status 2 --exec 'call CustomInt.toString twelve'
+expect_status 2 --exec 'wait soon'
+expect_status 2 --clock 2026-13-01T00:00:00
+expect_status 2 --bogus
+expect_status 0 --exec 'quit; frobnicate'

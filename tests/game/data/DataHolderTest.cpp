@@ -1,0 +1,97 @@
+#include "game/data/DataHolder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/battle/EnemiesDefine.h"
+#include "game/data/Prefs.h"
+#include "game/player/PlayerData.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+const char* const dayKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
+const char* const modelKeys[] = {"PlayerData",      "Inventory",    "SkillData",       "VideoGiftData",
+                                 "MissionData",     "TutorialData", "AchievementData", "Shop.ShopDefine",
+                                 "Event.DailyGiftDefine", "Event.VipGiftDefine", "Event.GrownGiftDefine",
+                                 "PlayerDefine",    "EnemiesDefine"};
+
+std::map<std::string, std::string> snapshot(engine::PrefStore& store) {
+    std::map<std::string, std::string> all;
+    for (const auto& key : store.keys()) all[key] = store.formatted(key);
+    return all;
+}
+
+}  // namespace
+
+class DataHolderTest : public GameFixture {};
+
+TEST_F(DataHolderTest, FirstRunStoresEveryModelAndStampsEveryDailyRule) {
+    for (const char* key : modelKeys) {
+        EXPECT_TRUE(store().hasKey(key)) << key;
+        EXPECT_EQ(store().getString(key).front(), '{') << key;
+    }
+    for (const char* key : dayKeys) EXPECT_EQ(store().getString(key), "12/20/2026") << key;
+}
+
+TEST_F(DataHolderTest, RestartOnTheSameDayChangesNothing) {
+    const auto before = snapshot(store());
+    restart();
+    EXPECT_EQ(snapshot(store()), before);
+}
+
+TEST_F(DataHolderTest, FirstStartOnALaterDayRunsTheDailyRulesOnce) {
+    run_.reset();
+    start(engine::DateTime::fromCivil(2026, 12, 27, 8, 0, 0));  // a week later
+    for (const char* key : dayKeys) EXPECT_EQ(store().getString(key), "12/27/2026") << key;
+}
+
+TEST_F(DataHolderTest, ASecondDataRootIsRemovedAndTheModelsStayTheSame) {
+    auto* first = game::DataHolder::Instance();
+    auto* player = first->playerData;
+    auto& other = game().engine().scenes().activeScene()->createObject("AnotherRoot");
+    other.addComponent<game::DataHolder>(game().assets());
+    game().run(1.0 / 60);
+    EXPECT_EQ(game::DataHolder::Instance(), first);
+    EXPECT_EQ(game::DataHolder::Instance()->playerData, player);
+    EXPECT_EQ(game().engine().scenes().activeScene()->find("AnotherRoot"), nullptr);
+}
+
+TEST_F(DataHolderTest, AnUnreadableModelIsKeptAsideAndOnlyThatModelStartsOver) {
+    const std::string inventory = store().getString("Inventory");
+    store().setString("PlayerData", "{\"level\":3,");  // torn JSON
+    std::vector<std::string> errors;
+    engine::Log::setSink([&](std::string_view line, bool isError) {
+        if (isError) errors.emplace_back(line);
+    });
+    restart();
+    engine::Log::setSink(nullptr);
+    EXPECT_EQ(store().getString("PlayerData.corrupt"), "{\"level\":3,");
+    EXPECT_EQ(store().getString("PlayerData").front(), '{');
+    EXPECT_EQ(store().getString("Inventory"), inventory);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("PlayerData"), std::string::npos);
+}
+
+TEST_F(DataHolderTest, AMemberOfTheWrongTypeKeepsItsValue) {
+    const std::string stored = store().getString("EnemiesDefine");
+    store().setString("EnemiesDefine", "{\"list\":5}");
+    std::vector<std::string> errors;
+    engine::Log::setSink([&](std::string_view line, bool isError) {
+        if (isError) errors.emplace_back(line);
+    });
+    restart();
+    engine::Log::setSink(nullptr);
+    EXPECT_EQ(data().enemiesDefine->toJson(), stored);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("EnemiesDefine.list"), std::string::npos);
+}
+
+TEST_F(DataHolderTest, RestartClearsTheClassWideChoices) {
+    game::DataHolder::selectedMap = 2;
+    game::DataHolder::showUpgradeItem = true;
+    restart();
+    EXPECT_EQ(game::DataHolder::selectedMap, 0);
+    EXPECT_FALSE(game::DataHolder::showUpgradeItem);
+}
