@@ -6,6 +6,7 @@
 #include "app/SettableClock.h"
 #include "app/ViewCommands.h"
 #include "game/data/GameError.h"
+#include "game/items/ItemQa.h"
 
 namespace app {
 namespace {
@@ -37,9 +38,9 @@ std::vector<std::string> splitScript(const std::string& script) {
     return commands;
 }
 
-Console::Console(Options options, std::ostream& out, engine::Platform* platform)
-    : options_(std::move(options)), out_(out), platform_(platform) {
-    run_ = std::make_unique<GameRun>(options_, makeClock(options_.clock), platform_);
+Console::Console(Options options, std::ostream& out, Frontend frontend)
+    : options_(std::move(options)), out_(out), frontend_(std::move(frontend)) {
+    run_ = std::make_unique<GameRun>(options_, makeClock(options_.clock), frontend_);
     addCoreCommands();
     addViewCommands(*this);
 }
@@ -57,7 +58,7 @@ void Console::restart() {
     if (options_.clock || dynamic_cast<engine::FixedClock*>(&run_->engine().clock()))
         now = run_->engine().clock().now();
     run_.reset();
-    run_ = std::make_unique<GameRun>(options_, makeClock(now), platform_);
+    run_ = std::make_unique<GameRun>(options_, makeClock(now), frontend_);
 }
 
 void Console::addCommand(std::string name, std::string usage, Handler handler) {
@@ -158,6 +159,17 @@ void Console::addCoreCommands() {
             out_ << "error: " << e.code() << "\n";
         } catch (const game::QaUsageError& e) {
             throw ConsoleError(name + ": " + e.what());
+        }
+    });
+    addCommand("give", "main|res|scroll|key CODE [N]", [this](const Line& l) {
+        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError("usage: give main|res|scroll|key CODE [N]");
+        try {
+            const int count = l.words.size() == 3 ? game::qa::toInt(l.words[2]) : 1;
+            out_ << game::giveItem(l.words[0], l.words[1], count) << "\n";
+        } catch (const game::GameError& e) {
+            out_ << "error: " << e.code() << "\n";
+        } catch (const game::QaUsageError& e) {
+            throw ConsoleError(std::string("give: ") + e.what());
         }
     });
     addCommand("help", "", [this](const Line&) {

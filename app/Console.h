@@ -25,9 +25,9 @@ public:
 /// logs go to standard error.
 class Console {
 public:
-    /// Starts the game, in the window of `platform` when one is given (not
-    /// owned). Throws game::ContentError for bad designer data.
-    Console(Options options, std::ostream& out, engine::Platform* platform = nullptr);
+    /// Starts the game, in the window and with the sound of `frontend` when
+    /// given. Throws game::ContentError for bad designer data.
+    Console(Options options, std::ostream& out, Frontend frontend = {});
     ~Console();
 
     /// One command's words after its name, and the raw rest of the line.
@@ -56,7 +56,7 @@ private:
 
     Options options_;
     std::ostream& out_;
-    engine::Platform* platform_;
+    Frontend frontend_;
     std::unique_ptr<GameRun> run_;
     struct Command {
         std::string usage;

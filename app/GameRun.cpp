@@ -1,10 +1,14 @@
 #include "app/GameRun.h"
 
+#include "app/ProcessValues.h"
+
 #include <cmath>
 #include <random>
 
 #include "engine/core/Application.h"
 #include "engine/anim/RigCache.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/platform/PlatformTextMeasure.h"
 #include "engine/ui/UiInputPump.h"
@@ -16,8 +20,19 @@
 
 namespace app {
 
-GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, engine::Platform* platform)
-    : platform_(platform) {
+namespace {
+
+// The synthesized clips are made once per process and shared by every run:
+// a restart must not pay for the music again.
+std::shared_ptr<engine::ClipLibrary> sharedClips() {
+    static auto clips = std::make_shared<engine::ClipLibrary>();
+    return clips;
+}
+
+}  // namespace
+
+GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend)
+    : platform_(frontend.platform) {
     std::filesystem::create_directories(options.dataDir);
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
     game::Prefs::install(store_.get());
@@ -35,6 +50,10 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, e
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));
         engine_->provide<engine::TextMeasure>(std::make_shared<engine::PlatformTextMeasure>(*platform_));
     }
+    engine_->provide<engine::ClipLibrary>(sharedClips());
+    engine_->provide<engine::AudioBackend>(frontend.openAudio
+                                               ? frontend.openAudio(&engine_->time())
+                                               : std::make_shared<engine::NullAudioBackend>(&engine_->time()));
     engine_->provide<engine::RigCache>(
         std::make_shared<engine::RigCache>((game::ContentLoader::defaultRoot() / "rigs").string()));
     // Changes made during a frame reach the disk at its end, off the frame.
@@ -60,8 +79,7 @@ GameRun::~GameRun() {
     store_->flush();
     game::Runtime::install(nullptr);
     game::Prefs::install(nullptr);
-    game::DataHolder::resetClassValues();
-    game::DataHolder::developerKeys = false;
+    resetProcessValues();
 }
 
 void GameRun::run(double seconds) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
@@ -12,15 +14,22 @@
 
 namespace app {
 
+/// What the machine offers a run: the window (or none) and a way to open
+/// the sound device. Without them a run is headless and silent, recording
+/// what it would have played.
+struct Frontend {
+    engine::Platform* platform = nullptr;  // not owned
+    std::function<std::shared_ptr<engine::AudioBackend>(const engine::Time*)> openAudio;
+};
+
 /// One launch of the game: the store opened, the engine and the content
 /// loaded, the data root created (which loads every model) and the first
 /// scene shown. Destroying it ends the run as quitting does: scenes torn
 /// down, the store flushed, every process-wide value cleared.
 class GameRun {
 public:
-    /// Throws game::ContentError for bad designer data. `platform` (not
-    /// owned; may be null) is offered to the game as the engine's Platform.
-    GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, engine::Platform* platform = nullptr);
+    /// Throws game::ContentError for bad designer data.
+    GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;

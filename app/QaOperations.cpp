@@ -1,8 +1,18 @@
 #include "app/GameRun.h"
 #include "game/data/DataQa.h"
+#include "game/items/ItemQa.h"
+#include "game/player/PlayerQa.h"
+#include "game/rewards/RewardQa.h"
+#include "game/skills/SkillQa.h"
 
 namespace app {
 
-void registerQaOperations(game::QaRegistry& qa) { game::registerDataQa(qa); }
+void registerQaOperations(game::QaRegistry& qa) {
+    game::registerDataQa(qa);
+    game::registerPlayerQa(qa);
+    game::registerItemQa(qa);
+    game::registerSkillQa(qa);
+    game::registerRewardQa(qa);
+}
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "game/data/ContentLoader.h"
 #ifdef TW_WITH_SDL
+#include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #endif
 
@@ -46,7 +47,8 @@ void playInWindow(app::Console& console, engine::SdlPlatform& window) {
 
 int runWindow(const app::Options& options) {
     engine::SdlPlatform window({options.windowWidth, options.windowHeight});
-    app::Console console(options, std::cout, &window);
+    app::Frontend frontend{&window, [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
+    app::Console console(options, std::cout, frontend);
     // A script runs in the window (for screenshots under the offscreen
     // driver) and ends the run; without one the player plays.
     if (options.script) {

@@ -1,0 +1,101 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/battle/EnemiesDefine.h"
+#include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
+#include "game/items/GetScrollItemById.h"
+
+namespace game {
+namespace {
+
+const std::string enemiesFile = "battle/EnemiesDefine.json";
+constexpr int maps = 2;
+constexpr int levelsPerMap = 20;
+constexpr int materialIds = 12;
+
+std::string levelFile(const std::string& name) { return LevelData::assetPath(name) + ".json"; }
+
+// A whole non-negative decimal number, as the triples carry counts and levels.
+bool isDecimal(const std::string& text) {
+    return !text.empty() && text.size() < 7 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+void checkEnemies(const EnemiesDefine& table) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < table.list.size(); ++i) {
+        const EnemyDefine& row = table.list[i];
+        const std::string where = "list[" + std::to_string(i) + "] \"" + row._name + "\": field ";
+        if (row._name.empty()) ContentLoader::fail(enemiesFile, where + "_name: empty");
+        if (!seen.insert(row._name).second) ContentLoader::fail(enemiesFile, where + "_name: a second row with this name");
+        if (row.hp <= 0) ContentLoader::fail(enemiesFile, where + "hp: must be above 0");
+        if (row.speed <= 0) ContentLoader::fail(enemiesFile, where + "speed: must be above 0");
+        if (row.increase < 1) ContentLoader::fail(enemiesFile, where + "increase: below 1");
+        if (row.damage < 0 || row.defense < 0 || row.exp < 0)
+            ContentLoader::fail(enemiesFile, where + "damage/defense/exp: below 0");
+    }
+}
+
+// Enemy triples (name, count, level). `allowEmpty` for the boss array, where
+// fewer than two elements mean no boss.
+void checkTriples(const std::string& file, const std::string& field, const std::vector<std::string>& triples,
+                  const EnemiesDefine& table, bool isBoss) {
+    if (isBoss && triples.size() < 2) return;
+    if (triples.empty()) ContentLoader::fail(file, field + ": a turn needs at least one enemy");
+    if (triples.size() % 3 != 0)
+        ContentLoader::fail(file, field + ": " + std::to_string(triples.size()) + " elements, needs whole triples");
+    for (size_t i = 0; i < triples.size(); i += 3) {
+        const std::string where = field + "[" + std::to_string(i) + "] \"" + triples[i] + "\": ";
+        if (!table.getEnemies(triples[i])) ContentLoader::fail(file, where + "no such enemy in " + enemiesFile);
+        if (!isDecimal(triples[i + 1])) ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
+        if (!isDecimal(triples[i + 2])) ContentLoader::fail(file, where + "level \"" + triples[i + 2] + "\" is not a number");
+    }
+}
+
+void checkMaterials(const std::string& file, const std::string& field, const std::vector<int>& pairs) {
+    if (pairs.size() % 2 != 0)
+        ContentLoader::fail(file, field + ": " + std::to_string(pairs.size()) + " elements, needs whole pairs");
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        const std::string where = field + "[" + std::to_string(i) + "]: ";
+        if (pairs[i] < 1 || pairs[i] > materialIds)
+            ContentLoader::fail(file, where + "material id " + std::to_string(pairs[i]) + " outside 1..12");
+        if (pairs[i + 1] < 1) ContentLoader::fail(file, where + "amount below 1");
+    }
+}
+
+void checkLevel(const std::string& name, const LevelData& level, const EnemiesDefine& table) {
+    const std::string file = levelFile(name);
+    if (level.code != name) ContentLoader::fail(file, "code \"" + level.code + "\": must be \"" + name + "\"");
+    checkTriples(file, "turn1", level.turn1, table, false);
+    checkTriples(file, "turn2", level.turn2, table, false);
+    checkTriples(file, "turn3", level.turn3, table, false);
+    checkTriples(file, "boss", level.boss, table, true);
+    checkMaterials(file, "materialTurn1", level.materialTurn1);
+    checkMaterials(file, "materialTurn2", level.materialTurn2);
+    checkMaterials(file, "materialTurn3", level.materialTurn3);
+    if (level.scroll.empty()) ContentLoader::fail(file, "scroll: needs at least one scroll id");
+    const auto& scrolls = GetScrollItemById::getInstance();
+    for (size_t i = 0; i < level.scroll.size(); ++i)
+        if (!scrolls.count(level.scroll[i]))
+            ContentLoader::fail(file, "scroll[" + std::to_string(i) + "]: no scroll with id " + std::to_string(level.scroll[i]));
+}
+
+}  // namespace
+
+// The enemy kinds, then the 40 level definitions (maps 1 and 2, levels 1..20),
+// each checked against the kinds.
+void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
+    loader.load(enemiesFile, *assets.enemiesDefine);
+    checkEnemies(*assets.enemiesDefine);
+    for (int map = 1; map <= maps; ++map)
+        for (int number = 1; number <= levelsPerMap; ++number) {
+            const std::string name = LevelData::levelName(map, number);
+            LevelData level;
+            loader.load(levelFile(name), level);
+            checkLevel(name, level, *assets.enemiesDefine);
+            assets.levels[LevelData::assetPath(name)] = std::move(level);
+        }
+}
+
+}  // namespace game

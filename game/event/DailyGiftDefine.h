@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/Item.h"
+#include "game/data/DataModel.h"
+
+namespace game::Event {
+
+/// The daily-gift calendar: one reward item per day (28), matching
+/// PlayerData.dailyGift. Stored once, read back on later starts.
+class DailyGiftDefine : public DefineModel<DailyGiftDefine> {
+  public:
+    static constexpr int dayCount = 28;
+
+    std::vector<Common::Item> items;
+
+    std::string storageKey() const override { return "Event.DailyGiftDefine"; }
+    template <class F>
+    void fields(F& f) {
+        f("items", items);
+    }
+};
+
+}  // namespace game::Event

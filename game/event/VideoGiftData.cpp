@@ -1,0 +1,30 @@
+#include "game/event/VideoGiftData.h"
+
+#include "game/data/GameError.h"
+
+namespace game {
+
+bool VideoGiftData::canReward(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < status.size() && status[static_cast<size_t>(id)] == claimable;
+}
+
+void VideoGiftData::reward(int id) {
+    if (!canReward(id)) throw GameError("FAIL");
+    if (static_cast<size_t>(id) < gifts.size()) gifts[static_cast<size_t>(id)].reward();
+    status[static_cast<size_t>(id)] = claimed;
+    unlockNext(id);
+}
+
+void VideoGiftData::unlockNext(int id) {
+    size_t next = static_cast<size_t>(id) + 1;
+    if (id >= 0 && next < status.size()) status[next] = claimable;
+    save();
+}
+
+bool VideoGiftData::haveAReward() const {
+    for (int state : status)
+        if (state == claimable) return true;
+    return false;
+}
+
+}  // namespace game

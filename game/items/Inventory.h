@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/DataModel.h"
+#include "game/items/AttritionItemInven.h"
+#include "game/items/MainItemInven.h"
+#include "game/items/ResourceItemInven.h"
+#include "game/items/ScrollItemInven.h"
+#include "game/items/TypeExtend.h"
+
+namespace game {
+
+/// Everything the player owns apart from currencies, with the open-slot
+/// counts. Equipment takes an equipment slot; material stacks and scrolls
+/// share the material slots; keys are never limited. Stacks hold up to 100.
+/// A stack matches a code when its code contains that code (equality for
+/// the catalogue's codes); lookups by key are exact.
+class Inventory : public StateModel<Inventory> {
+public:
+    static constexpr int maxStack = 100;
+
+    std::vector<MainItemInven> mainItems;  // in the order obtained
+    std::vector<ResourceItemInven> resourceItems;
+    std::vector<ScrollItemInven> scrollItems;
+    std::vector<AttritionItemInven> attritionItems;
+    int maxSlotMainItem = 52;  // cells of each grid; cap of every open-slot count
+    int currentOpenSlotMainItem = 19;
+    int currentOpenSlotResource = 19;
+    int currentOpenSlotAttrition = 19;
+    std::vector<int> freeKey;  // one flag per free chest key, 1 = waiting
+
+    std::string storageKey() const override { return "Inventory"; }
+    /// The six WHITE starter pieces (keys 1..6 of "MAINITEM_ID" on a fresh
+    /// install), nothing else, 19 open slots of each kind, no free keys.
+    void initFirstTime() override;
+
+    // Adds an item and saves. Equipment and scrolls without a free slot are
+    // dropped silently, as are material stacks beyond the free slots (the
+    // screens check first); keys always fit.
+    void pickUpAItem(const MainItemInven& item);
+    void pickUpAItem(const ResourceItemInven& item);
+    void pickUpAItem(const ScrollItemInven& item);
+    void pickUpAItem(const AttritionItemInven& item);
+
+    int getFreeSlotMain() const;
+    /// Material slots minus material stacks and scrolls.
+    int getFreeSlotResource() const;
+    /// Raises one open-slot count by `number`, up to maxSlotMainItem; saves.
+    void extendSlot(TypeExtend type, int number);
+    /// The ruby price of a slot extension: 300 for 50 slots, else 80.
+    static int getExtendPrice(int number);
+    /// Pays the extension in rubies and extends; "NOT_ENOUGHT_RUBY" changes nothing.
+    void buySlot(TypeExtend type, int number);
+
+    void addFreeKey(int id, int value);
+    bool hasFreeKey() const;
+
+    MainItemInven* getMainItemByKey(const std::string& key);
+    const MainItemInven* getMainItemByKey(const std::string& key) const;
+    ResourceItemInven* getResbyKey(const std::string& key);
+    AttritionItemInven* getAttbyKey(const std::string& key);
+    ScrollItemInven* getScrollByKey(const std::string& key);
+    int getAllResByCode(const std::string& code) const;
+    int getAllAttrByCode(const std::string& code) const;
+
+    /// Takes materials from the last matching stack backwards. Emptied stacks
+    /// stay at 0 until clearResList; a shortfall is ignored. Does not save.
+    void minusResourceItem(const std::string& code, int number);
+    /// The same for keys. When every matching stack it touched was emptied it
+    /// clears emptied key stacks and saves; otherwise it does not save.
+    void minusAttrItem(const std::string& code, int number);
+    void clearResList();
+    void clearAttrList();
+
+    // Sells for gold and saves. Equipment and scrolls are sold whole; a
+    // material or key sale is a description from ItemFactory::makeASellRes /
+    // makeASellAtt naming the stack's key and the amount. Refuses, changing
+    // nothing, with "NOT_EXIST" when no owned item has the key and with
+    // "NOT_ENOUGHT_RES" when the amount is not 1..the stack's size.
+    void sellAItem(const MainItemInven& item);
+    void sellAItem(const ScrollItemInven& item);
+    void sellAItem(const ResourceItemInven& item);
+    void sellAItem(const AttritionItemInven& item);
+
+    template <class F>
+    void fields(F& f) {
+        f("mainItems", mainItems);
+        f("resourceItems", resourceItems);
+        f("scrollItems", scrollItems);
+        f("attritionItems", attritionItems);
+        f("maxSlotMainItem", maxSlotMainItem);
+        f("currentOpenSlotMainItem", currentOpenSlotMainItem);
+        f("currentOpenSlotResource", currentOpenSlotResource);
+        f("currentOpenSlotAttrition", currentOpenSlotAttrition);
+        f("freeKey", freeKey);
+    }
+
+private:
+    void addToResourceItem(const ResourceItemInven& item);
+    void addToAttriItem(const AttritionItemInven& item);
+    int getLastResourceItem(const std::string& code) const;
+    int getLastAttrItem(const std::string& code) const;
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/items/ItemFactory.h"
+
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Prefs.h"
+#include "game/data/Runtime.h"
+#include "game/items/MainItemsDefine.h"
+
+namespace game {
+namespace {
+
+std::string drawCode(ItemType type, ItemColor minColor, ItemColor maxColor) {
+    const auto codes = DataHolder::Instance()->mainItemsDefine->codesInRange(type, minColor, maxColor);
+    // Chests and offers only ask for ranges the catalogue covers.
+    if (codes.empty()) throw std::logic_error("no catalogue item in the rarity range");
+    return codes[static_cast<size_t>(GameRandom::get().range(0, static_cast<int>(codes.size())))];
+}
+
+}  // namespace
+
+std::string ItemFactory::nextKey(const std::string& counter, const std::string& code) {
+    auto& store = Prefs::store();
+    const int id = store.getInt(counter) + 1;
+    store.setInt(counter, id);
+    return code + "|" + std::to_string(id);
+}
+
+MainItemInven ItemFactory::makeAMainItem(const std::string& code) {
+    MainItemInven item;
+    item.code = code;
+    item.key = nextKey("MAINITEM_ID", code);
+    return item;
+}
+
+ResourceItemInven ItemFactory::makeAResItem(const std::string& code, int number) {
+    ResourceItemInven item;
+    item.code = code;
+    item.number = number;
+    item.key = nextKey("RESITEM_ID", code);
+    return item;
+}
+
+ResourceItemInven ItemFactory::makeAResItem(int index, int number) {
+    const auto& materials = DataHolder::Instance()->mainItemsDefine->resourceItem;
+    return makeAResItem(materials.at(static_cast<size_t>(index)).code, number);
+}
+
+AttritionItemInven ItemFactory::makeAAttrItem(const std::string& code, int number) {
+    AttritionItemInven item;
+    item.code = code;
+    item.number = number;
+    item.key = nextKey("ATTRITEM_ID", code);
+    return item;
+}
+
+ScrollItemInven ItemFactory::makeAScrollItem(const std::string& code) {
+    ScrollItemInven item;
+    item.code = code;
+    item.key = nextKey("SCROLLITEM_ID", code);
+    return item;
+}
+
+ResourceItemInven ItemFactory::makeASellRes(const std::string& key, const std::string& code, int number) {
+    ResourceItemInven item;
+    item.code = code;
+    item.key = key;
+    item.number = number;
+    return item;
+}
+
+AttritionItemInven ItemFactory::makeASellAtt(const std::string& key, const std::string& code, int number) {
+    AttritionItemInven item;
+    item.code = code;
+    item.key = key;
+    item.number = number;
+    return item;
+}
+
+ResourceItemInven ItemFactory::makeRandomResItem(ItemColor minColor, ItemColor maxColor) {
+    return makeAResItem(drawCode(ItemType::RES, minColor, maxColor), 50);
+}
+
+ScrollItemInven ItemFactory::makeRandomScrollItem(ItemColor minColor, ItemColor maxColor) {
+    return makeAScrollItem(drawCode(ItemType::SCROLL, minColor, maxColor));
+}
+
+}  // namespace game

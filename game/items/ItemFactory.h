@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "game/items/AttritionItemInven.h"
+#include "game/items/ItemColor.h"
+#include "game/items/MainItemInven.h"
+#include "game/items/ResourceItemInven.h"
+#include "game/items/ScrollItemInven.h"
+
+namespace game {
+
+/// Makes owned-item records with fresh keys. Each kind has its own running
+/// number in the preference store ("MAINITEM_ID", "RESITEM_ID",
+/// "ATTRITEM_ID", "SCROLLITEM_ID"); making an item raises it first, so the
+/// first item of a kind is number 1, and numbers are never reused. The
+/// makers only create records: Inventory::pickUpAItem adds them.
+class ItemFactory {
+public:
+    static MainItemInven makeAMainItem(const std::string& code);
+    static ResourceItemInven makeAResItem(const std::string& code, int number);
+    /// The material at position `index` of the catalogue's material list.
+    static ResourceItemInven makeAResItem(int index, int number);
+    static AttritionItemInven makeAAttrItem(const std::string& code, int number);
+    static ScrollItemInven makeAScrollItem(const std::string& code);
+
+    /// The description of part of an existing stack for sale: the stack's
+    /// key and code with the amount to sell. Touches no counter.
+    static ResourceItemInven makeASellRes(const std::string& key, const std::string& code, int number);
+    static AttritionItemInven makeASellAtt(const std::string& key, const std::string& code, int number);
+
+    /// A stack of 50 of a random material within the rarity range; the
+    /// range must hold at least one material.
+    static ResourceItemInven makeRandomResItem(ItemColor minColor, ItemColor maxColor);
+    /// One random scroll within the rarity range; the range must hold one.
+    static ScrollItemInven makeRandomScrollItem(ItemColor minColor, ItemColor maxColor);
+
+    /// code + "|" + the next number of `counter`.
+    static std::string nextKey(const std::string& counter, const std::string& code);
+};
+
+}  // namespace game

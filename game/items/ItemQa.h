@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/QaRegistry.h"
+
+namespace game {
+
+/// Console operations of Inventory, MainItemsDefine, MainItemInven and
+/// ScrollItemInven (addressed by the owned item's key), ItemFactory and the
+/// slot extension, under their own names.
+void registerItemQa(QaRegistry& qa);
+
+/// Gives `count` of an item as a battle reward would: makes the record with
+/// ItemFactory and picks it up. kind is main|res|scroll|key; equipment and
+/// scrolls come one record per unit, materials and keys as one stack of
+/// `count`. Returns "ok"; an unknown kind or code, or a count below 1,
+/// throws QaUsageError. A full inventory drops what does not fit.
+std::string giveItem(const std::string& kind, const std::string& code, int count);
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/items/ScrollItemInven.h"
+
+#include <algorithm>
+
+#include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
+#include "game/items/MainItemsDefine.h"
+
+namespace game {
+
+bool ScrollItemInven::canCraft() const {
+    auto* data = DataHolder::Instance();
+    const ScrollItem* recipe = data->mainItemsDefine->getScrollByCode(code);
+    if (!recipe) return false;
+    return std::ranges::all_of(recipe->costRes, [&](const ScrollItem::ItemCostResource& need) {
+        return data->inventory->getAllResByCode(need.code) >= need.cost;
+    });
+}
+
+void ScrollItemInven::craft() {
+    if (!canCraft()) throw GameError("NOT_ENOUGHT_RES");
+    auto* data = DataHolder::Instance();
+    Inventory& inventory = *data->inventory;
+    const ScrollItem& recipe = *data->mainItemsDefine->getScrollByCode(code);
+    for (const auto& need : recipe.costRes) inventory.minusResourceItem(need.code, need.cost);
+    const std::string product = recipe.codeProduct;
+    const std::string ownKey = key;  // this record goes away with the next line
+    std::erase_if(inventory.scrollItems, [&](const ScrollItemInven& s) { return s.key == ownKey; });
+    inventory.pickUpAItem(ItemFactory::makeAMainItem(product));
+}
+
+}  // namespace game

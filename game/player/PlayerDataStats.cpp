@@ -1,0 +1,56 @@
+// PlayerData: the derived stats, from the level's base and the equipment.
+#include "game/data/DataHolder.h"
+#include "game/items/MainItemInven.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerDefine.h"
+#include "game/skills/SkillData.h"
+
+namespace game {
+namespace {
+
+// The order in which the slots' bonuses apply: percentages compound over
+// everything before them, so the order changes the result.
+constexpr MainItemType statOrder[] = {MainItemType::ARMOR, MainItemType::AMULET, MainItemType::RING,
+                                      MainItemType::PANTS, MainItemType::SHOE,   MainItemType::GLOVER};
+
+int percentOf(int v, int percent) { return static_cast<int>(static_cast<long long>(v) * percent / 100); }
+
+// Walks the options of the equipped items that raise `target`: `add` gets
+// each option and its amount at the item's upgrade level.
+template <class Add>
+void forEachBonus(const PlayerData& player, IncreaTarget target, Add add) {
+    const auto& catalogue = *DataHolder::Instance()->mainItemsDefine;
+    for (MainItemType slot : statOrder) {
+        const MainItemInven* owned = player.getItemByType(slot);
+        if (!owned) continue;
+        const MainItem* def = catalogue.getMainByCode(owned->code);
+        if (!def) continue;
+        for (const OptionItem& option : def->optionItem)
+            if (option.increTarget == target) add(option.type, option.getValue(owned->level));
+    }
+}
+
+}  // namespace
+
+int PlayerData::calStat(IncreaTarget target, int base, const char* passiveSkill) const {
+    int v = base;
+    forEachBonus(*this, target, [&v](TypeBonus type, int amount) {
+        if (type == TypeBonus::ADD) v += amount;
+        if (type == TypeBonus::PERCENT) v += percentOf(v, amount);
+    });
+    // A passive skill that is not learned has effect 0.
+    return v + percentOf(v, DataHolder::Instance()->skillData->getEffectASkill(passiveSkill));
+}
+
+int PlayerData::getDamageBonus() const {
+    const int base = DataHolder::Instance()->playerDefine->getATK(level);
+    int bonus = 0;
+    forEachBonus(*this, IncreaTarget::ATK, [&](TypeBonus type, int amount) {
+        if (type == TypeBonus::ADD) bonus += amount;
+        if (type == TypeBonus::PERCENT) bonus += percentOf(base, amount);
+    });
+    return bonus;
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/rewards/AchievementData.h"
+
+#include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/rewards/AchievementDefine.h"
+
+namespace game {
+
+using Save = AchievementData::AchievementSave;
+
+const Achievement* Save::entry(const Achievement* given) const {
+    return given ? given : DataHolder::Instance()->achievementDefine->getAchievement(code);
+}
+
+void Save::addDone(const Achievement* achievement, int value) {
+    achievement = entry(achievement);
+    if (!achievement) return;
+    done += value;
+    if (done >= achievement->targetAt(curStep)) status = reached;
+}
+
+bool Save::canReward(const Achievement* achievement) const {
+    achievement = entry(achievement);
+    return achievement && done >= achievement->targetAt(curStep) && status != claimed;
+}
+
+void Save::reward(const Achievement* achievement) {
+    achievement = entry(achievement);
+    if (!achievement) return;
+    getCurGift(achievement).reward();
+    ++curStep;
+    if (!canReward(achievement)) status = claimed;
+}
+
+int Save::getCurNumber(const Achievement* achievement) const {
+    achievement = entry(achievement);
+    return achievement ? achievement->targetAt(curStep) : 0;
+}
+
+Event::GiftSlot::Gift Save::getCurGift(const Achievement* achievement) const {
+    achievement = entry(achievement);
+    if (!achievement) return {};
+    Event::GiftSlot::Gift gift = achievement->gift;
+    gift.number += achievement->giftValueStep * curStep;
+    return gift;
+}
+
+std::string Save::getCurDetail(const Achievement* achievement) const {
+    achievement = entry(achievement);
+    if (!achievement) return {};
+    int shown = getCurNumber(achievement) + (code == "REACH-LEVEL" ? 1 : 0);
+    return replaceValue(achievement->detail, std::to_string(shown));
+}
+
+float Save::getCurProcessFloat(const Achievement* achievement) const {
+    int target = getCurNumber(achievement);
+    // A zero target would divide by zero; it counts as reached.
+    return target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 1.0f;
+}
+
+std::string Save::getCurProcessString(const Achievement* achievement) const {
+    return std::to_string(done) + "/" + std::to_string(getCurNumber(achievement));
+}
+
+void AchievementData::initFirstTime() {
+    for (auto& record : achievements) {
+        record.curStep = 0;
+        record.done = 0;
+        record.status = fresh;
+    }
+}
+
+Save* AchievementData::getAchievementSave(const std::string& code) {
+    for (auto& record : achievements)
+        if (record.code == code) return &record;
+    return nullptr;
+}
+
+void AchievementData::addDone(const Achievement* achievement, const std::string& code, int value) {
+    Save* record = getAchievementSave(code);
+    if (!record) return;
+    record->addDone(achievement, value);
+    save();
+}
+
+void AchievementData::reward(const Achievement& achievement) {
+    Save* record = getAchievementSave(achievement.code);
+    if (!record) throw GameError("NOT_EXIST");
+    if (!record->canReward(&achievement)) throw GameError("FAIL");
+    record->reward(&achievement);
+    save();
+}
+
+}  // namespace game

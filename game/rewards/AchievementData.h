@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/DataModel.h"
+#include "game/rewards/Achievement.h"
+
+namespace game {
+
+/// The lifetime achievement book, one record per achievement (the codes
+/// come with the designer file). Progress is never reset.
+class AchievementData : public StateModel<AchievementData> {
+  public:
+    static constexpr int fresh = -1;
+    static constexpr int reached = 0;
+    static constexpr int claimed = 1;
+
+    /// Each operation takes the catalogue entry, or null to look it up by
+    /// the record's code; without an entry they count nothing and give 0.
+    struct AchievementSave {
+        std::string code;
+        /// Number of claimed steps.
+        int curStep = 0;
+        /// Cumulative progress.
+        int done = 0;
+        int status = fresh;
+
+        void addDone(const Achievement* achievement, int value);
+        bool canReward(const Achievement* achievement) const;
+        /// Pays the current gift and moves to the next step; stays claimable
+        /// when done already reaches the next target.
+        void reward(const Achievement* achievement);
+        /// Target of the current step.
+        int getCurNumber(const Achievement* achievement) const;
+        /// The catalogue gift with the current step's amount.
+        Event::GiftSlot::Gift getCurGift(const Achievement* achievement) const;
+        /// detail with the current target (plus 1 for "REACH-LEVEL", whose
+        /// levels are stored zero-based).
+        std::string getCurDetail(const Achievement* achievement) const;
+        float getCurProcessFloat(const Achievement* achievement) const;
+        /// "done/target".
+        std::string getCurProcessString(const Achievement* achievement) const;
+
+        template <class F>
+        void fields(F& f) {
+            f("code", code);
+            f("curStep", curStep);
+            f("done", done);
+            f("status", status);
+        }
+
+      private:
+        const Achievement* entry(const Achievement* given) const;
+    };
+
+    std::vector<AchievementSave> achievements;
+
+    /// Every record at step 0, nothing done. Does not save.
+    void initFirstTime() override;
+    std::string storageKey() const override { return "AchievementData"; }
+
+    AchievementSave* getAchievementSave(const std::string& code);
+    /// Counts a progress report on the record of `code` (none: ignored). Saves.
+    void addDone(const Achievement* achievement, const std::string& code, int value);
+    /// Claims the current step of `achievement`. Throws GameError "FAIL"
+    /// when it is not claimable, "NOT_EXIST" without a record. Saves.
+    void reward(const Achievement& achievement);
+
+    template <class F>
+    void fields(F& f) {
+        f("achievements", achievements);
+    }
+};
+
+}  // namespace game

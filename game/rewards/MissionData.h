@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/DataModel.h"
+#include "game/rewards/Mission.h"
+
+namespace game {
+
+/// Today's mission book, one record per mission in screen order (the codes
+/// come with the designer file). Starts over on each new day.
+class MissionData : public StateModel<MissionData> {
+  public:
+    /// Gift states of a record.
+    static constexpr int inProgress = -1;
+    static constexpr int complete = 0;
+    static constexpr int claimed = 1;
+
+    struct MissionSave {
+        std::string code;
+        /// Progress; held at the target once complete.
+        int done = 0;
+        int status = inProgress;
+
+        /// Counts `value` while in progress, against `mission` or, when
+        /// null, the catalogue entry of `code` (none: ignored). Returns true
+        /// when this report completed the record.
+        bool addDone(const Mission* mission, int value);
+        bool canReward(const Mission* mission) const;
+
+        template <class F>
+        void fields(F& f) {
+            f("code", code);
+            f("done", done);
+            f("status", status);
+        }
+    };
+
+    std::vector<MissionSave> missions;
+
+    /// Every record back to done 0, in progress. Does not save.
+    void initFirstTime() override;
+    std::string storageKey() const override { return "MissionData"; }
+
+    MissionSave* getMission(const std::string& code);
+    /// Counts a progress report; a record completing reports "COMPLETE-ALL"
+    /// by 1 ("COMPLETE-ALL" itself excepted). A code without a record is
+    /// ignored. Saves.
+    void addDone(const Mission* mission, const std::string& code, int value);
+    /// Claims a complete mission: status claimed, saved, then its gift paid.
+    /// Throws GameError "FAIL" when the mission is not claimable and
+    /// "NOT_EXIST" for a code without a record or catalogue entry.
+    void reward(const std::string& code);
+
+    template <class F>
+    void fields(F& f) {
+        f("missions", missions);
+    }
+};
+
+}  // namespace game

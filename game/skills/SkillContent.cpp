@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SkillDefine.h"
+
+namespace game {
+namespace {
+
+const std::string defineFile = "skills/SkillDefine.json";
+const std::string dataFile = "skills/SkillData.json";
+
+// The skills other parts of the game read by code, by kind.
+const std::vector<std::string> activeCodes = {"NORMAL-ATK", "TORNADO", "FAST-PUNCH", "FAST-SHOOT",
+                                              "SOLRAY",     "NOVAORB", "SUMMON"};
+const std::vector<std::string> passiveCodes = {"ADD-HP",    "ADD-DEF",       "ADD-ATK",
+                                               "ADD-SPEED", "RETURN-DAMAGE", "RESTORE-HP",
+                                               "ADD-GOLD",  "ADD-MAT",       "ADD-EXP"};
+// Open from the start: every other skill must be opened by a predecessor.
+const std::vector<std::string> rootCodes = {"NORMAL-ATK", "TORNADO"};
+constexpr size_t levelValues = Skill::maxLevel + 1;
+constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
+
+// "skillActives[3] \"TORNADO\"": the list, the position and the code.
+std::string entry(const std::string& list, size_t index, const std::string& code) {
+    return list + "[" + std::to_string(index) + "] \"" + code + "\"";
+}
+
+[[noreturn]] void fail(const std::string& where, const std::string& field, const std::string& what) {
+    ContentLoader::fail(defineFile, where + ": field " + field + ": " + what);
+}
+
+void checkValues(const std::string& where, const std::string& field, const std::vector<int>& values) {
+    if (values.size() != levelValues)
+        fail(where, field, std::to_string(values.size()) + " entries, needs " + std::to_string(levelValues));
+}
+
+void checkCosts(const std::string& where, const std::string& field, const std::string& costs) {
+    std::vector<int> entries;
+    if (!Skill::parseCosts(costs, entries)) fail(where, field, "needs ten whole numbers separated by \",\"");
+    if (std::any_of(entries.begin(), entries.end(), [](int cost) { return cost < 0; }))
+        fail(where, field, "a cost below 0");
+}
+
+void checkLinks(const SkillDefine& define, const std::string& where, const Skill& skill) {
+    for (const auto& code : skill.nextSkill)
+        if (!define.getSkill(code)) fail(where, "nextSkill", "unknown skill \"" + code + "\"");
+    for (const auto& code : skill.inGroupSkills) {
+        if (!define.getSkill(code)) fail(where, "inGroupSkills", "unknown skill \"" + code + "\"");
+        if (code == skill.code) fail(where, "inGroupSkills", "lists the skill itself");
+    }
+}
+
+void checkSkill(const SkillDefine& define, std::set<std::string>& seen, const std::string& where,
+                const Skill& skill) {
+    if (skill.code.empty()) fail(where, "code", "empty");
+    if (!seen.insert(skill.code).second) fail(where, "code", "a second skill with this code");
+    if (skill.levelReq < 0 || skill.levelReq > topPlayerLevel) fail(where, "levelReq", "outside 0..98");
+    checkCosts(where, "goldUpgrades", skill.goldUpgrades);
+    checkCosts(where, "rubyUpgrades", skill.rubyUpgrades);
+    checkLinks(define, where, skill);
+}
+
+void checkRequiredCodes(const SkillDefine& define) {
+    for (const auto& code : activeCodes)
+        if (!define.getActive(code)) fail("skillActives", "code", "no active skill \"" + code + "\"");
+    for (const auto& code : passiveCodes)
+        if (!define.getPassive(code)) fail("skillPassives", "code", "no passive skill \"" + code + "\"");
+}
+
+// A skill no predecessor opens could never be learned.
+void checkTreeReach(const SkillDefine& define) {
+    std::set<std::string> opened(rootCodes.begin(), rootCodes.end());
+    auto collect = [&opened](const auto& skills) {
+        for (const auto& skill : skills) opened.insert(skill.nextSkill.begin(), skill.nextSkill.end());
+    };
+    collect(define.skillActives);
+    collect(define.skillPassives);
+    auto check = [&opened](const std::string& list, const auto& skills) {
+        for (size_t i = 0; i < skills.size(); ++i)
+            if (!opened.count(skills[i].code))
+                fail(entry(list, i, skills[i].code), "code", "no skill opens it through nextSkill");
+    };
+    check("skillActives", define.skillActives);
+    check("skillPassives", define.skillPassives);
+}
+
+void checkDefine(const SkillDefine& define) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < define.skillActives.size(); ++i) {
+        const auto& skill = define.skillActives[i];
+        const std::string where = entry("skillActives", i, skill.code);
+        checkSkill(define, seen, where, skill);
+        checkValues(where, "damages", skill.damages);
+        checkValues(where, "coolDowns", skill.coolDowns);
+    }
+    for (size_t i = 0; i < define.skillPassives.size(); ++i) {
+        const auto& skill = define.skillPassives[i];
+        const std::string where = entry("skillPassives", i, skill.code);
+        checkSkill(define, seen, where, skill);
+        checkValues(where, "effectValue", skill.effectValue);
+    }
+    checkRequiredCodes(define);
+    checkTreeReach(define);
+}
+
+void checkData(const SkillDefine& define, const SkillData& data) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < data.skillSaves.size(); ++i) {
+        const auto& save = data.skillSaves[i];
+        const std::string where = entry("skillSaves", i, save.code) + ": field ";
+        if (!define.getSkill(save.code)) ContentLoader::fail(dataFile, where + "code: unknown skill");
+        if (!seen.insert(save.code).second) ContentLoader::fail(dataFile, where + "code: a second record");
+        if (save.conditions.size() != 3) ContentLoader::fail(dataFile, where + "conditions: needs 3 entries");
+        if (save.level < 0 || save.level > Skill::maxLevel)
+            ContentLoader::fail(dataFile, where + "level: outside 0..10");
+    }
+    auto everySkillSaved = [&](const auto& skills) {
+        for (const auto& skill : skills)
+            if (!seen.count(skill.code))
+                ContentLoader::fail(dataFile, "skillSaves: no record for skill \"" + skill.code + "\"");
+    };
+    everySkillSaved(define.skillActives);
+    everySkillSaved(define.skillPassives);
+}
+
+}  // namespace
+
+void loadSkillContent(GameAssets& assets, const ContentLoader& loader) {
+    loader.load(defineFile, *assets.skillDefine);
+    loader.load(dataFile, *assets.skillData);
+    checkDefine(*assets.skillDefine);
+    checkData(*assets.skillDefine, *assets.skillData);
+}
+
+}  // namespace game

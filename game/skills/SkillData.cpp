@@ -1,0 +1,51 @@
+#include "game/skills/SkillData.h"
+
+#include "game/data/DataHolder.h"
+#include "game/skills/SkillDefine.h"
+
+namespace game {
+
+void SkillData::initFirstTime() {
+    for (auto& save : skillSaves) {
+        save.level = save.code == "NORMAL-ATK" ? 1 : 0;
+        if (save.code == "NORMAL-ATK")
+            save.conditions = {1, 1, 1};
+        else if (save.code == "TORNADO")
+            save.conditions = {1, 0, 1};
+        else
+            save.conditions = {0, 0, 1};
+    }
+}
+
+SkillSave* SkillData::getASkill(const std::string& code) {
+    for (auto& save : skillSaves)
+        if (save.code == code) return &save;
+    return nullptr;
+}
+
+const SkillSave* SkillData::getASkill(const std::string& code) const {
+    return const_cast<SkillData*>(this)->getASkill(code);
+}
+
+bool SkillData::isLearedSkill(const std::string& code) const {
+    return savedLevel(code) > 0;
+}
+
+int SkillData::getDamageAskill(const std::string& code) const {
+    int level = savedLevel(code);
+    const SkillActive* skill = DataHolder::Instance()->skillDefine->getActive(code);
+    return level > 0 && skill ? skill->getDamage(level) : 0;
+}
+
+int SkillData::getEffectASkill(const std::string& code) const {
+    int level = savedLevel(code);
+    const SkillPassive* skill = DataHolder::Instance()->skillDefine->getPassive(code);
+    return level > 0 && skill ? skill->getEffectValue(level) : 0;
+}
+
+int SkillData::savedLevel(const std::string& code) const {
+    const SkillSave* save = getASkill(code);
+    return save ? save->level : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/DataModel.h"
+#include "game/skills/SkillSave.h"
+
+namespace game {
+
+/// The player's skills: one saved record per catalogue skill (the codes
+/// come with the designer file), stored under "SkillData".
+class SkillData : public StateModel<SkillData> {
+  public:
+    std::vector<SkillSave> skillSaves;
+
+    /// "NORMAL-ATK" learned at level 1, "TORNADO" open to learn, every other
+    /// skill closed. Does not save.
+    void initFirstTime() override;
+    std::string storageKey() const override { return "SkillData"; }
+
+    /// The first record with `code`, or nullptr.
+    SkillSave* getASkill(const std::string& code);
+    const SkillSave* getASkill(const std::string& code) const;
+    bool isLearedSkill(const std::string& code) const;
+    /// The active skill's damage at its saved level; 0 when not learned.
+    int getDamageAskill(const std::string& code) const;
+    /// The passive skill's effect at its saved level; 0 when not learned.
+    int getEffectASkill(const std::string& code) const;
+
+    template <class F>
+    void fields(F& f) {
+        f("skillSaves", skillSaves);
+    }
+
+  private:
+    int savedLevel(const std::string& code) const;
+};
+
+}  // namespace game

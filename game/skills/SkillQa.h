@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/data/QaRegistry.h"
+
+namespace game {
+
+/// Console operations of the skills: SkillData queries and SkillSave
+/// operations, each saved skill addressed by its skill code.
+void registerSkillQa(QaRegistry& qa);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/tutorial/TutorialData.h"
+
+#include "game/data/DataHolder.h"
+#include "game/player/PlayerData.h"
+
+namespace game {
+
+void TutorialData::initFirstTime() {
+    for (auto& record : tutorials) record.status = 0;
+}
+
+void TutorialData::setTutorial(TutorialManager::Type type, int value) {
+    for (auto& record : tutorials) {
+        if (record.type != type) continue;
+        record.status = value;
+        break;
+    }
+    save();
+}
+
+bool TutorialData::doneAllTutorial() const {
+    for (const auto& record : tutorials)
+        if (record.status != 1) return false;
+    return true;
+}
+
+bool TutorialData::hasTutorial() const {
+    // The skill sequence is offered from stored level 2 on; before that it
+    // does not count as pending.
+    const bool skillReady = DataHolder::Instance()->playerData->level >= 2;
+    for (const auto& record : tutorials) {
+        if (record.status == 1) continue;
+        if (record.type == TutorialManager::Type::SKILL && !skillReady) continue;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+/// The menu tutorial. Only the sequence kinds and the running flag live
+/// here; the guided steps come with the menu screens.
+class TutorialManager {
+  public:
+    /// A guided sequence. EVENT is never chosen.
+    enum class Type {
+        NONE = 0,
+        START = 1,
+        UPGRADE = 2,
+        SKILL = 3,
+        ACESSORIES = 4,
+        SHOP_EVENT = 5,
+        MISSION_VIDGIFT = 6,
+        EVENT = 7
+    };
+
+    /// Set while a sequence runs: key chests, crafting and skill upgrades
+    /// then do nothing, so the guided presses cost nothing.
+    static inline bool isTutorialing = false;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include "game/items/Inventory.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/GameError.h"
+#include "game/items/ItemFactory.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/player/PlayerData.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using game::GameError;
+using game::ItemFactory;
+
+class InventoryTest : public GameFixture {
+protected:
+    game::Inventory& inv() { return *data().inventory; }
+    // Leaves exactly `free` material slots.
+    void freeMaterialSlots(int free) {
+        inv().currentOpenSlotResource =
+            static_cast<int>(inv().resourceItems.size() + inv().scrollItems.size()) + free;
+    }
+    std::vector<int> stacks() {
+        std::vector<int> n;
+        for (const auto& s : inv().resourceItems) n.push_back(s.number);
+        return n;
+    }
+    int sellValue(const std::string& code) { return data().mainItemsDefine->getResByCode(code)->sellValue; }
+};
+
+TEST_F(InventoryTest, FirstRunHoldsTheSixStarterPiecesUnderKeysOneToSix) {
+    const char* keys[] = {"ARMOR-KAIRO-WHITE|1", "RING-KAIRO-WHITE|2", "AMULET-KAIRO-WHITE|3",
+                          "SHOE-KAIRO-WHITE|4",  "PANTS-KAIRO-WHITE|5", "GLOVER-KAIRO-WHITE|6"};
+    ASSERT_EQ(inv().mainItems.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(inv().mainItems[i].key, keys[i]);
+        EXPECT_EQ(inv().mainItems[i].level, 0);
+    }
+    EXPECT_EQ(inv().getFreeSlotMain(), 13);
+    EXPECT_EQ(inv().getFreeSlotResource(), 19);
+    EXPECT_EQ(inv().freeKey, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(store().getInt("MAINITEM_ID"), 6);
+    // The first material made afterwards has its own counter.
+    EXPECT_EQ(ItemFactory::makeAResItem("CAT", 1).key, "CAT|1");
+}
+
+TEST_F(InventoryTest, NewStacksNeedFreeSlotsAndWhatDoesNotFitIsLost) {
+    struct Case {
+        int freeSlots;
+        std::vector<int> expected;
+    };
+    for (const Case& c : {Case{3, {100, 100, 50}}, Case{2, {100, 100}}, Case{0, {}}}) {
+        inv().resourceItems.clear();
+        freeMaterialSlots(c.freeSlots);
+        inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 250));
+        EXPECT_EQ(stacks(), c.expected) << c.freeSlots << " free slots";
+    }
+}
+
+TEST_F(InventoryTest, PickUpTopsUpTheEarliestOpenStackThenOverflows) {
+    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100), ItemFactory::makeASellRes("CAT|2", "CAT", 90),
+                           ItemFactory::makeASellRes("CAT|3", "CAT", 95)};
+    inv().pickUpAItem(ItemFactory::makeAResItem("CAT", 30));
+    EXPECT_EQ(stacks(), (std::vector<int>{100, 100, 95, 20}));
+}
+
+TEST_F(InventoryTest, KeysStackBeyondTheOpenSlots) {
+    inv().currentOpenSlotResource = 0;
+    inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 230));
+    ASSERT_EQ(inv().attritionItems.size(), 3u);
+    EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY"), 230);
+}
+
+TEST_F(InventoryTest, TakingWalksBackFromTheLastStackAndLeavesEmptiedOnesForTheCleanUp) {
+    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100), ItemFactory::makeASellRes("CAT|2", "CAT", 50)};
+    inv().minusResourceItem("CAT", 120);
+    EXPECT_EQ(stacks(), (std::vector<int>{30, 0}));
+    inv().clearResList();
+    EXPECT_EQ(stacks(), (std::vector<int>{30}));
+}
+
+TEST_F(InventoryTest, TakingEveryKeyClearsTheEmptiedStacksAndSaves) {
+    inv().attritionItems = {ItemFactory::makeASellAtt("SILVER-KEY|1", "SILVER-KEY", 2),
+                            ItemFactory::makeASellAtt("SILVER-KEY|2", "SILVER-KEY", 3)};
+    inv().minusAttrItem("SILVER-KEY", 3);  // runs out exactly on the last stack
+    EXPECT_TRUE(inv().attritionItems.size() == 1 && inv().attritionItems[0].number == 2);
+    EXPECT_NE(store().getString("Inventory").find("\"SILVER-KEY|1\""), std::string::npos);
+}
+
+TEST_F(InventoryTest, SellingPartOfAStackPaysPerUnitAndAWholeStackGoes) {
+    inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
+    const std::string key = inv().resourceItems[0].key;
+    const int gold = data().playerData->gold;
+    inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 7));
+    EXPECT_EQ(data().playerData->gold, gold + 7 * sellValue("VAI-THO"));
+    EXPECT_EQ(inv().resourceItems[0].number, 5);
+    inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 5));
+    EXPECT_TRUE(inv().resourceItems.empty());
+}
+
+TEST_F(InventoryTest, SellingWhatIsNotOwnedChangesNothing) {
+    inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 3));
+    const std::string key = inv().resourceItems[0].key;
+    const int gold = data().playerData->gold;
+    auto code = [](auto&& sell) {
+        try {
+            sell();
+        } catch (const GameError& e) {
+            return e.code();
+        }
+        return std::string("sold");
+    };
+    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes("VAI-THO|99", "VAI-THO", 1)); }), "NOT_EXIST");
+    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 4)); }), "NOT_ENOUGHT_RES");
+    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeAMainItem("RING-KAIRO-WHITE")); }), "NOT_EXIST");
+    EXPECT_EQ(data().playerData->gold, gold);
+    EXPECT_EQ(inv().resourceItems[0].number, 3);
+}
+
+TEST_F(InventoryTest, SlotExtensionIsCappedAndPricedBySize) {
+    auto& player = *data().playerData;
+    EXPECT_THROW(inv().buySlot(game::TypeExtend::MAIN, 50), GameError);  // 100 rubies < 300
+    EXPECT_EQ(inv().currentOpenSlotMainItem, 19);
+    player.addRuby(300);
+    inv().buySlot(game::TypeExtend::MAIN, 50);
+    EXPECT_EQ(inv().currentOpenSlotMainItem, 52);
+    inv().buySlot(game::TypeExtend::MATERIAL, 10);
+    EXPECT_EQ(inv().currentOpenSlotResource, 29);
+    EXPECT_EQ(player.ruby, 400 - 300 - 80);
+}
+
+}  // namespace

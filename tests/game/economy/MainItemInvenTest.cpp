@@ -1,0 +1,105 @@
+#include "game/items/MainItemInven.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "game/data/GameError.h"
+#include "game/data/Runtime.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/items/NItemDefine.h"
+#include "game/player/PlayerData.h"
+#include "game/rewards/AchievementData.h"
+#include "game/rewards/MissionData.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+class MainItemInvenTest : public GameFixture {
+protected:
+    game::Inventory& inv() { return *data().inventory; }
+    game::MainItemInven& owned(const std::string& key) { return *inv().getMainItemByKey(key); }
+    // The WHITE upgrade table: every starter item uses it.
+    game::NItemDefine::CostToUpgrade& whiteTable() { return data().nItemDefine->costToUpgrade[0]; }
+    int achieved(const std::string& code) {
+        const auto* save = data().achievementData->getAchievementSave(code);
+        return save ? save->done : -1;
+    }
+};
+
+TEST_F(MainItemInvenTest, ACertainUpgradePaysRaisesTheLevelAndCountsItsSlot) {
+    whiteTable().percent[0] = 100;
+    auto& armor = owned("ARMOR-KAIRO-WHITE|1");
+    const int gold = data().playerData->gold;
+    const int price = armor.getGoldCostUpgadeNextLevel();
+    const int def = data().playerData->def;
+    const int before = achieved("UP-ARMOR");
+    armor.upgradeGold();
+    EXPECT_EQ(armor.level, 1);
+    EXPECT_EQ(armor.getLevelString(), "+1");
+    EXPECT_EQ(data().playerData->gold, gold - price);
+    EXPECT_GT(data().playerData->def, def);  // equipped: the stats follow at once
+    if (before >= 0) {
+        EXPECT_EQ(achieved("UP-ARMOR"), before + 1);
+    }
+}
+
+TEST_F(MainItemInvenTest, ChanceIsTablePercentPlusOneOutOfOneHundredAndOne) {
+    // The draw r in 0..100 fails when p < r: predict it from a twin source.
+    for (int p : {0, 30, 99}) {
+        whiteTable().percent[0] = p;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            auto& ring = owned("RING-KAIRO-WHITE|2");
+            ring.level = 0;
+            data().playerData->gold = 100000;
+            engine::Random twin(seed);
+            game::GameRandom::get().seed(seed);
+            const bool expected = p >= twin.rangeInclusive(0, 100);
+            bool succeeded = true;
+            try {
+                ring.upgradeGold();
+            } catch (const game::GameError& e) {
+                EXPECT_EQ(e.code(), "FAIL");
+                succeeded = false;
+            }
+            EXPECT_EQ(succeeded, expected) << "p " << p << " seed " << seed;
+            EXPECT_EQ(ring.level, succeeded ? 1 : 0);
+            EXPECT_EQ(data().playerData->gold, 100000 - whiteTable().gold[0]);  // paid either way
+        }
+    }
+}
+
+TEST_F(MainItemInvenTest, NoUpgradeAtTheTopLevelOrWithoutAGoldPrice) {
+    auto& shoe = owned("SHOE-KAIRO-WHITE|4");
+    shoe.level = 10;
+    EXPECT_FALSE(shoe.canUpgradeWithGold());
+    EXPECT_FALSE(shoe.canUpgradeWithRuby());
+    shoe.level = 3;
+    whiteTable().gold[3] = -1;
+    EXPECT_FALSE(shoe.canUpgradeWithGold());
+    const int gold = data().playerData->gold;
+    shoe.upgradeGold();  // not possible: nothing happens, nothing is raised
+    EXPECT_EQ(shoe.level, 3);
+    EXPECT_EQ(data().playerData->gold, gold);
+}
+
+TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZero) {
+    const auto& recipe = *data().mainItemsDefine->getScrollByCode("ARMOR-KAIRO-GREEN-SCROLL");
+    inv().pickUpAItem(game::ItemFactory::makeAScrollItem(recipe.code));
+    auto& scroll = inv().scrollItems.back();
+    EXPECT_FALSE(scroll.canCraft());
+    EXPECT_THROW(scroll.craft(), game::GameError);
+    for (const auto& need : recipe.costRes) inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
+    ASSERT_TRUE(scroll.canCraft());
+    scroll.craft();
+    EXPECT_TRUE(inv().scrollItems.empty());
+    for (const auto& need : recipe.costRes) EXPECT_EQ(inv().getAllResByCode(need.code), 0) << need.code;
+    inv().clearResList();
+    EXPECT_TRUE(inv().resourceItems.empty());
+    const auto& product = inv().mainItems.back();
+    EXPECT_EQ(product.key, recipe.codeProduct + "|7");
+    EXPECT_EQ(product.level, 0);
+}
+
+}  // namespace
