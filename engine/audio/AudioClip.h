@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A sound held in memory: PCM at 44100 frames per second, mono or stereo,
+/// stored as floats in [-1, 1] (stereo interleaved left, right). Immutable
+/// once made; shared between sources through ClipPtr.
+class AudioClip {
+public:
+    static constexpr int sampleRate = 44100;
+
+    /// `samples` holds frames × channels values; channels is 1 or 2 (any
+    /// other count is treated as mono). Values are clamped into [-1, 1].
+    AudioClip(std::string name, int channels, std::vector<float> samples);
+    /// A clip from signed 16-bit PCM in the same layout.
+    static AudioClip fromPcm16(std::string name, int channels, const std::vector<int16_t>& pcm);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    const std::vector<float>& samples() const { return samples_; }
+    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    /// Seconds.
+    double length() const { return static_cast<double>(frames()) / sampleRate; }
+
+    /// Signed 16-bit stereo interleaved, mono copied to both sides: the form
+    /// the mixer plays.
+    std::vector<int16_t> toStereo16() const;
+
+private:
+    std::string name_;
+    int channels_;
+    std::vector<float> samples_;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "game/sound/SoundManager.h"
+
+#include <array>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "game/data/Prefs.h"
+#include "game/sound/Setting.h"
+
+namespace game {
+namespace {
+
+struct InterfaceSound {
+    const char* name;   // what the screens ask for
+    const char* clip;   // the synthesized clip it plays
+    float factor;       // loudness relative to the effect volume
+};
+
+constexpr std::array<InterfaceSound, 7> interfaceSounds{{
+    {"ButtonClick", "buttonClick", 0.8f},
+    {"PayRuby", "payRuby", 1},
+    {"PayGold", "payGold", 1},
+    {"PayPurchaser", "purchase", 1},
+    {"PopUpOpen", "popupOpen", 1.3f},
+    {"Unlock", "unlock", 2},
+    {"Back", "back", 1},
+}};
+
+const InterfaceSound* find(const std::string& name) {
+    for (const auto& sound : interfaceSounds)
+        if (name == sound.name) return &sound;
+    return nullptr;
+}
+
+}  // namespace
+
+void SoundManager::playAudio(const std::string& name) {
+    const InterfaceSound* sound = find(name);
+    if (!sound || !audioSource || volume <= 0) return;
+    auto clip = clips.find(name);
+    if (clip == clips.end()) return;
+    audioSource->setVolume(volume);
+    audioSource->playOneShot(clip->second, sound->factor);
+}
+
+void SoundManager::playAudioWithRefresh(const std::string& name) {
+    volume = Prefs::store().getFloat(soundVolumeKey, 1);
+    playAudio(name);
+}
+
+void SoundManager::onChangeVolume() {
+    auto& store = Prefs::store();
+    volume = store.getFloat(soundVolumeKey, 1);
+    if (bgAudioSource) bgAudioSource->setVolume(store.getFloat(musicVolumeKey, 1));
+}
+
+void SoundManager::onCreate() {
+    SingletonBehaviour<SoundManager>::onCreate();
+    if (gameObject().destroyed()) return;
+    const auto* library = engine().service<engine::ClipLibrary>();
+    if (!library) return;
+    for (const auto& sound : interfaceSounds)
+        if (!clips.contains(sound.name)) clips[sound.name] = library->find(sound.clip);
+}
+
+void SoundManager::onStart() {
+    auto& store = Prefs::store();
+    for (const char* key : {soundVolumeKey, musicVolumeKey})
+        if (!store.hasKey(key)) store.setFloat(key, 1);
+    onChangeVolume();
+}
+
+void SoundManager::onEnable() {
+    listener_ = Setting::onChangeVolume.add([this] { onChangeVolume(); });
+}
+
+void SoundManager::onDisable() { Setting::onChangeVolume.remove(listener_); }
+
+}  // namespace game

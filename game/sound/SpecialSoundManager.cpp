@@ -1,0 +1,33 @@
+#include "game/sound/SpecialSoundManager.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "game/data/Prefs.h"
+#include "game/sound/SoundManager.h"
+
+namespace game {
+
+void SpecialSoundManager::playAudio(const std::string& name) {
+    const engine::ClipPtr* clip = name == "PayGold"     ? &goldClip
+                                  : name == "PayRuby"   ? &rubyClip
+                                  : name == "PopUpOpen" ? &popupClip
+                                  : name == "ButtonClick" || name == "PayPurchaser" ? &clickClip
+                                                                                    : nullptr;
+    if (!clip || !audioSource) return;
+    const float volume = Prefs::store().getFloat(SoundManager::soundVolumeKey, 1);
+    if (volume <= 0) return;
+    audioSource->setVolume(volume);
+    audioSource->playOneShot(*clip);
+}
+
+void SpecialSoundManager::onCreate() {
+    SingletonBehaviour<SpecialSoundManager>::onCreate();
+    if (gameObject().destroyed()) return;
+    const auto* library = engine().service<engine::ClipLibrary>();
+    if (!library) return;
+    for (auto [clip, name] : {std::pair{&goldClip, "payGold"}, {&rubyClip, "payRuby"}, {&popupClip, "popupOpen"},
+                              {&clickClip, "buttonClick"}})
+        if (!*clip) *clip = library->find(name);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+// An engine with the recording audio backend, one scene and a fresh
+// preference store installed for the game.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/store/PrefStore.h"
+#include "game/data/Prefs.h"
+
+namespace game::test {
+
+class SoundFixture : public ::testing::Test {
+protected:
+    SoundFixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tw-sound-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        store = std::make_unique<engine::PrefStore>(folder_);
+        Prefs::install(store.get());
+        engine.provide<engine::AudioBackend>(backend);
+        engine.scenes().registerScene("MainMenu", [](engine::Scene&) {});
+        scene = &engine.scenes().loadScene("MainMenu");
+    }
+    ~SoundFixture() override {
+        engine.scenes().unloadAll();
+        Prefs::install(nullptr);
+        store.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    engine::AudioSource& source(const std::string& name) {
+        return scene->createObject(name).addComponent<engine::AudioSource>();
+    }
+    static engine::ClipPtr clip(const std::string& name) {
+        return std::make_shared<engine::AudioClip>(name, 1, std::vector<float>(441));
+    }
+    void step() { engine.step(); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::PrefStore> store;
+    engine::Engine engine{std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 5, 1, 9, 0, 0)), 3};
+    std::shared_ptr<engine::NullAudioBackend> backend = std::make_shared<engine::NullAudioBackend>(&engine.time());
+    engine::Scene* scene = nullptr;
+};
+
+}  // namespace game::test
