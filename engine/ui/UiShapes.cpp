@@ -61,8 +61,9 @@ void band(std::vector<Vertex>& out, const std::vector<Vec2>& outer, const std::v
     }
 }
 
-std::vector<Vec2> arc(Vec2 c, float radius, float fromDeg, float sweepDeg) {
-    int n = segmentsFor(radius, std::abs(sweepDeg));
+/// `n` segments (0: as many as the radius needs to look round).
+std::vector<Vec2> arc(Vec2 c, float radius, float fromDeg, float sweepDeg, int n = 0) {
+    if (n <= 0) n = segmentsFor(radius, std::abs(sweepDeg));
     std::vector<Vec2> pts;
     for (int i = 0; i <= n; ++i) pts.push_back(c + direction(fromDeg + sweepDeg * i / n) * radius);
     return pts;
@@ -99,7 +100,10 @@ void circle(std::vector<Vertex>& out, Vec2 center, float radius, Color color) {
 }
 
 void ring(std::vector<Vertex>& out, Vec2 center, float outer, float inner, Color color) {
-    auto o = arc(center, outer, 0, 360), i = arc(center, inner, 0, 360);
+    // Both edges get the outer edge's segment count: the band pairs their
+    // points one to one.
+    const int n = segmentsFor(outer, 360);
+    auto o = arc(center, outer, 0, 360, n), i = arc(center, inner, 0, 360, n);
     o.pop_back(), i.pop_back();
     band(out, o, i, color);
 }
