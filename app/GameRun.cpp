@@ -10,6 +10,8 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
+#include "engine/core/MainThreadQueue.h"
+#include "game/ads/AdsSetup.h"
 #include "engine/platform/PlatformTextMeasure.h"
 #include "engine/ui/UiInputPump.h"
 #include "game/data/ContentLoader.h"
@@ -56,6 +58,9 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
                                                : std::make_shared<engine::NullAudioBackend>(&engine_->time()));
     engine_->provide<engine::RigCache>(
         std::make_shared<engine::RigCache>((game::ContentLoader::defaultRoot() / "rigs").string()));
+    // Callbacks from the ad service are applied before the frame's changes
+    // are handed to the store, so they reach the disk in the same frame.
+    engine::MainThreadQueue::installOn(*engine_);
     // Changes made during a frame reach the disk at its end, off the frame.
     engine_->onEndOfFrame([this, input] {
         input->endFrame();
@@ -70,6 +75,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     auto& persistent = engine_->scenes().persistentScene();
     persistent.createObject("DataHolder").addComponent<game::DataHolder>(*assets_);
     persistent.createObject("PropertyManager").addComponent<game::PropertyManager>();
+    game::createAdsAndAnalytics(*engine_, options.dataDir);
     persistent.createObject("UiInput").addComponent<engine::UiInputPump>();
     engine_->scenes().loadScene("MainMenu");
 }

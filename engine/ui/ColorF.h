@@ -18,6 +18,10 @@ struct ColorF {
         return {byte(r), byte(g), byte(b), byte(a)};
     }
     friend ColorF operator*(ColorF p, ColorF q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+    /// The colour `t` of the way from this one to `to`.
+    ColorF lerp(ColorF to, float t) const {
+        return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};
+    }
     friend bool operator==(ColorF, ColorF) = default;
 };
 

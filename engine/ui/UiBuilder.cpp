@@ -1,0 +1,85 @@
+#include "engine/ui/UiBuilder.h"
+
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui {
+namespace {
+
+Color shade(Color c, float k) {
+    auto ch = [k](uint8_t v) { return static_cast<uint8_t>(std::min(255.f, v * k)); };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+}  // namespace
+
+GameObject& node(GameObject& parent, const std::string& name, UiRect r) {
+    GameObject& o = parent.createChild(name);
+    o.addComponent<RectTransform>().place({0, 0}, {r.x, r.y}, {r.w, r.h}, {0, 0});
+    return o;
+}
+
+Image& panel(GameObject& parent, const std::string& name, UiRect r, Color color) {
+    auto& image = node(parent, name, r).addComponent<Image>();
+    image.sprite = builtinSprite("panel");
+    image.color = color;
+    return image;
+}
+
+Text& label(GameObject& parent, const std::string& name, UiRect r, const std::string& text, float size,
+            TextAnchor alignment, Color color) {
+    auto& t = node(parent, name, r).addComponent<Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.alignment = alignment;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& button(GameObject& parent, const std::string& name, UiRect r, const std::string& caption, Color color,
+               float textSize) {
+    auto& face = panel(parent, name, r, color);
+    auto& b = face.gameObject().addComponent<Button>();
+    b.targetGraphic = &face;
+    auto& text = label(face.gameObject(), "Label", {0, 0, r.w, r.h}, caption, textSize);
+    text.bold = true;
+    return b;
+}
+
+Slider& slider(GameObject& parent, const std::string& name, UiRect r, float value, Color fill) {
+    auto& track = panel(parent, name, r, Color{40, 44, 58, 255});
+    auto& fillImage = panel(track.gameObject(), "Fill", {0, 0, r.w, r.h}, fill);
+    fillImage.raycastTarget = false;
+    auto& handle = node(track.gameObject(), "Handle", {0, 0, r.h * 1.5f, r.h * 1.5f});
+    auto& knob = handle.addComponent<Image>();
+    knob.sprite = builtinSprite("circle");
+    knob.color = shade(fill, 1.3f);
+    knob.raycastTarget = false;
+    auto* handleRect = handle.getComponent<RectTransform>();
+    handleRect->pivot = {0.5f, 0.5f};
+    handleRect->sizeDelta = {r.h * 1.5f, r.h * 0.5f};
+
+    auto& s = track.gameObject().addComponent<Slider>();
+    s.targetGraphic = &track;
+    s.fillRect = fillImage.gameObject().getComponent<RectTransform>();
+    s.handleRect = handleRect;
+    s.setValueWithoutNotify(value);
+    return s;
+}
+
+InputField& inputField(GameObject& parent, const std::string& name, UiRect r, const std::string& placeholder,
+                       float size) {
+    auto& back = panel(parent, name, r, Color{235, 238, 245, 255});
+    const UiRect inner{12, 0, r.w - 24, r.h};
+    auto& hint = label(back.gameObject(), "Placeholder", inner, placeholder, size, TextAnchor::MiddleLeft,
+                       Color{130, 135, 150, 255});
+    auto& text = label(back.gameObject(), "Text", inner, "", size, TextAnchor::MiddleLeft, Color{30, 32, 40, 255});
+    auto& field = back.gameObject().addComponent<InputField>();
+    field.targetGraphic = &back;
+    field.textComponent = &text;
+    field.placeholder = &hint;
+    field.setText("");
+    return field;
+}
+
+}  // namespace engine::ui
