@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ServiceCommands.h"
 #include "app/SettableClock.h"
 #include "app/ViewCommands.h"
 #include "game/data/GameError.h"
@@ -43,6 +44,7 @@ Console::Console(Options options, std::ostream& out, Frontend frontend)
     run_ = std::make_unique<GameRun>(options_, makeClock(options_.clock), frontend_);
     addCoreCommands();
     addViewCommands(*this);
+    addServiceCommands(*this);
 }
 
 Console::~Console() = default;

@@ -1,4 +1,5 @@
 #include "app/GameRun.h"
+#include "game/ads/AdsQa.h"
 #include "game/data/DataQa.h"
 #include "game/items/ItemQa.h"
 #include "game/player/PlayerQa.h"
@@ -13,6 +14,7 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerItemQa(qa);
     game::registerSkillQa(qa);
     game::registerRewardQa(qa);
+    game::registerAdsQa(qa);
 }
 
 }  // namespace app

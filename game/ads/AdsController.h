@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "game/extras/DontDestroyBehaviour.h"
+
+namespace game {
+
+class AdsManager;
+
+/// The game's three ad requests and their rewards. A persistent single
+/// instance; it finds the AdsManager when it starts. With the no-ads flag
+/// bought, ads pay as if watched without showing. Game loop only.
+class AdsController : public DontDestroyBehaviour<AdsController> {
+public:
+    static constexpr int interstitialRuby = 5;
+
+    /// After a battle: an interstitial that pays 5 rubies and raises the
+    /// menu's bonus notice once it closes.
+    void ShowAds();
+    /// When the menu opens: at most one try per run, ignoring the interval.
+    void ShowFullAdsOneTimeInGame();
+    /// `callBackReward` gets true when the video was watched to the end,
+    /// false when it was closed early; never called when no video shows.
+    void ShowRewardVideo(std::function<void(bool)> callBackReward);
+
+protected:
+    void onStart() override;
+
+private:
+    bool noAds() const;
+
+    AdsManager* _adsManager = nullptr;
+    bool _isShowOneTime = false;  // this run's menu interstitial was tried
+};
+
+}  // namespace game
