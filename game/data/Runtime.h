@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Random.h"
+
 namespace engine {
 class Engine;
-class Random;
 }  // namespace engine
 
 namespace game {
