@@ -89,7 +89,7 @@ void SkeletonAnimation::appendMesh(MeshItem& mesh, const Affine& toWorld) const 
 
 void SkeletonAnimation::draw(RenderFrame& frame) const {
     if (!rig()) return;
-    DrawItem& item = frame.items.emplace_back();
+    DrawItem& item = frame.add();
     item.space = space;
     item.mesh.vertices.reserve(lastVertices_);
     item.mesh.indices.reserve(lastVertices_ * 3);

@@ -44,6 +44,11 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
+
+    /// What the frame collector needs to know of a component without a
+    /// type test per component per frame: whether it draws or is a camera.
+    enum class Kind : uint8_t { Behaviour, Renderer, Camera };
+    Kind kind() const { return kind_; }
     Transform& transform() const;
     Scene& scene() const;
     Engine& engine() const;
@@ -76,7 +81,7 @@ protected:
     Component() = default;
     /// Copies the component's settings for Scene::instantiate only; the copy
     /// belongs to no object and has no routines until attached.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), kind_(other.kind_) {}
 
     /// A fresh copy for Scene::instantiate, or nullptr when this type cannot
     /// be copied (then instantiate leaves it out and logs an error).
@@ -105,6 +110,12 @@ private:
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+
+protected:
+    /// Set once by the Renderer and Camera bases.
+    Kind kind_ = Kind::Behaviour;
+
+private:
     bool created_ = false;     // onCreate called
     bool live_ = false;        // onEnable called without a matching onDisable yet
     bool started_ = false;     // onStart called

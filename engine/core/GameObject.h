@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -120,6 +121,9 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // getComponent's remembered answers: a type and what it found (or null).
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    mutable size_t lookupsFor_ = 0;
     Scene* scene_ = nullptr;
 };
 
@@ -133,9 +137,21 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
+    // Widgets and renderers ask for the same few types every frame; the
+    // answers are remembered until a component is added (components are
+    // never removed one by one, so the count tells when they are stale).
+    if (lookupsFor_ != components_.size()) {
+        lookups_.clear();
+        lookupsFor_ = components_.size();
+    }
+    const std::type_info* type = &typeid(T);
+    for (const auto& [known, found] : lookups_)
+        if (known == type) return static_cast<T*>(found);
+    T* result = nullptr;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((result = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, result});
+    return result;
 }
 
 template <class T>

@@ -11,6 +11,8 @@ namespace engine {
 /// frame is the one used.
 class Camera : public Component {
 public:
+    Camera() { kind_ = Kind::Camera; }
+
     float orthographicSize = 5;
     Color background{20, 22, 30, 255};
 

@@ -36,11 +36,12 @@ void FrameCollector::gather(const GameObject& object) {
     if (!object.activeSelf() || object.destroyed()) return;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (const auto* r = dynamic_cast<const Renderer*>(component.get())) {
+        if (component->kind() == Component::Kind::Renderer) {
+            const auto* r = static_cast<const Renderer*>(component.get());
             entries_.push_back({r, static_cast<int>(r->space), r->sortingLayer, r->orderInLayer,
                                 static_cast<int>(entries_.size())});
-        } else if (!camera_) {
-            camera_ = dynamic_cast<const Camera*>(component.get());
+        } else if (component->kind() == Component::Kind::Camera && !camera_) {
+            camera_ = static_cast<const Camera*>(component.get());
         }
     }
     for (const GameObject* child : object.children()) gather(*child);

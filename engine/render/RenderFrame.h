@@ -30,7 +30,9 @@ enum class Space { World, Canvas };
 /// panel ends up as one of these.
 struct MeshItem {
     std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;  // three per triangle
+    /// Three per triangle; empty: the vertices themselves are the triangle
+    /// list, three at a time.
+    std::vector<uint32_t> indices;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -71,7 +73,29 @@ struct RenderFrame {
     CameraView camera;
     std::vector<DrawItem> items;
 
-    void clear() { items.clear(); }
+    /// A fresh item at the end of the list. Items of earlier frames are
+    /// recycled, so a steady frame fills buffers it already owns instead of
+    /// allocating new ones.
+    DrawItem& add() {
+        if (spare_.empty()) return items.emplace_back();
+        DrawItem& item = items.emplace_back(std::move(spare_.back()));
+        spare_.pop_back();
+        item.space = Space::World;
+        item.isText = false;
+        item.mesh.vertices.clear();
+        item.mesh.indices.clear();
+        item.text.text.clear();
+        item.clipX = item.clipY = item.clipW = item.clipH = 0;
+        return item;
+    }
+    /// Empties the list, keeping the items' buffers for add().
+    void clear() {
+        for (auto& item : items) spare_.push_back(std::move(item));
+        items.clear();
+    }
+
+private:
+    std::vector<DrawItem> spare_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 /// draw() on each, which appends its items to the frame.
 class Renderer : public Component {
 public:
+    Renderer() { kind_ = Kind::Renderer; }
+
     Space space = Space::World;
     int sortingLayer = 0;
     int orderInLayer = 0;

@@ -14,7 +14,9 @@ struct ColorF {
     static ColorF from(Color c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
     /// Clamps every channel to 0..1 and rounds to the nearest byte.
     Color toBytes() const {
-        auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+        // Non-negative after the clamp, so adding a half and truncating
+        // rounds halves up like lround, at a fraction of its cost.
+        auto byte = [](float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
         return {byte(r), byte(g), byte(b), byte(a)};
     }
     friend ColorF operator*(ColorF p, ColorF q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }

@@ -15,8 +15,21 @@ void Graphic::setAlpha(float alpha) {
     color.a = uint8_t(std::lround(std::clamp(alpha, 0.f, 1.f) * 255));
 }
 
+// Components are only ever added to an object (never removed one by one),
+// so its component count tells when the cached lookups are stale.
+void Graphic::refreshLookups() const {
+    const size_t count = gameObject().components().size();
+    if (count == lookups_.count) return;
+    lookups_.count = count;
+    lookups_.rectTransform = gameObject().getComponent<RectTransform>();
+    lookups_.effects.clear();
+    for (auto& c : gameObject().components())
+        if (auto* effect = dynamic_cast<MeshEffect*>(c.get())) lookups_.effects.push_back(effect);
+}
+
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().getComponent<RectTransform>();
+    refreshLookups();
+    return lookups_.rectTransform;
 }
 
 UiRect Graphic::rect() const {
@@ -44,9 +57,10 @@ void Graphic::syncSorting() {
 }
 
 bool Graphic::applyEffects(std::vector<Vertex>& tris) const {
+    refreshLookups();
     bool any = false;
-    for (auto& c : gameObject().components())
-        if (auto* effect = dynamic_cast<MeshEffect*>(c.get()); effect && effect->isActiveAndEnabled()) {
+    for (MeshEffect* effect : lookups_.effects)
+        if (effect->isActiveAndEnabled()) {
             effect->modifyMesh(tris);
             any = true;
         }
@@ -62,20 +76,18 @@ bool Graphic::applyClip(DrawItem& item) const {
 }
 
 void Graphic::draw(RenderFrame& frame) const {
-    scratch_.clear();
-    populateMesh(scratch_);
-    applyEffects(scratch_);
-    if (scratch_.empty()) return;
-    DrawItem item;
+    // Built straight into the frame's recycled item: a plain triangle list.
+    DrawItem& item = frame.add();
     item.space = Space::Canvas;
-    if (!applyClip(item)) return;
-    const bool tinted = !(tint == Color{});
-    for (auto& v : scratch_)
-        if (tinted) v.color = multiply(v.color, tint);
-    item.mesh.vertices = scratch_;
-    item.mesh.indices.resize(scratch_.size());
-    for (uint32_t i = 0; i < item.mesh.indices.size(); ++i) item.mesh.indices[i] = i;
-    frame.items.push_back(std::move(item));
+    auto& vertices = item.mesh.vertices;
+    populateMesh(vertices);
+    applyEffects(vertices);
+    if (vertices.empty() || !applyClip(item)) {
+        frame.items.pop_back();
+        return;
+    }
+    if (!(tint == Color{}))
+        for (auto& v : vertices) v.color = multiply(v.color, tint);
 }
 
 }  // namespace engine

@@ -50,7 +50,24 @@ class Graphic : public Renderer {
     bool applyClip(DrawItem& item) const;
 
   private:
-    mutable std::vector<Vertex> scratch_;  // reused between frames
+    void refreshLookups() const;
+
+    // Lookups on the object, valid while it has `count` components. A copy
+    // (a cloned template) starts empty: the pointers belong to the original.
+    struct Lookups {
+        size_t count = 0;
+        RectTransform* rectTransform = nullptr;
+        std::vector<class MeshEffect*> effects;
+        Lookups() = default;
+        Lookups(const Lookups&) {}
+        Lookups& operator=(const Lookups&) {
+            count = 0;
+            rectTransform = nullptr;
+            effects.clear();
+            return *this;
+        }
+    };
+    mutable Lookups lookups_;
 };
 
 }  // namespace engine

@@ -13,7 +13,17 @@ void Image::setNativeSize() {
 }
 
 void Image::populateMesh(std::vector<Vertex>& out) const {
-    UiRect r = rect();
+    const UiRect r = rect();
+    const MeshKey key{r, color, sprite.get(), type, fillMethod, fillOrigin, fillClockwise, fillAmount};
+    if (meshKey_ != key) {
+        mesh_.clear();
+        build(mesh_, r);
+        meshKey_ = key;
+    }
+    out.insert(out.end(), mesh_.begin(), mesh_.end());
+}
+
+void Image::build(std::vector<Vertex>& out, const UiRect& r) const {
     size_t first = out.size();
     if (sprite && sprite->draw)
         sprite->draw(out, r, color);

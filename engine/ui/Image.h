@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -33,7 +35,24 @@ class Image : public Graphic {
     void populateMesh(std::vector<Vertex>& out) const override;
 
   private:
+    void build(std::vector<Vertex>& out, const UiRect& r) const;
     void cut(std::vector<Vertex>& tris, const UiRect& r) const;
+
+    // The last mesh built and what it was built from: an image that does
+    // not change is not tessellated again every frame.
+    struct MeshKey {
+        UiRect rect;
+        Color color;
+        const Sprite* sprite = nullptr;
+        Type type;
+        FillMethod fillMethod;
+        int fillOrigin;
+        bool fillClockwise;
+        float fillAmount;
+        bool operator==(const MeshKey&) const = default;
+    };
+    mutable std::vector<Vertex> mesh_;
+    mutable std::optional<MeshKey> meshKey_;
 };
 
 }  // namespace engine

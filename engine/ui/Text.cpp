@@ -31,8 +31,15 @@ std::vector<TextRun> Text::runs() const {
     return {{text, color, bold}};
 }
 
-std::vector<PlacedRun> Text::layout() const {
-    return layoutText(runs(), rect(), {fontSize, alignment, wrap, lineSpacing}, measure());
+std::vector<PlacedRun> Text::layout() const { return cachedLayout(); }
+
+const std::vector<PlacedRun>& Text::cachedLayout() const {
+    LayoutKey key{text, color, rect(), fontSize, lineSpacing, alignment, richText, wrap, bold, &measure()};
+    if (layoutKey_ != key) {
+        layout_ = layoutText(runs(), key.rect, {fontSize, alignment, wrap, lineSpacing}, *key.measure);
+        layoutKey_ = std::move(key);
+    }
+    return layout_;
 }
 
 std::string Text::plainText() const {
@@ -60,17 +67,23 @@ void Text::draw(RenderFrame& frame) const {
     base.space = Space::Canvas;
     base.isText = true;
     if (!applyClip(base)) return;
-    auto placed = layout();
+    const auto& placed = cachedLayout();
     bool effects = false;
     for (auto& c : gameObject().components())
         if (auto* e = dynamic_cast<MeshEffect*>(c.get()); e && e->isActiveAndEnabled()) effects = true;
     if (effects) return drawGlyphs(frame, placed, base);
     for (auto& p : placed) {
         if (p.run.text.find_first_not_of(' ') == std::string::npos) continue;
-        DrawItem item = base;
-        item.text = {p.run.text,      {p.x, p.y}, fontSize, multiply(p.run.color, tint),
-                     TextAlign::Left, p.run.bold};
-        frame.items.push_back(std::move(item));
+        DrawItem& item = frame.add();
+        item.space = base.space;
+        item.isText = true;
+        item.clipX = base.clipX, item.clipY = base.clipY, item.clipW = base.clipW, item.clipH = base.clipH;
+        item.text.text.assign(p.run.text);
+        item.text.position = {p.x, p.y};
+        item.text.size = fontSize;
+        item.text.color = multiply(p.run.color, tint);
+        item.text.align = TextAlign::Left;
+        item.text.bold = p.run.bold;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -39,9 +40,25 @@ class Text : public Graphic {
     void populateMesh(std::vector<Vertex>& out) const override;
 
   private:
+    /// The layout, made again only when the text, its look or its
+    /// rectangle changed since the last frame.
+    const std::vector<PlacedRun>& cachedLayout() const;
     const TextMeasure& measure() const;
     std::vector<TextRun> runs() const;
     void drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, const DrawItem& clip) const;
+
+    struct LayoutKey {
+        std::string text;
+        Color color;
+        UiRect rect;
+        float fontSize, lineSpacing;
+        TextAnchor alignment;
+        bool richText, wrap, bold;
+        const TextMeasure* measure;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable std::optional<LayoutKey> layoutKey_;
+    mutable std::vector<PlacedRun> layout_;
 };
 
 }  // namespace engine

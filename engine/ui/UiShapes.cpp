@@ -10,7 +10,7 @@ namespace {
 
 Color mix(Color a, Color b, float t) {
     auto ch = [t](uint8_t x, uint8_t y) {
-        return uint8_t(std::lround(x + (y - x) * std::clamp(t, 0.f, 1.f)));
+        return uint8_t(x + (y - x) * std::clamp(t, 0.f, 1.f) + 0.5f);  // never negative: rounds like lround
     };
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }

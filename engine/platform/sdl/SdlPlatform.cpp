@@ -194,7 +194,7 @@ void SdlPlatform::setClip(const DrawItem& item) {
 
 void SdlPlatform::drawMesh(const DrawItem& item, const RenderFrame& frame) {
     const auto& mesh = item.mesh;
-    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    if (mesh.vertices.empty()) return;
     vertices_.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
@@ -204,8 +204,8 @@ void SdlPlatform::drawMesh(const DrawItem& item, const RenderFrame& frame) {
         vertices_[i] = SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}};
     }
     indices_.assign(mesh.indices.begin(), mesh.indices.end());
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.empty() ? nullptr : indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlPlatform::drawText(const DrawItem& item) {
