@@ -104,18 +104,8 @@ TEST(RigContent, EveryRigLoadsWithTheClipsAndEventsTheGameUses) {
             for (const auto& e : c->events) names.push_back(e.name);
         return names;
     };
-    using ::testing::Contains;
+    // The hero's own clips and events are checked with the hero.
     using ::testing::ElementsAre;
-    EXPECT_THAT(events("hero", "idle"), ElementsAre("start"));
-    for (const char* clip : {"attack1", "attack2", "attack3", "combo"})
-        EXPECT_THAT(events("hero", clip), ::testing::IsSupersetOf({"box_enable", "box_disable", "done"}))
-            << clip;
-    for (const char* clip :
-         {"jump", "skill1", "skill2", "skill3", "skill4", "spin", "air_spin", "aura", "hurt", "intro"})
-        EXPECT_THAT(events("hero", clip), Contains("done")) << clip;
-    EXPECT_THAT(events("hero", "jump"), Contains("box_land"));
-    EXPECT_THAT(events("hero", "spin"), ::testing::IsSupersetOf({"rotation_start", "rotation_end"}));
-    for (const char* clip : {"run", "die", "win"}) events("hero", clip);
     for (const char* rig : {"enemy", "boss"}) {
         EXPECT_THAT(events(rig, "attack"), ElementsAre("box_enable", "box_disable", "control", "done"))
             << rig;
