@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BusyFrame.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameCollector.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace {
 
@@ -23,5 +25,45 @@ void BM_CollectBusyFrame(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(frame.items.size());
 }
 BENCHMARK(BM_CollectBusyFrame)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2)->Arg(4)->Arg(7);
+
+}  // namespace
+
+namespace {
+
+// Rasterising the collected frame's meshes on the CPU on one thread (the
+// window splits the canvas into bands over several); text runs are blended
+// by the window backend and are not part of this figure.
+void BM_RasteriseBusyFrame(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20)), 1);
+    bench::buildBusyFrame(engine, static_cast<int>(state.range(0)));
+    engine::FrameCollector collector;
+    engine::RenderFrame frame;
+    engine.step();
+    collector.collect(engine.scenes(), frame);
+    engine::SoftwareRaster raster;
+    raster.resize(1280, 720);
+    for (auto _ : state) {
+        raster.clear(frame.clearColor);
+        for (const auto& item : frame.items) {
+            if (item.isText) continue;
+            const auto& m = item.mesh;
+            auto at = [&](uint32_t i) {
+                engine::Vertex v = m.vertices[i];
+                if (item.space == engine::Space::World)
+                    v.position = engine::Camera::worldToCanvas(frame.camera, v.position, 1280, 720);
+                return v;
+            };
+            const size_t n = m.indices.empty() ? m.vertices.size() : m.indices.size();
+            for (size_t i = 0; i + 2 < n; i += 3) {
+                if (m.indices.empty())
+                    raster.triangle(raster.bounds(), at(uint32_t(i)), at(uint32_t(i + 1)), at(uint32_t(i + 2)));
+                else
+                    raster.triangle(raster.bounds(), at(m.indices[i]), at(m.indices[i + 1]), at(m.indices[i + 2]));
+            }
+        }
+        benchmark::DoNotOptimize(raster.pixels());
+    }
+}
+BENCHMARK(BM_RasteriseBusyFrame)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(7);
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -62,10 +65,21 @@ SdlPlatform::SdlPlatform(Settings settings) {
     SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlTextCache>(renderer_);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = info.name && std::string_view(info.name) == "software";
+    if (software_) {
+        raster_.resize(canvasW, canvasH);
+        canvasTexture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, canvasW, canvasH);
+        if (!canvasTexture_) software_ = false;  // fall back to SDL's own triangles
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
     text_.reset();
+    if (canvasTexture_) SDL_DestroyTexture(canvasTexture_);
     for (auto* c : controllers_) SDL_GameControllerClose(c);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -224,7 +238,70 @@ void SdlPlatform::drawText(const DrawItem& item) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
+void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, SDL_Surface* text,
+                                const SoftwareRaster::Clip& band) {
+    SoftwareRaster::Clip clip = band;
+    if (item.clipW > 0)
+        clip = clip.intersect({static_cast<int>(item.clipX), static_cast<int>(item.clipY),
+                               static_cast<int>(item.clipX + item.clipW), static_cast<int>(item.clipY + item.clipH)});
+    if (item.isText) {
+        if (!text) return;
+        const TextItem& t = item.text;
+        float x = t.position.x;
+        if (t.align == TextAlign::Center) x -= text->w / 2.0f;
+        if (t.align == TextAlign::Right) x -= static_cast<float>(text->w);
+        raster_.blendImage(clip, static_cast<const uint32_t*>(text->pixels), text->pitch / 4,
+                           static_cast<int>(std::lround(x)), static_cast<int>(std::lround(t.position.y)), text->w,
+                           text->h, t.color);
+        return;
+    }
+    const auto& m = item.mesh;
+    auto at = [&](uint32_t i) {
+        Vertex v = m.vertices[i];
+        if (item.space == Space::World)
+            v.position = Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
+        return v;
+    };
+    const size_t count = m.indices.empty() ? m.vertices.size() : m.indices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const uint32_t a = m.indices.empty() ? uint32_t(i) : m.indices[i];
+        const uint32_t b = m.indices.empty() ? uint32_t(i + 1) : m.indices[i + 1];
+        const uint32_t c = m.indices.empty() ? uint32_t(i + 2) : m.indices[i + 2];
+        if (a < m.vertices.size() && b < m.vertices.size() && c < m.vertices.size())
+            raster_.triangle(clip, at(a), at(b), at(c));
+    }
+}
+
+void SdlPlatform::drawSoftware(const RenderFrame& frame) {
+    raster_.clear(frame.clearColor);
+    // Text runs are rasterised by the font cache, which belongs to this
+    // thread; everything else is drawn in horizontal bands in parallel, each
+    // band walking the whole list so the drawing order holds.
+    texts_.assign(frame.items.size(), nullptr);
+    for (size_t i = 0; i < frame.items.size(); ++i)
+        if (frame.items[i].isText)
+            texts_[i] = text_->surface(frame.items[i].text.text,
+                                       std::max(1, static_cast<int>(std::lround(frame.items[i].text.size))),
+                                       frame.items[i].text.bold);
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    std::vector<std::future<void>> work;
+    for (int b = 0; b < bands; ++b) {
+        const SoftwareRaster::Clip band{0, raster_.height() * b / bands, raster_.width(),
+                                        raster_.height() * (b + 1) / bands};
+        work.push_back(std::async(std::launch::async, [this, &frame, band] {
+            for (size_t i = 0; i < frame.items.size(); ++i) rasteriseItem(frame.items[i], frame, texts_[i], band);
+        }));
+    }
+    for (auto& w : work) w.get();
+    SDL_UpdateTexture(canvasTexture_, nullptr, raster_.pixels(), raster_.width() * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    const SDL_Rect canvas{0, 0, canvasW, canvasH};
+    SDL_RenderCopy(renderer_, canvasTexture_, nullptr, &canvas);
+}
+
 void SdlPlatform::draw(const RenderFrame& frame) {
+    if (software_) return drawSoftware(frame);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);

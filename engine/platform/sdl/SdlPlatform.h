@@ -7,6 +7,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlTextCache.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
@@ -38,6 +39,11 @@ public:
 
 private:
     void draw(const RenderFrame& frame);
+    /// Without graphics hardware the frame is rasterised on the CPU into
+    /// one canvas texture: SDL's own software triangles are far slower.
+    void drawSoftware(const RenderFrame& frame);
+    void rasteriseItem(const DrawItem& item, const RenderFrame& frame, SDL_Surface* text,
+                       const SoftwareRaster::Clip& band);
     void drawMesh(const DrawItem& item, const RenderFrame& frame);
     void drawText(const DrawItem& item);
     void setClip(const DrawItem& item);
@@ -54,6 +60,10 @@ private:
     std::vector<SDL_Vertex> vertices_;  // reused every mesh
     std::vector<int> indices_;
     bool vsync_ = false;
+    bool software_ = false;            // SDL chose its software renderer
+    SoftwareRaster raster_;
+    SDL_Texture* canvasTexture_ = nullptr;  // the rasterised canvas, streamed each frame
+    std::vector<SDL_Surface*> texts_;       // each item's text run, resolved before the bands run
     bool clipping_ = false;
     int stickX_ = 0, stickY_ = 0;  // left stick as digital directions
 };

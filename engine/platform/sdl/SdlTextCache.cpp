@@ -26,7 +26,10 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.pixels);
+    }
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -46,34 +49,53 @@ int SdlTextCache::measure(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
-SDL_Texture* SdlTextCache::get(const std::string& text, int pixelSize, bool bold, int& width, int& height) {
-    if (text.empty()) return nullptr;
-    Key key{text, pixelSize, bold};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        ages_.splice(ages_.begin(), ages_, it->second.age);
-        width = it->second.width;
-        height = it->second.height;
-        return it->second.texture;
-    }
-    TTF_Font* f = font(pixelSize, bold);
-    if (!f) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    width = surface->w;
-    height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+SdlTextCache::Entry* SdlTextCache::find(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    ages_.splice(ages_.begin(), ages_, it->second.age);
+    return &it->second;
+}
 
+// Rasterises a run once; the surface is kept so a software frame can blend
+// it and a texture can be made from it when the GPU path needs one.
+SdlTextCache::Entry* SdlTextCache::make(Key key) {
+    TTF_Font* f = font(std::get<1>(key), std::get<2>(key));
+    if (!f) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return nullptr;
     if (entries_.size() >= capacity) {
         auto oldest = entries_.find(ages_.back());
-        SDL_DestroyTexture(oldest->second.texture);
+        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        SDL_FreeSurface(oldest->second.pixels);
         entries_.erase(oldest);
         ages_.pop_back();
     }
     ages_.push_front(key);
-    entries_.emplace(std::move(key), Entry{texture, width, height, ages_.begin()});
-    return texture;
+    auto [it, inserted] = entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin()});
+    return &it->second;
+}
+
+SDL_Texture* SdlTextCache::get(const std::string& text, int pixelSize, bool bold, int& width, int& height) {
+    if (text.empty()) return nullptr;
+    Key key{text, pixelSize, bold};
+    Entry* entry = find(key);
+    if (!entry) entry = make(std::move(key));
+    if (!entry) return nullptr;
+    if (!entry->texture) entry->texture = SDL_CreateTextureFromSurface(renderer_, entry->pixels);
+    width = entry->width;
+    height = entry->height;
+    return entry->texture;
+}
+
+SDL_Surface* SdlTextCache::surface(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty()) return nullptr;
+    Key key{text, pixelSize, bold};
+    Entry* entry = find(key);
+    if (!entry) entry = make(std::move(key));
+    return entry ? entry->pixels : nullptr;
 }
 
 }  // namespace engine

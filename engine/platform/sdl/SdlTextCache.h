@@ -24,6 +24,8 @@ public:
     /// The texture of `text` at `pixelSize`, or nullptr when it cannot be
     /// made (empty text, no font). Owned by the cache; valid until the next call.
     SDL_Texture* get(const std::string& text, int pixelSize, bool bold, int& width, int& height);
+    /// The same run as ARGB8888 pixels, for drawing without a GPU.
+    SDL_Surface* surface(const std::string& text, int pixelSize, bool bold);
     /// Width of `text` at `pixelSize` in pixels.
     int measure(const std::string& text, int pixelSize, bool bold);
     bool hasFont() const { return !regularPath_.empty(); }
@@ -33,10 +35,13 @@ private:
 
     using Key = std::tuple<std::string, int, bool>;
     struct Entry {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // null for runs only ever drawn in software
+        SDL_Surface* pixels;   // ARGB8888, kept for software drawing
         int width, height;
         std::list<Key>::iterator age;
     };
+    Entry* find(const Key& key);
+    Entry* make(Key key);
     static constexpr size_t capacity = 768;
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,126 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+inline uint32_t pack(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+
+// dst = src·a + dst·(1−a), all channels 0..255, alpha 0..255.
+inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
+    const int ia = 255 - a;
+    const int dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+    return pack((r * a + dr * ia + 127) / 255, (g * a + dg * ia + 127) / 255, (b * a + db * ia + 127) / 255);
+}
+
+}  // namespace
+
+SoftwareRaster::Clip SoftwareRaster::Clip::intersect(const Clip& o) const {
+    Clip c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    c.x1 = std::max(c.x1, c.x0);
+    c.y1 = std::max(c.y1, c.y0);
+    return c;
+}
+
+void SoftwareRaster::resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
+}
+
+void SoftwareRaster::clear(Color c) { std::fill(pixels_.begin(), pixels_.end(), pack(c.r, c.g, c.b)); }
+
+// Fills the pixels of row y whose centres lie in [xl, xr), with colour
+// channels starting at cl (at x = xl) and changing by dcdx per pixel.
+// Channels step in 16.16 fixed point: no float conversion per pixel.
+void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const float* cl, const float* dcdx) {
+    const int x0 = std::max(area.x0, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int x1 = std::min(area.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x0 >= x1) return;
+    const float step = (x0 + 0.5f) - xl;
+    uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+    auto fixed = [](float v) { return static_cast<int>(v * 65536.0f); };
+    int c[4], d[4];
+    for (int k = 0; k < 4; ++k) {
+        c[k] = fixed(std::clamp(cl[k] + dcdx[k] * step, 0.f, 255.f) + 0.5f);
+        d[k] = fixed(dcdx[k]);
+    }
+    auto channel = [](int v) { return std::clamp(v >> 16, 0, 255); };
+    if (d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == 0) {
+        const int r = channel(c[0]), g = channel(c[1]), b = channel(c[2]), a = channel(c[3]);
+        if (a >= 255) {
+            std::fill(row + x0, row + x1, pack(r, g, b));
+        } else if (a > 0) {
+            for (int x = x0; x < x1; ++x) row[x] = blend(row[x], r, g, b, a);
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        const int r = channel(c[0]), g = channel(c[1]), b = channel(c[2]), a = channel(c[3]);
+        row[x] = a >= 255 ? pack(r, g, b) : blend(row[x], r, g, b, a);
+        c[0] += d[0], c[1] += d[1], c[2] += d[2], c[3] += d[3];
+    }
+}
+
+void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
+    const Clip area = clip.intersect(bounds());
+    if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) return;
+    const float doubled = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                       (c.position.x - a.position.x) * (b.position.y - a.position.y);
+    if (std::abs(doubled) < 1e-6f) return;
+    // Colour gradients across the plane of the triangle, per pixel in x and y.
+    const float col[3][4] = {{float(a.color.r), float(a.color.g), float(a.color.b), float(a.color.a)},
+                             {float(b.color.r), float(b.color.g), float(b.color.b), float(b.color.a)},
+                             {float(c.color.r), float(c.color.g), float(c.color.b), float(c.color.a)}};
+    float dcdx[4], dcdy[4];
+    const float inv = 1.0f / doubled;
+    for (int k = 0; k < 4; ++k) {
+        const float d1 = col[1][k] - col[0][k], d2 = col[2][k] - col[0][k];
+        dcdx[k] = (d1 * (c.position.y - a.position.y) - d2 * (b.position.y - a.position.y)) * inv;
+        dcdy[k] = (d2 * (b.position.x - a.position.x) - d1 * (c.position.x - a.position.x)) * inv;
+    }
+    // Rows from top to bottom between the highest and the lowest vertex;
+    // the long edge runs from the top vertex to the bottom one.
+    Vec2 p[3] = {a.position, b.position, c.position};
+    std::sort(p, p + 3, [](Vec2 u, Vec2 v) { return u.y < v.y; });
+    const int y0 = std::max(area.y0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
+    const int y1 = std::min(area.y1, static_cast<int>(std::ceil(p[2].y - 0.5f)));
+    if (y0 >= y1) return;
+    auto slope = [](Vec2 u, Vec2 v) { return v.y > u.y ? (v.x - u.x) / (v.y - u.y) : 0.f; };
+    const float sLong = slope(p[0], p[2]), sTop = slope(p[0], p[1]), sBottom = slope(p[1], p[2]);
+    const float ax = a.position.x, ay = a.position.y;
+    for (int y = y0; y < y1; ++y) {
+        const float yc = y + 0.5f;
+        float xl = p[0].x + sLong * (yc - p[0].y);
+        float xr = yc < p[1].y ? p[0].x + sTop * (yc - p[0].y) : p[1].x + sBottom * (yc - p[1].y);
+        if (xl > xr) std::swap(xl, xr);
+        float cl[4];
+        for (int k = 0; k < 4; ++k) cl[k] = col[0][k] + dcdx[k] * (xl - ax) + dcdy[k] * (yc - ay);
+        span(area, y, xl, xr, cl, dcdx);
+    }
+}
+
+void SoftwareRaster::blendImage(const Clip& clip, const uint32_t* src, int pitch, int x, int y, int w, int h,
+                                Color tint) {
+    const Clip area = clip.intersect(bounds());
+    const int x0 = std::max(area.x0, x), x1 = std::min(area.x1, x + w);
+    const int y0 = std::max(area.y0, y), y1 = std::min(area.y1, y + h);
+    for (int py = y0; py < y1; ++py) {
+        const uint32_t* s = src + static_cast<size_t>(py - y) * pitch;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
+        for (int px = x0; px < x1; ++px) {
+            const uint32_t p = s[px - x];
+            const int alpha = static_cast<int>(p >> 24) * tint.a / 255;
+            if (alpha == 0) continue;
+            const int r = static_cast<int>((p >> 16) & 0xFF) * tint.r / 255;
+            const int g = static_cast<int>((p >> 8) & 0xFF) * tint.g / 255;
+            const int b = static_cast<int>(p & 0xFF) * tint.b / 255;
+            row[px] = alpha >= 255 ? pack(r, g, b) : blend(row[px], r, g, b, alpha);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+/// A CPU rasteriser for the frame's triangle meshes, used when the window
+/// has no graphics hardware: colour-interpolated triangles alpha-blended
+/// into a 32-bit ARGB pixel buffer, scanline by scanline, with a fast path
+/// for flat-coloured triangles. Coordinates are pixels of the buffer, with
+/// pixel centres at +0.5 (a pixel is covered when its centre is inside).
+class SoftwareRaster {
+public:
+    struct Clip {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open: x0 <= x < x1
+        /// The part of this clip inside `other`.
+        Clip intersect(const Clip& other) const;
+    };
+
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const uint32_t* pixels() const { return pixels_.data(); }
+    uint32_t* pixels() { return pixels_.data(); }
+
+    /// The whole buffer.
+    Clip bounds() const { return {0, 0, width_, height_}; }
+
+    void clear(Color color);
+    /// One triangle with per-vertex colours, blended by their alpha, drawn
+    /// only inside `clip`. Calls with clips that do not overlap may run on
+    /// different threads at once: each touches only its own pixels.
+    void triangle(const Clip& clip, Vertex a, Vertex b, Vertex c);
+    /// A w×h block of ARGB pixels at (x, y), multiplied by `tint` and blended
+    /// by alpha, inside `clip`: a rasterised text run.
+    void blendImage(const Clip& clip, const uint32_t* src, int srcPitchPixels, int x, int y, int w, int h,
+                    Color tint);
+
+private:
+    void span(const Clip& clip, int y, float xl, float xr, const float* cl, const float* dcdx);
+    std::vector<uint32_t> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace engine
