@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Console.h"
+#include "app/PlayLaunch.h"
 
 namespace app {
 
@@ -29,14 +30,14 @@ struct BattleReport {
 
 enum class BattleMode { Bot, Idle };
 
-/// Plays `level` ("1-1") at `difficulty` from the current scene as the
-/// pre-play's play button would: pays, loads "GamePlay", runs it headless
+/// Plays `choice` from the current scene as the pre-play's play button
+/// would: pays, loads "GamePlay", runs it headless
 /// until the result shows (the tutorial battle first, when the player gets
 /// it), then leaves by the result's home button. `onBattle` gets each
 /// battle's report as it ends. Returns the refusal code ("NOT_ENOUGHT_ENERGY")
 /// when the battle could not start, or a "BATTLE_TIMEOUT" when a battle never
 /// came to a result.
-std::optional<std::string> playBattle(GameRun& run, const std::string& level, int difficulty, BattleMode mode,
+std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, BattleMode mode,
                                       const std::function<void(const BattleReport&)>& onBattle);
 
 /// Adds `battle LEVEL DIFFICULTY [bot|idle]`.

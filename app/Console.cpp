@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/BattleCommands.h"
 #include "app/ServiceCommands.h"
 #include "app/SettableClock.h"
 #include "app/ViewCommands.h"
@@ -45,6 +46,7 @@ Console::Console(Options options, std::ostream& out, Frontend frontend)
     addCoreCommands();
     addViewCommands(*this);
     addServiceCommands(*this);
+    addBattleCommands(*this);
 }
 
 Console::~Console() = default;

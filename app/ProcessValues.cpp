@@ -2,6 +2,7 @@
 
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
+#include "game/battle/result/HighScore.h"
 #include "game/data/DataHolder.h"
 #include "game/items/InventoryManager.h"
 #include "game/player/CounterFather.h"
@@ -17,6 +18,7 @@ void resetProcessValues() {
     game::Setting::onChangeVolume.clear();
     game::GameSave::reset();
     game::GameConfig::reset();
+    game::HighScore::reset();
 }
 
 }  // namespace app

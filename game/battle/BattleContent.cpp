@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/battle/EnemiesDefine.h"
+#include "game/battle/enemies/EnemyTemplates.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
 #include "game/items/GetScrollItemById.h"
@@ -37,8 +38,8 @@ void checkEnemies(const EnemiesDefine& table) {
     }
 }
 
-// Enemy triples (name, count, level). `allowEmpty` for the boss array, where
-// fewer than two elements mean no boss.
+// Enemy triples (name, count, level); for the boss array fewer than two
+// elements mean no boss.
 void checkTriples(const std::string& file, const std::string& field, const std::vector<std::string>& triples,
                   const EnemiesDefine& table, bool isBoss) {
     if (isBoss && triples.size() < 2) return;
@@ -48,6 +49,7 @@ void checkTriples(const std::string& file, const std::string& field, const std::
     for (size_t i = 0; i < triples.size(); i += 3) {
         const std::string where = field + "[" + std::to_string(i) + "] \"" + triples[i] + "\": ";
         if (!table.getEnemies(triples[i])) ContentLoader::fail(file, where + "no such enemy in " + enemiesFile);
+        if (!EnemyTemplates::has(triples[i])) ContentLoader::fail(file, where + "no enemy template of that name");
         if (!isDecimal(triples[i + 1])) ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
         if (!isDecimal(triples[i + 2])) ContentLoader::fail(file, where + "level \"" + triples[i + 2] + "\" is not a number");
     }
@@ -83,11 +85,12 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
 
 }  // namespace
 
-// The enemy kinds, then the 40 level definitions (maps 1 and 2, levels 1..20),
+// The enemy kinds and their templates, then the 40 level definitions (maps 1 and 2, levels 1..20),
 // each checked against the kinds.
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(enemiesFile, *assets.enemiesDefine);
     checkEnemies(*assets.enemiesDefine);
+    EnemyTemplates::loadContent(loader, *assets.enemiesDefine);
     for (int map = 1; map <= maps; ++map)
         for (int number = 1; number <= levelsPerMap; ++number) {
             const std::string name = LevelData::levelName(map, number);

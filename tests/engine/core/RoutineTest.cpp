@@ -146,6 +146,15 @@ TEST_F(Routines, DeactivationStopsRoutinesDisablingDoesNot) {
     EXPECT_THAT(take(), ElementsAre("c@5"));
 }
 
+TEST_F(Routines, StoppingWhileInsideANestedRoutineFreesBoth) {
+    const int id = runner.startRoutine(runner.outer());   // now waiting inside inner()
+    object.setActive(false);
+    EXPECT_FALSE(runner.isRoutineRunning(id));
+    object.setActive(true);
+    steps(2);
+    EXPECT_THAT(take(), ElementsAre("outer-begin@0", "inner-begin@0"));
+}
+
 TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
     ErrorCapture errors;
     object.setActive(false);

@@ -1,0 +1,180 @@
+// The `battle` command: a whole level played headless, by the bot or idle.
+
+#include "app/BattleCommands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/battle/flow/BattleNotice.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/flow/BattleBot.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hero/Hero.h"
+#include "game/battle/result/GameResult.h"
+#include "game/battle/result/Timer.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Prefs.h"
+
+namespace app {
+namespace {
+
+// A battle that has not come to a result after this much game time is stuck.
+constexpr double maxBattleSeconds = 1800;
+
+bool activeSceneIs(GameRun& run, const std::string& name) {
+    const auto* scene = run.engine().scenes().activeScene();
+    return scene && scene->name() == name;
+}
+
+// Steps frames until `done` holds or `limit` game-independent frames pass.
+bool stepUntil(GameRun& run, const std::function<bool()>& done, long limitFrames) {
+    for (long i = 0; i < limitFrames && !done(); ++i) run.run(engine::Time::fixedStep);
+    return done();
+}
+
+bool resultShowing(const game::GameManager& battle) {
+    return battle.gameResult && battle.gameResult->popup && battle.gameResult->popup->activeInHierarchy();
+}
+
+BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty, int enemiesAtStart) {
+    BattleReport r;
+    r.level = level;
+    r.difficulty = difficulty;
+    r.time = battle.timer ? battle.timer->timeCount : 0;
+    r.gold = game::GameSave::getCoin;
+    r.rubies = game::GameSave::getRuby;
+    r.exp = game::GameSave::getExp;
+    r.kills = enemiesAtStart - battle.enemiesLeft();
+    for (size_t i = 0; i < game::GameSave::itemsEat.size(); ++i)
+        if (game::GameSave::itemsEat[i] > 0) r.materials[static_cast<int>(i) + 1] = game::GameSave::itemsEat[i];
+    if (battle.gameResult) {
+        r.stars = battle.gameResult->numStar;
+        r.scrolls = battle.gameResult->itemEat;
+    }
+    if (battle.hero) {
+        r.heroHp = std::max(0, battle.hero->HP);  // a killing blow may overshoot
+        r.heroHpMax = battle.hero->HpBefore;
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string BattleReport::json() const {
+    nlohmann::ordered_json m = nlohmann::ordered_json::object();
+    for (const auto& [id, amount] : materials) m[std::to_string(id)] = amount;
+    nlohmann::ordered_json v;
+    v["level"] = level;
+    v["difficulty"] = difficulty;
+    v["result"] = result;
+    v["time"] = time;
+    v["stars"] = stars;
+    v["gold"] = gold;
+    v["rubies"] = rubies;
+    v["exp"] = exp;
+    v["kills"] = kills;
+    v["materials"] = m;
+    v["scrolls"] = scrolls;
+    v["heroHp"] = heroHp;
+    v["heroHpMax"] = heroHpMax;
+    v["gameSeconds"] = std::round(gameSeconds * 10) / 10;
+    v["wallMs"] = wallMs;
+    return v.dump();
+}
+
+namespace {
+
+// Pays and loads the battle scene as the pre-play's play button does; the
+// refusal code when it cannot.
+std::optional<std::string> enterBattle(GameRun& run, const LevelChoice& choice) {
+    if (auto refusal = startLevel(run, choice)) return refusal;
+    if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
+        return std::string("BATTLE_TIMEOUT");
+    return std::nullopt;
+}
+
+// The tutorial battle's first turn is cleared and its closing notice waits.
+bool tutorialCleared(const game::GameManager& battle) {
+    return !battle.tutorialDone && game::Prefs::store().getInt("theFirstGamePlay") != 0 && battle.notice &&
+           battle.notice->showing();
+}
+
+// Runs one battle until it is decided: the tutorial's closing notice, or
+// the result popup once its buttons answer. False when it never is.
+bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode, long maxFrames) {
+    for (long frame = 0; frame < maxFrames; ++frame) {
+        if (tutorialCleared(battle)) return true;
+        if (resultShowing(battle) && battle.gameResult->can_click) return true;
+        if (mode == BattleMode::Bot)
+            bot.act(battle);
+        else
+            bot.standBy(battle);
+        run.run(engine::Time::fixedStep);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, BattleMode mode,
+                                      const std::function<void(const BattleReport&)>& onBattle) {
+    if (auto refusal = enterBattle(run, choice)) return refusal;
+    const std::string level = choice.name();
+    const int difficulty = choice.difficulty;
+
+    const long maxFrames = static_cast<long>(maxBattleSeconds / engine::Time::fixedStep);
+    game::BattleBot bot;
+    for (;;) {
+        game::GameManager& battle = *game::GameManager::Instance;
+        const double gameStart = run.engine().time().time();
+        const auto wallStart = std::chrono::steady_clock::now();
+        run.run(engine::Time::fixedStep);  // the battle's first frame reads the level
+        const int enemiesAtStart = battle.enemiesLeft();
+        if (!fightOut(run, battle, bot, mode, maxFrames))
+            return std::string("BATTLE_TIMEOUT");
+        BattleReport r = report(battle, level, difficulty, enemiesAtStart);
+        r.gameSeconds = run.engine().time().time() - gameStart;
+        r.wallMs = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
+        if (!battle.tutorialDone) {
+            // The tutorial battle: its notice's OK loads the real battle.
+            r.result = "Tutorial";
+            onBattle(r);
+            battle.notice->ok();
+            // The old controller may be freed and a new one made at its address:
+            // the new battle is the one not leaving.
+            if (!stepUntil(run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); }, 600))
+                return std::string("BATTLE_TIMEOUT");
+            continue;
+        }
+        r.result = r.stars > 0 ? "Victory" : "Lose";
+        onBattle(r);
+        battle.gameResult->btnLoadSceneHome();
+        if (!stepUntil(run, [&] { return activeSceneIs(run, "MainMenu"); }, 600)) return std::string("BATTLE_TIMEOUT");
+        return std::nullopt;
+    }
+}
+
+void addBattleCommands(Console& console) {
+    console.addCommand("battle", "LEVEL DIFFICULTY [bot|idle]", [&console](const Console::Line& l) {
+        const char* usage = "usage: battle LEVEL DIFFICULTY [bot|idle]";
+        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError(usage);
+        const std::string mode = l.words.size() == 3 ? l.words[2] : "bot";
+        if (mode != "bot" && mode != "idle") throw ConsoleError("battle: mode must be bot or idle: " + mode);
+        const auto choice = LevelChoice::parse(l.words[0], l.words[1]);
+        if (!choice) throw ConsoleError("battle: not a level and difficulty (0, 1, 2): " + l.words[0] + " " + l.words[1]);
+        if (!console.game().assets().level(game::LevelData::assetPath(choice->name())))
+            throw ConsoleError("battle: no such level: " + l.words[0]);
+        auto refusal = playBattle(console.game(), *choice, mode == "bot" ? BattleMode::Bot : BattleMode::Idle,
+                                  [&console](const BattleReport& r) { console.out() << r.json() << "\n"; });
+        if (refusal) console.out() << "error: " << *refusal << "\n";
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/BattleCommands.h"
+#include "app/GameRun.h"
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Prefs.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/GamePlayScene.h"
+
+namespace {
+
+// A whole level played headless by the bot: 2-20 on Hard, the last and
+// hardest battle, by a top-level hero. Reports game seconds per wall second (at least 1000 wanted)
+// and the battle's outcome figures.
+void BM_BattleBotHard2_20(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tw-battle-bench";
+    double gameSeconds = 0, wallMs = 0;
+    int battles = 0, victories = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        app::Options options;
+        options.dataDir = dir;
+        options.seeded = true;
+        options.seed = 7;
+        auto run = std::make_unique<app::GameRun>(
+            options, std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
+        game::Prefs::store().setInt("theFirstGamePlay", 1);  // the tutorial battle is not measured
+        // A hero of the top level, so the bot fights the whole level to its end.
+        auto& player = *game::DataHolder::Instance()->playerData;
+        while (player.getNextLevelExp() > 0) player.addExp(player.getNextLevelExp());
+        auto& scenes = run->engine().scenes();
+        auto& assets = run->assets();
+        if (!scenes.hasScene("GamePlay"))
+            scenes.registerScene("GamePlay", [&assets](engine::Scene& s) { game::buildGamePlayScene(s, assets); });
+        state.ResumeTiming();
+        const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"), app::BattleMode::Bot, [&](const app::BattleReport& r) {
+            gameSeconds += r.gameSeconds;
+            wallMs += static_cast<double>(r.wallMs);
+            ++battles;
+            victories += r.result == "Victory";
+        });
+        if (refusal) state.SkipWithError(refusal->c_str());
+        state.PauseTiming();
+        run.reset();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    if (battles == 0) return;
+    state.counters["gameSeconds"] = gameSeconds / battles;
+    state.counters["victories"] = victories;
+    state.counters["speedup"] = wallMs > 0 ? gameSeconds * 1000 / wallMs : 0;
+}
+BENCHMARK(BM_BattleBotHard2_20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

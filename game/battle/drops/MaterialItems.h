@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/ContactListener.h"
+
+namespace engine {
+class AudioSource;
+class CircleCollider;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class PickupLook;
+
+class FloatingNumber;
+class ResourceItem;
+
+/// One material pickup of the battle's material set; free while `canEat`
+/// is false. Shown for 5 s, collected into GameSave::itemsEat[code - 1].
+class MaterialItems : public engine::Component, public engine::ContactListener {
+public:
+    /// Material id 1..12.
+    int code = 0;
+    PickupLook* spr = nullptr;
+    bool canEat = false;
+    engine::GameObject* effect = nullptr;
+    engine::GameObject* effectEat = nullptr;
+    engine::GameObject* superEffect = nullptr;
+    FloatingNumber* setNumber = nullptr;
+    /// Amount carried.
+    int rd = 0;
+    engine::AudioSource* _audio = nullptr;
+    const ResourceItem* res = nullptr;
+    engine::CircleCollider* box = nullptr;
+
+    void OnShow(int code, int num, float posX);
+    void disable();
+    void onTriggerEnter(engine::GameObject& other) override;
+
+protected:
+    /// Takes `_audio` and `box` from its own object.
+    void onCreate() override;
+
+private:
+    int disableCall_ = 0;
+};
+
+}  // namespace game

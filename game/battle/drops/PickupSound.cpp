@@ -1,0 +1,14 @@
+#include "game/battle/drops/PickupSound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/battle/GameConfig.h"
+
+namespace game {
+
+void PickupSound::play(engine::AudioSource* source) {
+    if (!source || GameConfig::soundVolume <= 0) return;
+    source->setVolume(GameConfig::soundVolume);
+    source->play();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/battle/drops/RubyEat.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/drops/PickupSound.h"
+#include "game/data/Runtime.h"
+#include "game/battle/drops/FloatingNumber.h"
+
+namespace game {
+namespace {
+constexpr float showSeconds = 5;
+constexpr float highY = 2.8f, lowY = -0.3f;
+}  // namespace
+
+void RubyEat::onCreate() { _audio = gameObject().getComponent<engine::AudioSource>(); }
+
+void RubyEat::OnReady(float posX) {
+    canEat = true;
+    if (eff) eff->setActive(true);
+    if (effImpact) effImpact->setActive(false);
+    if (_sprite) _sprite->setActive(true);
+    value = 1;
+    rd = GameRandom::get().range(0, 2);
+    transform().setWorldPosition({posX, rd == 1 ? highY : lowY, 0});
+    cancelInvoke(disableCall_);
+    disableCall_ = invoke([this] { disable(); }, showSeconds);
+}
+
+void RubyEat::onTriggerEnter(engine::GameObject& other) {
+    if (!canEat || other.tag() != "hero") return;
+    canEat = false;
+    if (eff) eff->setActive(false);
+    if (effImpact) effImpact->setActive(true);
+    if (_sprite) _sprite->setActive(false);
+    GameSave::getRuby += value;
+    if (number) number->show(value, FloatingNumber::pink);
+    PickupSound::play(_audio);
+    cancelInvoke(disableCall_);
+}
+
+void RubyEat::disable() {
+    canEat = false;
+    if (eff) eff->setActive(false);
+    if (effImpact) effImpact->setActive(false);
+    if (_sprite) _sprite->setActive(false);
+}
+
+}  // namespace game

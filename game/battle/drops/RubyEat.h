@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/ContactListener.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class FloatingNumber;
+
+/// One ruby pickup of the battle's ruby set; free for reuse while `canEat`
+/// is false. Shown for 5 s, collected by the hero's touch into GameSave::getRuby.
+class RubyEat : public engine::Component, public engine::ContactListener {
+public:
+    engine::GameObject* eff = nullptr;
+    engine::GameObject* effImpact = nullptr;
+    engine::GameObject* _sprite = nullptr;
+    int value = 1;
+    FloatingNumber* number = nullptr;
+    int rd = 0;
+    /// Taken from its own object when created.
+    engine::AudioSource* _audio = nullptr;
+    bool canEat = false;
+
+    void OnReady(float posX);
+    void disable();
+    void onTriggerEnter(engine::GameObject& other) override;
+
+protected:
+    void onCreate() override;
+
+private:
+    int disableCall_ = 0;
+};
+
+}  // namespace game

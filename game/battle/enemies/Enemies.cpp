@@ -1,0 +1,345 @@
+#include "game/battle/enemies/Enemies.h"
+
+#include <cmath>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Log.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/drops/EnemiesPooling.h"
+#include "game/battle/drops/ListCoins.h"
+#include "game/battle/drops/ScoreEffect.h"
+#include "game/battle/enemies/EnemiesAnimationArmature.h"
+#include "game/battle/flow/BossInfo.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hero/Hero.h"
+#include "game/battle/result/UIHeroInfo.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Runtime.h"
+#include "game/player/PlayerData.h"
+#include "game/rewards/AchievementData.h"
+#include "game/rewards/MissionData.h"
+
+namespace game {
+namespace {
+
+// Margin kept from either door when choosing a walk target.
+constexpr float doorMargin = 2;
+constexpr float knockBackDistance = 0.5f;
+constexpr float knockBackSeconds = 0.2f;
+
+// Adds the difficulty share of `v`: Normal half, Hard 70 %.
+int withDifficulty(int v) {
+    if (DataHolder::difficult == 1) return v + static_cast<int>(static_cast<float>(v) * GameConfig::difficultNormal);
+    if (DataHolder::difficult == 2) return v + static_cast<int>(static_cast<float>(v) * GameConfig::difficultHard);
+    return v;
+}
+
+int scaled(int base, float factor) { return static_cast<int>(static_cast<float>(base) * factor); }
+
+}  // namespace
+
+bool Enemies::battleHalted() { return GameSave::gamePasue || GameSave::endGame; }
+
+void Enemies::onCreate() {
+    bindParts();
+    gameObject().dontDestroyOnLoad();
+}
+
+void Enemies::bindParts() {
+    engine::GameObject& self = gameObject();
+    if (auto* a = self.getComponentInChildren<EnemiesAnimationArmature>(true)) _animations = a;
+    if (auto* s = self.getComponent<engine::AudioSource>()) _audio = s;
+    if (auto* o = self.find(attEffectName)) attEffect = o;
+    if (auto* o = self.find(hitSparkName)) hitEffectParticle = o;
+    if (auto* o = self.find(hitNumbersName)) hitEffect = o->getComponent<ScoreEffect>();
+    if (auto* o = self.find(critNumbersName)) oneHitEffect = o->getComponent<ScoreEffect>();
+}
+
+float Enemies::x() const { return transform().worldPosition().x; }
+
+void Enemies::faceTowards(float targetX) { transform().rotationY = targetX < x() ? 0 : vectorMoveRotion.y; }
+
+void Enemies::scaleStats() {
+    if (_gamemanager && _gamemanager->isTestGame) return;
+    if (_enemyDefine) {
+        const EnemyDefine& row = *_enemyDefine;
+        speed = row.speed;
+        const float f = std::pow(row.increase, static_cast<float>(level));
+        damage = scaled(row.damage, f);
+        defend = scaled(row.defense, f);
+        HP = scaled(row.hp, f);
+        EXP = scaled(row.exp, f);
+    }
+    damage = withDifficulty(damage);
+    defend = withDifficulty(defend);
+    HP = withDifficulty(HP);
+    EXP = withDifficulty(EXP);
+}
+
+void Enemies::resetObjStart() {
+    scaleStats();
+    damageBefore = damage;
+    if (_animations) _animations->playAnimation(_animations->idle, true);
+    canGetHit = true;
+    isDie = false;
+    _animatorHit = gameObject().getComponent<engine::FrameAnimator>();
+    if (isBoss) {
+        if (BossInfo::instance) BossInfo::instance->onSetup(_name, HP, avatar);
+        if (_gamemanager && _gamemanager->mapTurnObj) _gamemanager->mapTurnObj->setActive(false);
+        if (_gamemanager && _gamemanager->BossInfoObj) _gamemanager->BossInfoObj->setActive(true);
+    }
+    const float heroX = hero ? hero->transform().worldPosition().x : x();
+    engine::GameObject* left = _gamemanager ? _gamemanager->doorLeft : nullptr;
+    engine::GameObject* right = _gamemanager ? _gamemanager->doorRight : nullptr;
+    if (x() < heroX)
+        posFllow = left ? left->transform().worldPosition().x + doorMargin : heroX;
+    else
+        posFllow = right ? right->transform().worldPosition().x - doorMargin : heroX;
+    updatePosition();
+}
+
+void Enemies::resetObj() {
+    canGetHit = true;
+    // Every tween of the battle stops: the enemies' (in the persistent
+    // scene once they have been pooled) and the battle scene's own.
+    engine::Tween::killAll(scene());
+    engine::Scene* battle = engine().scenes().activeScene();
+    if (battle && battle != &scene()) engine::Tween::killAll(*battle);
+    if (_animations) _animations->playAnimation(_animations->idle, true);
+}
+
+void Enemies::control() {
+    if (battleHalted() || isDie || !hero) return;
+    const float heroX = hero->transform().worldPosition().x;
+    faceTowards(heroX);
+    distanceWithHero = std::fabs(heroX - x());
+    if (distanceMin < distanceWithHero && distanceWithHero < distanceMax) {
+        attack();
+        return;
+    }
+    posFllow = pickWalkTarget();
+    updatePosition();
+}
+
+float Enemies::pickWalkTarget() {
+    auto& random = GameRandom::get();
+    const float heroX = hero->transform().worldPosition().x;
+    const float r = random.range(distanceMin, distanceMax);
+    engine::GameObject* left = _gamemanager ? _gamemanager->doorLeft : nullptr;
+    engine::GameObject* right = _gamemanager ? _gamemanager->doorRight : nullptr;
+    if (x() >= heroX) {
+        const float target = heroX + r;
+        if (right && target > right->transform().worldPosition().x - doorMargin)
+            return heroX - random.range(distanceMin, distanceMax);
+        return target;
+    }
+    const float target = heroX - r;
+    if (left && target < left->transform().worldPosition().x + doorMargin)
+        return heroX + random.range(distanceMin, distanceMax);
+    return target;
+}
+
+void Enemies::updatePosition() {
+    canGetHit = false;
+    faceTowards(posFllow);
+    timeDistance = std::fabs(posFllow - x());
+    const float seconds = timeDistance * speed;
+    const engine::Vec3 at = transform().worldPosition();
+    engine::Tween::moveTo(gameObject(), {posFllow, at.y, 0}, seconds, engine::Ease::Linear);
+    if (_animations) _animations->playAnimation(_animations->move, true);
+    startRoutine(walkEnd(seconds));
+}
+
+engine::Routine Enemies::walkEnd(float seconds) {
+    co_await waitSeconds(seconds);
+    control();
+}
+
+void Enemies::attack() {
+    canGetHit = false;
+    if (_animations) _animations->playAnimation(_animations->attack, false);
+    playAudio(audioAttack);
+    if (attEffect) startRoutine(showAttEffect());
+}
+
+engine::Routine Enemies::showAttEffect() {
+    co_await waitSeconds(timeDelayEffect);
+    attEffect->setActive(true);
+    co_await waitSeconds(timeDestroyEffect);
+    attEffect->setActive(false);
+}
+
+void Enemies::skill() { canGetHit = false; }
+
+void Enemies::idle() {
+    if (isDie) return;
+    if (_animations) _animations->playAnimation(_animations->idle, true);
+    canGetHit = true;
+}
+
+void Enemies::setVolumeSound(float _volume) {
+    if (_audio) _audio->setVolume(_volume);
+}
+
+void Enemies::stopAudio() {
+    if (_audio) _audio->stop();
+}
+
+void Enemies::playAudio(const engine::ClipPtr& clip) {
+    if (GameConfig::soundVolume <= 0 || !_audio || !clip) return;
+    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    _audio->setClip(clip);
+    _audio->play();
+}
+
+void Enemies::playAudio(const engine::ClipPtr& clip, float timeDelay) { startRoutine(delayedAudio(clip, timeDelay)); }
+
+engine::Routine Enemies::delayedAudio(engine::ClipPtr clip, float timeDelay) {
+    co_await waitSeconds(timeDelay);
+    playAudio(clip);
+}
+
+void Enemies::triggerHero() { triggerHero(damage); }
+
+void Enemies::triggerHero(int _damage) {
+    if (!hero) return;
+    hero->hit(_damage);
+    // The added defence cancels the enemy's own, so it loses the returned share.
+    if (hero->returnDamage) hit(defend + static_cast<int>(hero->percentReturnDamage * static_cast<float>(_damage)));
+}
+
+void Enemies::superSkillHero(float posX) {
+    if (hero) hero->superHit(posX);
+}
+
+void Enemies::onTriggerEnter(engine::GameObject& other) {
+    if (isDie) return;
+    const std::string& tag = other.tag();
+    if (tag == "heroAtt") {
+        hit(GameSave::damageAtt);
+        if (hero) hero->playAudioImpact();
+    } else if (tag == "mutilSkill") {
+        hit(GameSave::damageSkill2);
+        knockBack();
+    } else if (tag == "circle") {
+        hit(GameSave::damageSkill3);
+        knockBack();
+    } else if (tag == "Pet") {
+        hit(GameSave::damagePet);
+    } else if (tag == "tornado") {
+        hit(GameSave::damageRotation);
+    }
+}
+
+void Enemies::knockBack() {
+    // A dead enemy keeps its fall: the knock-back would replace that move.
+    if (isDie || !hero) return;
+    const engine::Vec3 at = transform().worldPosition();
+    const float away = hero->transform().worldPosition().x < at.x ? knockBackDistance : -knockBackDistance;
+    engine::Tween::moveTo(gameObject(), {at.x + away, at.y, 0}, knockBackSeconds);
+}
+
+void Enemies::hit(int _damage) {
+    if (battleHalted() || isDie) return;
+    rdOneHit = GameRandom::get().range(0, 100);
+    const bool critical = rdOneHit < GameSave::heroOneHit;
+    int taken = critical ? static_cast<int>(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
+                         : _damage - defend;
+    if (taken < 1) taken = 1;
+    if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
+    if (!critical && hitEffect) hitEffect->showEffect(taken);
+    damageHit = taken;
+    HP -= taken;
+    if (hitEffectParticle && !hitEffectParticle->activeSelf()) startRoutine(showHitSpark());
+    if (UIHeroInfo::ins) UIHeroInfo::ins->comboCount();
+    if (isBoss && BossInfo::instance) BossInfo::instance->updateUI(HP);
+    if (HP < 0) {
+        die();
+        return;
+    }
+    if (canGetHit) {
+        if (_animations) _animations->playAnimation(_animations->hit, false);
+        if (_listSkill.avoidSkill) startRoutine(avoidReaction());
+        if (_listSkill.hadFightsback) startRoutine(fightBack());
+    }
+    if (_animatorHit) _animatorHit->play("enemyHit");
+}
+
+engine::Routine Enemies::showHitSpark() {
+    hitEffectParticle->setActive(true);
+    co_await waitSeconds(1);
+    hitEffectParticle->setActive(false);
+}
+
+engine::Routine Enemies::avoidReaction() {
+    co_await waitSeconds(0.4);
+    if (isDie || !hero) co_return;
+    const float heroX = hero->transform().worldPosition().x;
+    const float r = GameRandom::get().range(3.0f, 5.0f);
+    posFllow = x() > heroX ? heroX + r : heroX - r;
+    updatePosition();
+}
+
+engine::Routine Enemies::fightBack() {
+    co_await waitSeconds(0.3);
+    if (!isDie) attack();
+}
+
+void Enemies::die() {
+    isDie = true;
+    engine::Tween::kill(gameObject());
+    if (_animations) {
+        _animations->playAnimation(_animations->die, false);
+        if (_animations->boxFake) _animations->boxFake->setActive(false);
+        if (_animations->boxFakeSkill) _animations->boxFakeSkill->setActive(false);
+    }
+    const engine::Vec3 at = transform().worldPosition();
+    if (addRigibodyWhenDie) engine::Tween::moveTo(gameObject(), {at.x, -1, 0}, 1);
+    if (_gamemanager) _gamemanager->checkGame(this);
+    startRoutine(hideLater());
+    // The tutorial battle pays nothing and drops nothing; a bare scene
+    // without a battle has no tutorial to hold the pay-out back.
+    const bool paying = !_gamemanager || _gamemanager->tutorialDone;
+    if (paying) payOut();
+    playAudio(audioDie);
+    if (paying && _gamemanager && hadItem) _gamemanager->instanceItem(at.x);
+    if (paying && _gamemanager && materialCodeDrop != 0)
+        _gamemanager->instanceMaterial(materialCodeDrop, materialNumDrop, at.x);
+    if (EnemiesPooling::instance) EnemiesPooling::instance->add(this);
+    countKill();
+}
+
+engine::Routine Enemies::hideLater() {
+    co_await waitSeconds(3);
+    gameObject().setActive(false);
+}
+
+void Enemies::payOut() {
+    if (ListCoins::ins) ListCoins::ins->showCoin(transform().worldPosition());
+    const int e = EXP + EXP * GameConfig::addExpDropBase / 100;
+    GameSave::getExp += e;
+    if (hero) hero->addExp(e);
+    if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIEXP();
+    engine::Log::info("this.EXP " + std::to_string(EXP));
+    engine::Log::info("GameConfig.addExpDropBase " + std::to_string(GameConfig::addExpDropBase));
+}
+
+void Enemies::countKill() {
+    DataHolder* data = DataHolder::Instance();
+    if (!data) return;
+    if (isBoss) {
+        data->missionData->addDone(nullptr, "KILL-BOSS", 1);
+        return;
+    }
+    data->missionData->addDone(nullptr, "KILL-MONS", 1);
+    data->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+    data->playerData->addTotalKillMons(1);
+}
+
+}  // namespace game

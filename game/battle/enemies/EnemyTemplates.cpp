@@ -1,0 +1,215 @@
+#include "game/battle/enemies/EnemyTemplates.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/anim/RigCache.h"
+#include "engine/anim/RigLoader.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/battle/EnemiesDefine.h"
+#include "game/battle/drops/FloatingNumber.h"
+#include "game/battle/drops/PickupLook.h"
+#include "game/battle/drops/ScoreEffect.h"
+#include "game/battle/enemies/BoxTriggerEvent.h"
+#include "game/battle/enemies/Enemies.h"
+#include "game/battle/enemies/EnemiesAnimationArmature.h"
+#include "game/battle/enemies/EnemyTemplate.h"
+#include "game/data/ContentLoader.h"
+
+namespace game {
+namespace {
+
+// The events every attack clip must carry for the base behaviour to run.
+const char* const attackEvents[] = {"done", "box_enable", "box_disable", "control"};
+// Numbers that can rise at once over one enemy, per ring.
+constexpr int numbersPerRing = 4;
+
+std::vector<EnemyTemplate>& loaded() {
+    static std::vector<EnemyTemplate> templates;
+    return templates;
+}
+
+const EnemyTemplate* find(const std::string& name) {
+    for (const auto& t : loaded())
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+void checkClips(const std::string& file, const EnemyTemplate& t, const engine::Rig& rig) {
+    for (const std::string* clip : {&t.clipIdle, &t.clipMove, &t.clipAttack, &t.clipDie, &t.clipHit})
+        if (!rig.clips.count(*clip)) ContentLoader::fail(file, "clip \"" + *clip + "\": not in rig \"" + t.rig + "\"");
+    const auto& events = rig.clips.at(t.clipAttack).events;
+    for (const char* name : attackEvents) {
+        bool found = false;
+        for (const auto& e : events) found = found || e.name == name;
+        if (!found) ContentLoader::fail(file, "clipAttack \"" + t.clipAttack + "\": no event \"" + name + "\"");
+    }
+    bool skin = t.skin == "default";
+    for (const auto& s : rig.skinNames) skin = skin || s == t.skin;
+    if (!skin) ContentLoader::fail(file, "skin \"" + t.skin + "\": not in rig \"" + t.rig + "\"");
+}
+
+void checkTemplate(const std::string& file, const std::string& kind, const EnemyTemplate& t,
+                   const std::filesystem::path& rigs) {
+    if (t.name != kind) ContentLoader::fail(file, "name \"" + t.name + "\": must be \"" + kind + "\"");
+    if (!(t.distanceMin >= 0 && t.distanceMin < t.distanceMax))
+        ContentLoader::fail(file, "distanceMin/distanceMax: needs 0 <= distanceMin < distanceMax");
+    if (t.scale <= 0) ContentLoader::fail(file, "scale: must be above 0");
+    if (t.hurtWidth <= 0 || t.hurtHeight <= 0 || t.attackWidth <= 0 || t.attackHeight <= 0)
+        ContentLoader::fail(file, "boxes: sizes must be above 0");
+    const std::filesystem::path rigFile = rigs / (t.rig + ".json");
+    std::shared_ptr<const engine::Rig> rig;
+    try {
+        rig = engine::RigLoader::load(rigFile.string());
+    } catch (const std::exception& e) {
+        ContentLoader::fail(file, "rig \"" + t.rig + "\": " + e.what());
+    }
+    checkClips(file, t, *rig);
+}
+
+// The dormant scene holding the built templates of one engine.
+struct TemplateScene {
+    explicit TemplateScene(engine::Engine& engine) : scene(engine, "EnemyTemplates", true) {}
+    engine::Scene scene;
+    std::map<std::string, engine::GameObject*> roots;
+};
+
+engine::ClipPtr clip(engine::Engine& engine, const std::string& name) {
+    const auto* library = engine.service<engine::ClipLibrary>();
+    return library ? library->find(name) : nullptr;
+}
+
+void buildArt(engine::GameObject& root, const EnemyTemplate& t, engine::Engine& engine) {
+    auto& art = root.createChild("Art");
+    art.transform().scale = {t.scale, t.scale, 1};
+    auto& skeleton = art.addComponent<engine::SkeletonAnimation>();
+    if (auto* rigs = engine.service<engine::RigCache>()) {
+        skeleton.setRig(rigs->get(t.rig));
+        if (t.skin != "default") skeleton.setSkin(t.skin);
+    }
+    auto& anim = art.addComponent<EnemiesAnimationArmature>();
+    anim.idle = t.clipIdle;
+    anim.move = t.clipMove;
+    anim.attack = t.clipAttack;
+    anim.die = t.clipDie;
+    anim.hit = t.clipHit;
+}
+
+void buildBoxes(engine::GameObject& root, const EnemyTemplate& t) {
+    root.addComponent<engine::BoxCollider>(engine::Vec2{t.hurtWidth, t.hurtHeight}, engine::Vec2{0, t.hurtCenterY});
+    auto& box = root.createChild(EnemiesAnimationArmature::boxName);
+    box.setTag("enemyAtt");
+    box.addComponent<engine::BoxCollider>(engine::Vec2{t.attackWidth, t.attackHeight},
+                                          engine::Vec2{t.attackCenterX, t.attackCenterY});
+    box.addComponent<BoxTriggerEvent>();
+    box.setActive(false);
+}
+
+// A star at the attack box for the swing and a smaller one for hit sparks.
+void buildEffects(engine::GameObject& root, const EnemyTemplate& t) {
+    auto& slash = root.createChild(Enemies::attEffectName);
+    slash.transform().position = {t.attackCenterX, t.attackCenterY, 0};
+    auto& slashLook = slash.addComponent<PickupLook>();
+    slashLook.fill = {255, 255, 255, 200};
+    slashLook.outline = {150, 210, 255, 140};
+    slashLook.radius = t.attackHeight * 0.45f;
+    slashLook.corners = 4;
+    slashLook.inner = 0.3f;
+    slash.setActive(false);
+    auto& spark = root.createChild(Enemies::hitSparkName);
+    spark.transform().position = {0, t.hurtCenterY, 0};
+    auto& sparkLook = spark.addComponent<PickupLook>();
+    sparkLook.fill = {255, 226, 122, 230};
+    sparkLook.outline = {255, 154, 58, 180};
+    sparkLook.radius = 0.35f;
+    sparkLook.corners = 6;
+    sparkLook.inner = 0.4f;
+    spark.setActive(false);
+}
+
+// Rings of floating numbers above the head: ordinary hits and critical ones.
+void buildNumbers(engine::GameObject& root, const EnemyTemplate& t) {
+    for (const char* name : {Enemies::hitNumbersName, Enemies::critNumbersName}) {
+        auto& ring = root.createChild(name);
+        ring.transform().position = {0, t.hurtCenterY + t.hurtHeight / 2 + 0.1f, 0};
+        ring.addComponent<ScoreEffect>();
+        for (int i = 0; i < numbersPerRing; ++i) ring.createChild("number").addComponent<FloatingNumber>();
+    }
+}
+
+engine::GameObject& build(TemplateScene& holder, const EnemyTemplate& t) {
+    engine::Engine& engine = holder.scene.engine();
+    engine::GameObject& root = holder.scene.createObject(t.name);
+    root.setTag("enemy");
+    root.transform().position = {0, t.posYBefore, 0};
+    auto& enemy = root.addComponent<Enemies>();
+    enemy.code = t.name;
+    enemy._name = t.name;
+    enemy.distanceMin = t.distanceMin;
+    enemy.distanceMax = t.distanceMax;
+    enemy.posYBefore = t.posYBefore;
+    enemy.addRigibodyWhenDie = t.addRigibodyWhenDie;
+    enemy.timeDelayEffect = t.timeDelayEffect;
+    enemy.timeDestroyEffect = t.timeDestroyEffect;
+    enemy._listSkill = {t.avoidSkill, t.hadFightsback};
+    enemy.audioAttack = clip(engine, t.audioAttack);
+    enemy.audioDie = clip(engine, t.audioDie);
+    root.addComponent<engine::AudioSource>();
+    // The hit flash: a short state the art's renderer reads as a tint.
+    root.addComponent<engine::FrameAnimator>().addState("enemyHit", {.duration = 0.15f});
+    buildBoxes(root, t);
+    buildArt(root, t, engine);
+    buildEffects(root, t);
+    buildNumbers(root, t);
+    holder.roots[t.name] = &root;
+    return root;
+}
+
+TemplateScene& templatesOf(engine::Engine& engine) {
+    if (auto* held = engine.service<TemplateScene>()) return *held;
+    engine.provide(std::make_shared<TemplateScene>(engine));
+    return *engine.service<TemplateScene>();
+}
+
+}  // namespace
+
+void EnemyTemplates::loadContent(const ContentLoader& loader, const EnemiesDefine& table) {
+    std::vector<EnemyTemplate> read;
+    for (const EnemyDefine& row : table.list) {
+        const std::string file = "battle/enemies/" + row._name + ".json";
+        EnemyTemplate t;
+        loader.load(file, t);
+        checkTemplate(file, row._name, t, loader.root() / "rigs");
+        read.push_back(std::move(t));
+    }
+    loaded() = std::move(read);
+}
+
+bool EnemyTemplates::has(const std::string& name) { return find(name) != nullptr; }
+
+std::vector<std::string> EnemyTemplates::names() {
+    std::vector<std::string> out;
+    for (const auto& t : loaded()) out.push_back(t.name);
+    return out;
+}
+
+Enemies* EnemyTemplates::instantiate(const std::string& name, engine::Scene& scene) {
+    const EnemyTemplate* t = find(name);
+    if (!t) return nullptr;
+    TemplateScene& holder = templatesOf(scene.engine());
+    auto it = holder.roots.find(name);
+    engine::GameObject& templ = it != holder.roots.end() ? *it->second : build(holder, *t);
+    templ.setActive(false);
+    engine::GameObject& copy = scene.instantiate(templ);
+    return copy.getComponent<Enemies>();
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/battle/flow/BattleBot.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/enemies/Enemies.h"
+#include "game/battle/flow/BattleNotice.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hero/Hero.h"
+#include "game/battle/tutorial/TutorialGamePlay.h"
+
+namespace game {
+namespace {
+
+float xOf(const engine::Component& c) { return c.transform().worldPosition().x; }
+
+}  // namespace
+
+bool BattleBot::tapThrough(GameManager& battle) {
+    ++frame_;
+    if (battle.notice && battle.notice->showing()) {
+        battle.notice->ok();
+        return true;
+    }
+    if (battle.tutorialGroup && battle.tutorialGroup->activeInHierarchy()) {
+        // A person reads each step of the overlay, then taps on.
+        auto* overlay = battle.tutorialGroup->getComponentInChildren<TutorialGamePlay>();
+        if (overlay && frame_ % 30 == 0) overlay->touchToContinue();
+        return true;
+    }
+    return false;
+}
+
+void BattleBot::act(GameManager& battle) {
+    if (tapThrough(battle)) return;
+    if (!battle.hero || GameSave::gamePasue || GameSave::endGame) return;
+    const float heroX = xOf(*battle.hero);
+    const Enemies* target = nullptr;
+    float best = 1e9f;
+    for (const Enemies* enemy : battle.enemiesPlaying) {
+        const float d = std::fabs(xOf(*enemy) - heroX);
+        if (enemy->gameObject().activeInHierarchy() && d < best) {
+            best = d;
+            target = enemy;
+        }
+    }
+    if (target)
+        fight(battle, *target);
+    else
+        waitForTurn(battle);
+}
+
+void BattleBot::standBy(GameManager& battle) {
+    if (tapThrough(battle) || !battle.hero || GameSave::gamePasue || GameSave::endGame) return;
+    waitForTurn(battle);
+}
+
+void BattleBot::waitForTurn(GameManager& battle) {
+    if (battle.boxGameStart && battle.boxGameStart->activeInHierarchy())
+        walkTo(battle, battle.boxGameStart->transform().position.x);
+    else
+        battle.idle();
+}
+
+void BattleBot::walkTo(GameManager& battle, float x) {
+    if (attackHeld_) {
+        battle.attackUp();
+        attackHeld_ = false;
+    }
+    const float heroX = xOf(*battle.hero);
+    if (x < heroX - 0.2f)
+        battle.moveLeft();
+    else if (x > heroX + 0.2f)
+        battle.moveRight();
+    else
+        battle.idle();
+}
+
+void BattleBot::fight(GameManager& battle, const Enemies& target) {
+    const float heroX = xOf(*battle.hero);
+    const float dx = xOf(target) - heroX;
+    if (std::fabs(dx) > reach) {
+        walkTo(battle, xOf(target));
+        return;
+    }
+    // Face the enemy: a short step toward it turns the hero round.
+    const int facing = dx < 0 ? -1 : 1;
+    if (battle.hero->arrow != facing) {
+        facing < 0 ? battle.moveLeft() : battle.moveRight();
+    }
+    battle.idle();
+    if (target.transform().worldPosition().y > battle.hero->transform().worldPosition().y + 1.5f) {
+        battle.jump();
+        battle.jumpUp();
+    }
+    useSkills(battle);
+    // Press and release the attack every few frames, as a thumb would.
+    if (frame_ % 6 == 0) {
+        battle.attackDown();
+        attackHeld_ = true;
+    } else if (attackHeld_ && frame_ % 6 == 3) {
+        battle.attackUp();
+        attackHeld_ = false;
+    }
+}
+
+void BattleBot::useSkills(GameManager& battle) {
+    battle.skillUpgrade();
+    battle.skillStarOrb();
+    battle.skillSingle();
+    battle.aura();
+    battle.callPetSupport();
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class FrameAnimator;
+class GameObject;
+class Image;
+class Text;
+class AsyncLoad;
+}  // namespace engine
+
+namespace game {
+
+class Hero;
+class Enemies;
+class EnemiesDefine;
+class LevelData;
+class ButtonTimeCountDown;
+class CameraFollow;
+class RubyEat;
+class ItemsDrop;
+class MaterialItems;
+class GameResult;
+class Timer;
+class BattleNotice;
+struct GameAssets;
+
+/// The controller of one battle (one run of the scene "GamePlay"): reads the
+/// level, takes its enemies from the persistent pool, plays the intro,
+/// releases the three turns and the boss through the section's doors,
+/// decides victory and defeat, offers continues and forwards the player's
+/// input to the hero.
+///
+/// Scene references are set by the scene builder before the first frame; all
+/// of them are owned by the scene. Lives and dies with its scene.
+class GameManager : public engine::Component {
+public:
+    /// The battle of the running scene; the newest created controller (a
+    /// reloaded "GamePlay" supersedes the one it replaces). Null between battles.
+    static GameManager* Instance;
+
+    // --- state ---
+    std::vector<Enemies*> enemiesTurn1, enemiesTurn2, enemiesTurn3;
+    std::vector<Enemies*> listBoss;
+    /// Released and not yet dead.
+    std::vector<Enemies*> enemiesPlaying;
+    bool hadBoss = false;
+    /// Current turn: 0 before the first, then 1, 2, 3.
+    static inline int numGame = 0;
+    int num_1s = 0;      // paced releases left at 1 s intervals
+    int num_2s = 0;      // paced releases left at 3 s intervals
+    int num_die = 0;     // releases left that a kill triggers
+    int num_dieAll = 0;  // released together when the field empties
+    /// Item codes of the level's scrolls (candidates of the single item drop).
+    std::vector<std::string> _itemCode;
+    std::vector<MaterialItems*> _materials;
+    std::vector<ItemsDrop*> _itemsDrop;
+    std::vector<RubyEat*> _rubies;
+    int percentDropMaterial = 0;
+    int levelHeroBefore = 0;
+    int countWatchVideo_playAgain = 0;
+    int countRuby_playAgain = 0;
+    /// Prices of the 1st, 2nd and 3rd continue by ruby.
+    std::array<int, 3> rubies_value{30, 60, 150};
+    bool tutorialDone = false;
+    bool isHeroDyingOut = false;
+    bool isTestGame = false;
+    /// Last move direction asked for: -1, 0, 1.
+    int joytickArrow = 0;
+    const EnemiesDefine* listEnemies = nullptr;
+
+    // --- scene references (not owned) ---
+    Hero* hero = nullptr;
+    /// The pet's rig root: placed and shown on a summon.
+    engine::GameObject* _petAnim = nullptr;
+    /// Plays the pet's attack once it is shown (the pet's own component sets it).
+    std::function<void()> petAttack;
+    /// [0] "TORNADO", [1] "FAST-PUNCH", [2] third skill, [3] "SUMMON", [4] AURA.
+    std::array<ButtonTimeCountDown*, 5> btnTimeCountDowns{};
+    /// Button pictures: [0] "FAST-PUNCH", [1]..[3] third skill variants, [4] "TORNADO", [5] "SUMMON".
+    std::array<std::string, 6> spr_button{};
+    engine::GameObject* doorLeft = nullptr;
+    engine::GameObject* doorRight = nullptr;
+    engine::GameObject* boxGameStart = nullptr;
+    engine::GameObject* hand = nullptr;
+    engine::FrameAnimator* pointAnimator = nullptr;
+    engine::GameObject* mapTurnObj = nullptr;
+    engine::GameObject* BossInfoObj = nullptr;
+    engine::GameObject* warningBoss = nullptr;
+    CameraFollow* cam = nullptr;
+    engine::FrameAnimator* _animatorCamera = nullptr;
+    engine::AudioSource* bgAudio = nullptr;
+    engine::AudioSource* _audio = nullptr;
+    engine::AudioSource* _audioClick = nullptr;
+    engine::ClipPtr ui_start, _audioBossComing, _audioBgTurn1, _audioBgTurn2, _audioBgTurn3, _audioBgHeroDyingOut;
+    engine::GameObject* popupGamePause = nullptr;
+    engine::GameObject* shop = nullptr;
+    engine::GameObject* tutorialGroup = nullptr;
+    engine::GameObject* loadFake = nullptr;
+    engine::GameObject* tipLoading = nullptr;
+    engine::Image* loadingBar = nullptr;
+    engine::Text* loadingStatus = nullptr;
+    std::string spr_ruby = "ruby";
+    GameResult* gameResult = nullptr;
+    Timer* timer = nullptr;
+    /// The battle's notification popup (too few rubies, end of the tutorial).
+    BattleNotice* notice = nullptr;
+    /// The game's assets, for the level definition.
+    const GameAssets* assets = nullptr;
+    /// The developer info panel's all-enemies text, when the scene has one.
+    engine::Text* allEnemiesText = nullptr;
+
+    /// Asks for a rewarded video and reports whether it was watched to the
+    /// end. Set by the ad service; without one every video is granted, so a
+    /// build without an ad network still offers the continue.
+    static inline std::function<void(std::function<void(bool)>)> showRewardVideo;
+    /// Shows an interstitial when leaving the battle; none without an ad service.
+    static inline std::function<void()> showAds;
+
+    // --- battle flow ---
+    void startGame();
+    void checkGame(Enemies* obj);
+    void instanceItem(float posX);
+    void instanceMaterial(int codeMaterial, int num, float posX);
+    void gameVictory();
+    void gameLose();
+    void continuePlay();
+    void watchVideo();
+    void continueRuby();
+    void openShop();
+
+    // --- input dispatch (on-screen controls, keys, the bot) ---
+    void moveLeft();
+    void moveRight();
+    void idle();
+    void jump();
+    void jumpUp();
+    void attackDown();
+    void attackUp();
+    void skillSingle();
+    void skillUpgrade();
+    void skillStarOrb();
+    void callPetSupport();
+    void aura();
+
+    // --- camera, sound ---
+    void playCamAnimation(float _timeDelay, const std::string& _name);
+    engine::Routine camAni(float timedelay, std::string _name);
+    void playAudio(const engine::ClipPtr& _audioClip);
+    void playAudioClick();
+    void setVolumeCharacter(float _volume);
+    void openPopupGamePause();
+    void soundBgHeroDyingOutControl();
+    void soundBgReset();
+    engine::Routine delayAudioBg();
+
+    // --- leaving ---
+    void loadScene(const std::string& sceneName);
+    void loadSceneHome() { loadScene("MainMenu"); }
+    /// The background load started by loadScene, or nullptr before.
+    engine::AsyncLoad* loading() const { return loading_; }
+
+    /// Every enemy of the battle still waiting or on the field (the three
+    /// turn lists, the bosses, the field).
+    int enemiesLeft() const;
+    /// The turn list of `numGame` (nullptr outside turns 1..3).
+    std::vector<Enemies*>* currentTurn();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate(float dt) override;
+    void onDestroy() override;
+
+private:
+    void applySceneSettings();
+    engine::Routine intro();
+    engine::Routine activeEnemy(float _time);
+    engine::Routine warningBossRoutine();
+    engine::Routine tutorialEnd();
+    engine::Routine victoryRoutine();
+    void readLevelDataPooling();
+    void buildEnemies(const std::vector<std::string>& triples, std::vector<Enemies*>& into, bool isBoss);
+    void markDrops(const LevelData& level);
+    void setupSkillButtons();
+    void openGate(float boxX, float zoneRight);
+    /// Draws a waiting enemy of `turn`, places it at `door` and brings it on the field.
+    void release(std::vector<Enemies*>& turn, engine::GameObject* door);
+    engine::GameObject* randomDoor();
+    bool blocked() const;
+    bool ready(int button) const;
+    /// Button shown, input not blocked, its cooldown over.
+    bool skillReady(int button) const;
+    void playMusic(const engine::ClipPtr& clip);
+    void readKeys();
+    void handBack(std::vector<Enemies*>& list);
+
+    engine::AsyncLoad* loading_ = nullptr;
+    int appPauseSub_ = 0;
+};
+
+}  // namespace game

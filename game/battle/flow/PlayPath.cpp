@@ -1,0 +1,32 @@
+#include "game/battle/flow/PlayPath.h"
+
+#include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/items/Inventory.h"
+#include "game/player/PlayerData.h"
+
+namespace game {
+
+PlayPath::Outcome PlayPath::play() {
+    if (DataHolder::Instance()->inventory->getFreeSlotResource() < freeSlotsNeeded) {
+        checkSlotFrom = "PLAY";
+        return Outcome::OutOfSlots;
+    }
+    return pay();
+}
+
+PlayPath::Outcome PlayPath::onIgnore() { return pay(); }
+
+PlayPath::Outcome PlayPath::pay() {
+    PlayerData& player = *DataHolder::Instance()->playerData;
+    try {
+        player.addEnergy(-energyCost);
+    } catch (const GameError&) {
+        // addEnergy refuses before it changes anything; nothing is counted either.
+        return Outcome::NotEnoughEnergy;
+    }
+    player.increaPlayCount();
+    return Outcome::Started;
+}
+
+}  // namespace game

@@ -1,0 +1,461 @@
+#include "game/battle/hero/Hero.h"
+
+#include <algorithm>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/drops/ScoreEffect.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hero/BonusIconControl.h"
+#include "game/battle/hero/DamageText.h"
+#include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/result/UIHeroInfo.h"
+#include "game/battle/tutorial/CameraFollow.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Runtime.h"
+#include "game/player/PlayerData.h"
+#include "game/skills/SkillData.h"
+
+namespace game {
+
+namespace {
+
+void setShown(engine::GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+/// Positions are tracked in x and y only; the hero stays on the z = 0 plane.
+engine::Vec3 onPlane(engine::Vec3 position) {
+    return {position.x, position.y, 0};
+}
+
+}  // namespace
+
+void Hero::resetClassValues() {
+    heroCanAttack = false;
+    animationDone = true;
+    btnMoveClick = false;
+    is_loopCombo = false;
+    jumping = false;
+    is_longRotation = false;
+    jumpLoop = false;
+}
+
+void Hero::onCreate() {
+    // A battle left mid-jump or mid-spin must not carry its flags into the next one.
+    resetClassValues();
+    readHeroData();
+    // The first press of a battle opens the combo.
+    timeOutAttack = GameConfig::timeOutAttack;
+    heroCanAttack = true;
+    arrow = 0;
+    btnMoveClick = false;
+    canMove = true;
+}
+
+void Hero::onStart() {
+    if (numHpRestore > 0) {
+        startRoutine(restoreHpRoutine());
+        BonusIconControl::show(&BonusIconControl::hp, true);
+    }
+    if (UIHeroInfo::ins) {
+        UIHeroInfo::ins->HP = HP;
+        UIHeroInfo::ins->updateUIEXP();
+    }
+}
+
+void Hero::readHeroData() {
+    const PlayerData& player = *DataHolder::Instance()->playerData;
+    const SkillData& skills = *DataHolder::Instance()->skillData;
+    HP = HpBefore = player.hp;
+    EXP = player.exp;
+    level = player.level;
+    numSKillActive = 0;
+    damage = GameSave::damageAtt = player.atk + skills.getDamageAskill("NORMAL-ATK");
+    GameSave::damageRotation = player.atk + skills.getDamageAskill("TORNADO");
+    if (skills.isLearedSkill("FAST-PUNCH"))
+        GameSave::damageSkill2 = player.atk + skills.getDamageAskill("FAST-PUNCH");
+    const char* third[] = {"FAST-SHOOT", "SOLRAY", "NOVAORB"};
+    for (int i = 0; i < 3; ++i) {
+        if (!skills.isLearedSkill(third[i])) continue;
+        GameSave::damageSkill3 = player.atk + skills.getDamageAskill(third[i]);
+        numSKillActive = i + 1;
+    }
+    returnDamage = skills.isLearedSkill("RETURN-DAMAGE");
+    percentReturnDamage =
+        returnDamage ? static_cast<float>(skills.getEffectASkill("RETURN-DAMAGE")) / 100.0f : 0;
+    numHpRestore = skills.isLearedSkill("RESTORE-HP") ? skills.getEffectASkill("RESTORE-HP") : 0;
+    defend = defenseBefore = player.def;
+    speed = static_cast<float>(10 + skills.getEffectASkill("ADD-SPEED") * 10 / 100);
+    rememberAuraRestore();
+    if (DataHolder::watchedVideoAddStat) applyVideoBonus();
+    if (GameSave::getPrefsInt("theFirstGamePlay") == 0) {
+        // The tutorial battle cannot be lost.
+        HP = HpBefore = 999999;
+        defend = 99999;
+    }
+    HpDyingOut = static_cast<int>(HP * 0.15);
+}
+
+void Hero::applyVideoBonus() {
+    auto grow = [](int& value) { value += static_cast<int>(value * 0.1); };
+    grow(HP);
+    grow(GameSave::damageAtt);
+    grow(GameSave::damageSkill2);
+    grow(GameSave::damageSkill3);
+    grow(defend);
+    HpBefore = HP;
+    damage = GameSave::damageAtt;
+    defenseBefore = defend;
+    rememberAuraRestore();
+}
+
+void Hero::rememberAuraRestore() {
+    dameAttackNormal = GameSave::damageAtt;
+    dameSkill = GameSave::damageSkill2;
+    dameSkillNovaorb = GameSave::damageSkill3;
+}
+
+bool Hero::checkAction() const {
+    return !GameSave::gamePasue && heroCanAttack && !isDie;
+}
+
+void Hero::heroStart() {
+    if (animations) animations->playAnimation(animations->start, false);
+    playSound(_audioGame.start);
+}
+
+// --- movement ---
+
+void Hero::moveLeft() {
+    move(-1);
+}
+void Hero::moveRight() {
+    move(1);
+}
+
+void Hero::move(int direction) {
+    if (CameraFollow::ins) CameraFollow::ins->isMove = true;
+    arrow = direction;
+    btnMoveClick = true;
+    isMove = true;
+    if (checkAction()) {
+        face(direction);
+        if (animations) animations->playAnimation(animations->move, true);
+        if (soundOn() && _audioGame.run) {
+            _audioGame.run->setVolume(GameConfig::soundVolume);
+            _audioGame.run->play();
+        }
+    } else if (is_longRotation || jumping || is_loopCombo) {
+        face(direction);
+    }
+}
+
+void Hero::idle() {
+    btnMoveClick = false;
+    isMove = false;
+    arrow = 0;
+    if (checkAction() && animations) animations->playAnimation(animations->idle, true);
+}
+
+void Hero::face(int direction) {
+    transform().rotationY = direction < 0 ? vectorMoveRotion.y : 0;
+}
+
+bool Hero::facesRight() const {
+    return transform().rotationY == 0;
+}
+
+void Hero::setRotationHero() {
+    if (arrow != 0) face(arrow);
+}
+
+void Hero::onUpdate(float dt) {
+    if (isMove && !GameSave::endGame && canMove && animationDone) {
+        auto& position = transform().position;
+        position.x += speed * static_cast<float>(arrow) * dt;
+        if (const CameraFollow* cam = CameraFollow::ins) {
+            if (position.x > cam->zoneRight + distanceWithCam) {
+                position = {cam->zoneRight + distanceWithCam, position.y, 0};
+            } else if (position.x < cam->zoneLeft - distanceWithCam) {
+                position = {cam->zoneLeft - distanceWithCam, position.y, 0};
+            }
+        }
+    }
+    timeOutAttack += dt;
+}
+
+void Hero::push(float dx, float delay) {
+    const engine::Vec3 at = transform().worldPosition();
+    if (CameraFollow::ins) {
+        const float cameraX = CameraFollow::ins->transform().worldPosition().x;
+        const float ahead = dx > 0 ? at.x - cameraX : cameraX - at.x;
+        if (ahead >= distanceLunge) return;
+    }
+    engine::Tween::moveTo(gameObject(), onPlane({at.x + dx, at.y, 0}), 0.2f, engine::Ease::OutExpo, delay);
+}
+
+// --- actions ---
+
+void Hero::attack() {
+    if (!checkAction()) {
+        // Only a running action blocks here: a paused or dead hero never spins.
+        if (jumping && !GameSave::gamePasue && !isDie) {
+            heroCanAttack = false;
+            jumping = false;
+            canMove = true;
+            if (animations) animations->playAnimation(animations->sortRotation, false);
+            playSound(_audioGame.rotationSort);
+            showAuraEffects(false);
+        }
+        return;
+    }
+    heroCanAttack = false;
+    countCombo = timeOutAttack >= GameConfig::timeOutAttack ? 0 : (countCombo + 1) % 5;
+    if (animations) {
+        const std::string* clips[] = {&animations->punch1, &animations->punch2, &animations->punch1,
+                                      &animations->punch3, &animations->punchCombo};
+        animations->playAnimation(*clips[countCombo], false);
+    }
+    if (countCombo == 4) {
+        playSoundDelayed(_audioGame.combo, 0.3f);
+    } else {
+        playSound(_audioGame.attack);
+    }
+    timeOutAttack = 0;
+    animationDone = false;
+    push(facesRight() ? 0.3f : -0.3f, 0.3f);
+}
+
+void Hero::jump() {
+    if (!checkAction()) return;
+    heroCanAttack = false;
+    if (animations) animations->playAnimation(animations->jump, false);
+    jumping = true;
+    playSound(_audioGame.jump);
+}
+
+void Hero::skill_rotation() {
+    if (!checkAction()) return;
+    // Only new actions are blocked: the hero keeps walking while it spins.
+    heroCanAttack = false;
+    is_longRotation = true;
+    showAuraEffects(false);
+    if (animations) animations->playAnimation(animations->longRotation, true);
+    playSoundTimed(_audioGame.rotationLong, 0.1f, 3.6f);
+}
+
+void Hero::skill_2() {
+    if (!checkAction()) return;
+    heroCanAttack = false;
+    animationDone = false;
+    if (animations) animations->playAnimation(animations->skill1, true);
+    setShown(fakeMutilAtt, true);
+    playSoundDelayed(_audioGame.fastAtt, 0.1f);
+}
+
+void Hero::skill_3() {
+    if (!checkAction() || numSKillActive < 1 || numSKillActive > 3) return;
+    heroCanAttack = false;
+    animationDone = false;
+    switch (numSKillActive) {
+        case 1:
+            if (animations) animations->playAnimation(animations->skill3, true);
+            setShown(fakeSkill3, true);
+            playSoundTimed(_audioGame.fastPunch, 0.2f, 1.3f);
+            break;
+        case 2:
+            if (animations) animations->playAnimation(animations->skill2, true);
+            setShown(fakeSolray, true);
+            playSound(_audioGame.solray);
+            break;
+        default:
+            if (animations) animations->playAnimation(animations->skill4, true);
+            setShown(fakeCircle, true);
+            playSound(_audioGame.novaorb);
+            break;
+    }
+}
+
+void Hero::AURA() {
+    if (!checkAction()) return;
+    if (animations) animations->playAnimation(animations->aura, false);
+    heroCanAttack = false;
+    animationDone = false;
+    startRoutine(auraRoutine());
+    auto grow = [](int& value) { value += static_cast<int>(value * 0.3); };
+    grow(GameSave::damageAtt);
+    grow(GameSave::damageSkill2);
+    grow(GameSave::damageSkill3);
+    defend += defend / 2;
+    is_AURA_up = true;
+    setAuraIcons(true);
+    playSoundDelayed(_audioGame.aura, 0.1f);
+}
+
+engine::Routine Hero::auraRoutine() {
+    co_await waitSeconds(0.7);
+    showAuraEffects(true);
+    co_await waitSeconds(15);
+    showAuraEffects(false);
+    GameSave::damageAtt = dameAttackNormal;
+    GameSave::damageSkill2 = dameSkill;
+    GameSave::damageSkill3 = dameSkillNovaorb;
+    defend = defenseBefore;
+    is_AURA_up = false;
+    if (!DataHolder::watchedVideoAddStat) setAuraIcons(false);
+}
+
+void Hero::showAuraEffects(bool shown) {
+    setShown(auraEffect, shown);
+    setShown(auraEffect2, shown);
+}
+
+void Hero::setAuraIcons(bool shown) {
+    BonusIconControl::show(&BonusIconControl::att, shown);
+    BonusIconControl::show(&BonusIconControl::def, shown);
+}
+
+void Hero::win() {
+    if (is_AURA_up) showAuraEffects(false);
+}
+
+void Hero::addExp(int value) {
+    DataHolder::Instance()->playerData->addExp(value);
+}
+
+void Hero::updateUIHero() {
+    if (!UIHeroInfo::ins) return;
+    UIHeroInfo::ins->updateUIHP(HP);
+    UIHeroInfo::ins->updateUIEXP();
+}
+
+// --- taking damage ---
+
+void Hero::hit(int _damage) {
+    // A dead hero takes no more blows, so the defeat is reported once.
+    if (GameSave::gamePasue || GameSave::endGame || isDie) return;
+    rdOneHit = GameRandom::get().range(0, 100);
+    const bool critical = rdOneHit < GameSave::heroGetOneHit;
+    const int taken = std::max(1, (critical ? static_cast<int>(_damage * 1.5) : _damage) - defend);
+    damageHit = taken;
+    if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
+    if (!critical && hitEffect) hitEffect->showEffect(taken);
+    if (damageText) damageText->show(taken, critical);
+    HP -= taken;
+    if (bgHitEffect) {
+        bgHitEffect->setActive(true);
+        invoke([this] { bgHitEffect->setActive(false); }, 0.15f);
+    }
+    if (HP <= 0) {
+        die();
+        return;
+    }
+    if (UIHeroInfo::ins) {
+        UIHeroInfo::ins->updateUIHP(HP);
+        UIHeroInfo::ins->comborestart();
+    }
+    if (hitAnimator && hitAnimator->hasState("heroHit")) hitAnimator->play("heroHit");
+    if (soundOn() && _audioSourceHitObj && !_audioSourceHitObj->isPlaying()) {
+        const engine::ClipPtr* hurt[] = {&_audioGame.hit1, &_audioGame.hit2, &_audioGame.hit3};
+        _audioSourceHitObj->setVolume(GameConfig::soundVolume);
+        _audioSourceHitObj->setClip(*hurt[GameRandom::get().range(0, 3)]);
+        _audioSourceHitObj->play();
+    }
+    if (HP < HpDyingOut && _gameManager) _gameManager->soundBgHeroDyingOutControl();
+}
+
+void Hero::superHit(float posX) {
+    if (GameSave::gamePasue || GameSave::endGame || isDie || is_longRotation || jumping) return;
+    if (CameraFollow::ins) CameraFollow::ins->isMove = false;
+    push(posX < transform().worldPosition().x ? 0.5f : -0.5f, 0);
+}
+
+void Hero::die() {
+    isDie = true;
+    if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIHP(0);
+    setShown(dieEffectPar, true);
+    if (animations) animations->playAnimation(animations->dead, false);
+    if (_gameManager) _gameManager->gameLose();
+    if (soundOn() && _audioSourceHitObj && _audioGame.die) {
+        _audioSourceHitObj->setVolume(GameConfig::soundVolume);
+        _audioSourceHitObj->setLoop(false);
+        _audioSourceHitObj->setClip(_audioGame.die);
+        _audioSourceHitObj->play();
+    }
+    startRoutine(stopSoundsRoutine());
+    if (is_AURA_up) showAuraEffects(false);
+    for (engine::GameObject* box : allBoxAttack) setShown(box, false);
+}
+
+engine::Routine Hero::restoreHpRoutine() {
+    for (;;) {
+        co_await waitSeconds(5);
+        const bool tutorialDone = _gameManager && _gameManager->tutorialDone;
+        if (isDie || GameSave::gamePasue || GameSave::endGame || !tutorialDone || HP >= HpBefore) continue;
+        HP = std::min(HpBefore, HP + numHpRestore);
+        if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIHP(HP);
+    }
+}
+
+// --- sounds ---
+
+bool Hero::soundOn() const {
+    return GameConfig::soundVolume > 0;
+}
+
+void Hero::playSound(const engine::ClipPtr& clip) {
+    if (!soundOn() || !_audio || !clip) return;
+    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    _audio->setLoop(false);
+    _audio->setClip(clip);
+    _audio->play();
+}
+
+void Hero::playSoundDelayed(engine::ClipPtr clip, float delay) {
+    if (!soundOn()) return;
+    invoke([this, clip = std::move(clip)] { playSound(clip); }, delay);
+}
+
+void Hero::playSoundTimed(engine::ClipPtr clip, float delay, float length) {
+    if (!soundOn() || !_audio || !clip) return;
+    startRoutine(loopSoundFor(std::move(clip), delay, length));
+}
+
+engine::Routine Hero::loopSoundFor(engine::ClipPtr clip, float delay, float length) {
+    co_await waitSeconds(delay);
+    _audio->setLoop(true);
+    _audio->setClip(std::move(clip));
+    _audio->play();
+    co_await waitSeconds(length);
+    _audio->stop();
+    _audio->setLoop(false);
+}
+
+void Hero::playAudioImpact() {
+    if (!soundOn() || !_audioSoundImpact || _audioSoundImpact->isPlaying()) return;
+    if (_audioSoundImpact->volume() != GameConfig::soundVolume)
+        _audioSoundImpact->setVolume(GameConfig::soundVolume);
+    _audioSoundImpact->play();
+}
+
+void Hero::setVolumeSound(float volume) {
+    for (engine::AudioSource* source : {_audio, _audioSoundImpact, _audioSourceHitObj, _audioGame.run}) {
+        if (source) source->setVolume(volume);
+    }
+}
+
+engine::Routine Hero::stopSoundsRoutine() {
+    for (engine::AudioSource* source : {_audio, _audioSoundImpact, _audioGame.run}) {
+        if (source) source->stop();
+    }
+    co_await waitSeconds(3);
+    if (_audioSourceHitObj) _audioSourceHitObj->stop();
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include "game/battle/hero/HeroBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/anim/RigCache.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "game/battle/hero/AuraSkin.h"
+#include "game/battle/hero/DamageText.h"
+#include "game/battle/hero/Hero.h"
+#include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/hero/HeroSkillObject.h"
+
+namespace game {
+
+namespace {
+
+// Geometry in world units, for the art facing right with its feet at y = 0
+// (the rig is about 2.1 units tall, the sword reaches about 1 unit ahead).
+constexpr engine::Vec2 bodySize{1.0f, 2.1f}, bodyOffset{0, 1.05f};
+constexpr engine::Vec2 punchSize{1.9f, 1.6f}, punchOffset{1.1f, 1.0f};
+constexpr engine::Vec2 landSize{3.2f, 0.8f}, landOffset{0, 0.4f};
+constexpr engine::Vec2 spinSize{3.6f, 2.0f}, spinOffset{0, 1.0f};
+constexpr engine::Vec2 flurrySize{3.2f, 2.0f}, flurryOffset{1.7f, 1.0f};
+constexpr engine::Vec2 shotSize{1.2f, 1.0f}, shotOffset{1.0f, 1.1f};
+constexpr engine::Vec2 beamSize{10.0f, 1.2f}, beamOffset{5.6f, 1.1f};
+constexpr float orbRadius = 3.6f;
+
+struct Parts {
+    engine::Scene& scene;
+    engine::RigCache* rigs;
+    const engine::ClipLibrary* clips;
+
+    engine::ClipPtr clip(const char* name) const { return clips ? clips->find(name) : nullptr; }
+
+    /// An effect drawn with the effect rig, playing `clipName` looped; hidden until shown.
+    engine::GameObject& effect(engine::GameObject& parent, const char* name, const char* clipName,
+                               const char* skin, engine::Vec3 at, float size) const {
+        engine::GameObject& object = parent.createChild(name);
+        object.transform().position = at;
+        object.transform().scale = {size, size, 1};
+        if (rigs) {
+            auto& anim = object.addComponent<engine::SkeletonAnimation>(rigs->get("effect"));
+            if (skin) anim.setSkin(skin);
+            anim.play(clipName, true);
+            anim.sortingLayer = 1;
+        }
+        object.setActive(false);
+        return object;
+    }
+};
+
+/// A hidden child carrying a trigger box with the given tag.
+engine::GameObject& box(engine::GameObject& parent, const char* name, const char* tag, engine::Vec2 size,
+                        engine::Vec2 offset) {
+    engine::GameObject& object = parent.createChild(name);
+    object.setTag(tag);
+    object.addComponent<engine::BoxCollider>(size, offset);
+    object.setActive(false);
+    return object;
+}
+
+engine::GameObject& skillObject(engine::GameObject& object, float lifetime, float speed) {
+    auto& skill = object.addComponent<HeroSkillObject>();
+    skill.lifetime = lifetime;
+    skill.speed = speed;
+    return object;
+}
+
+engine::AudioSource* source(engine::GameObject& hero, const char* name, engine::ClipPtr clip = nullptr,
+                            bool loop = false) {
+    auto& audio = hero.createChild(name).addComponent<engine::AudioSource>();
+    audio.setClip(std::move(clip));
+    audio.setLoop(loop);
+    return &audio;
+}
+
+void buildSounds(Hero& hero, engine::GameObject& root, const Parts& parts) {
+    hero._audio = source(root, "Voice");
+    hero._audioSourceHitObj = source(root, "HurtVoice");
+    hero._audioSoundImpact = source(root, "Impact", parts.clip("hit"));
+    hero._audioGame.run = source(root, "Run", parts.clip("run"), true);
+    Hero::AudioGame& a = hero._audioGame;
+    a.fastPunch = a.fastAtt = a.attack = a.rotationSort = a.rotationLong = parts.clip("swordSwing");
+    a.start = a.aura = parts.clip("magicSkill");
+    a.solray = parts.clip("laser");
+    a.novaorb = parts.clip("explosion");
+    a.jump = parts.clip("jump");
+    a.combo = parts.clip("criticalHit");
+    a.hit1 = parts.clip("heroHurt1");
+    a.hit2 = parts.clip("heroHurt2");
+    a.hit3 = parts.clip("heroHurt3");
+    a.die = parts.clip("heroDeath");
+}
+
+void buildSkills(Hero& hero, engine::GameObject& root, const Parts& parts) {
+    hero.fakeMutilAtt = &skillObject(box(root, "FastPunch", "mutilSkill", flurrySize, flurryOffset), 0.8f, 0);
+    hero.fakeSkill3 = &skillObject(box(root, "FastShoot", "circle", shotSize, shotOffset), 1.3f, 14);
+    hero.fakeSolray = &skillObject(box(root, "Solray", "circle", beamSize, beamOffset), 1.0f, 0);
+    engine::GameObject& orb = root.createChild("Novaorb");
+    orb.setTag("circle");
+    orb.addComponent<engine::CircleCollider>(orbRadius, engine::Vec2{0, 1.0f});
+    orb.setActive(false);
+    hero.fakeCircle = &skillObject(orb, 1.4f, 0);
+    // Looks of the skills, drawn while their damage objects are on.
+    parts.effect(*hero.fakeMutilAtt, "Look", "slash", nullptr, {1.7f, 1.0f, 0}, 2.2f).setActive(true);
+    parts.effect(*hero.fakeSkill3, "Look", "slash", "frost", {1.0f, 1.1f, 0}, 1.4f).setActive(true);
+    for (float x = 1.5f; x < 11; x += 2.0f) {
+        parts.effect(*hero.fakeSolray, "Look", "impact", "fire", {x, 1.1f, 0}, 1.6f).setActive(true);
+    }
+    parts.effect(*hero.fakeCircle, "Look", "impact", "frost", {0, 1.0f, 0}, 5.0f).setActive(true);
+}
+
+void buildEffects(Hero& hero, engine::GameObject& root, engine::SkeletonAnimation* art, const Parts& parts) {
+    hero.auraEffect = &root.createChild("AuraGlow");
+    hero.auraEffect->addComponent<AuraSkin>().art = art;
+    hero.auraEffect->setActive(false);
+    hero.auraEffect2 = &parts.effect(root, "AuraFlame", "impact", "fire", {0, 0.3f, 0}, 2.4f);
+    hero.bgHitEffect = &parts.effect(root, "HitFlash", "impact", nullptr, {0.2f, 1.2f, 0}, 1.2f);
+    hero.dieEffectPar = &parts.effect(root, "DeathBurst", "impact", "frost", {0, 0.8f, 0}, 3.0f);
+    hero.damageText = &root.createChild("HitNumbers").addComponent<DamageText>();
+    // Hurt: the art shudders for a moment.
+    auto& hurt = root.addComponent<engine::FrameAnimator>();
+    engine::GameObject* artObject = art ? &art->gameObject() : nullptr;
+    hurt.addState("heroHit", {.duration = 0.3f, .pose = [artObject](float seconds) {
+                                  if (!artObject) return;
+                                  const float shake = seconds < 0.3f ? 0.08f * std::sin(seconds * 60) : 0;
+                                  artObject->transform().position.x = shake;
+                              }});
+    hero.hitAnimator = &hurt;
+}
+
+}  // namespace
+
+Hero& buildHero(engine::Scene& scene, engine::Vec3 position) {
+    Parts parts{scene, scene.engine().service<engine::RigCache>(),
+                scene.engine().service<engine::ClipLibrary>()};
+    engine::GameObject& root = scene.createObject("Hero");
+    root.setTag("hero");
+    root.transform().position = position;
+    root.addComponent<engine::BoxCollider>(bodySize, bodyOffset);
+    auto& hero = root.addComponent<Hero>();
+
+    engine::GameObject& artObject = root.createChild("Art");
+    engine::SkeletonAnimation* art = nullptr;
+    if (parts.rigs) art = &artObject.addComponent<engine::SkeletonAnimation>(parts.rigs->get("hero"));
+    auto& animations = artObject.addComponent<HeroAnimationsControl>();
+    animations.state = art;
+    animations.hero = &hero;
+    animations.boxFake = &box(root, "BoxAttack", "heroAtt", punchSize, punchOffset);
+    animations.boxLand = &box(root, "BoxLand", "heroAtt", landSize, landOffset);
+    animations.boxRotation = &box(root, "BoxRotation", "tornado", spinSize, spinOffset);
+    animations.playAnimation(animations.idle, true);
+    hero.animations = &animations;
+
+    buildSkills(hero, root, parts);
+    buildEffects(hero, root, art, parts);
+    buildSounds(hero, root, parts);
+    hero.allBoxAttack = {animations.boxFake, animations.boxLand, animations.boxRotation, hero.fakeMutilAtt,
+                         hero.fakeSkill3,    hero.fakeSolray,    hero.fakeCircle};
+    return hero;
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hud/BattleHud.h"
+#include "game/battle/hud/HoldButton.h"
+#include "game/battle/hud/HudWidgets.h"
+#include "game/battle/tutorial/MoveController.h"
+#include "game/data/ButtonTimeCountDown.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+using namespace hud;
+
+namespace {
+
+constexpr Vec2 bottomLeft{0, 1}, bottomRight{1, 1}, centre{0.5f, 0.5f};
+
+/// One skill button's place, look and action.
+struct SkillSlot {
+    const char* name;
+    const char* caption;
+    Vec2 position;  // from the bottom-right corner
+    Color color;
+    float cooldown;  // seconds
+    void (GameManager::*action)();
+};
+constexpr SkillSlot skillSlots[5] = {
+    {"BtnTornado", "SPIN", {-265, -205}, {80, 170, 230, 255}, 8, &GameManager::skillSingle},
+    {"BtnFastPunch", "PUNCH", {-150, -265}, {240, 140, 40, 255}, 6, &GameManager::skillUpgrade},
+    {"BtnSkill3", "ORB", {-380, -130}, {170, 90, 230, 255}, 10, &GameManager::skillStarOrb},
+    {"BtnDragon", "PET", {-60, -300}, {60, 190, 110, 255}, 20, &GameManager::callPetSupport},
+    {"BtnAura", "AURA", {-60, -420}, {250, 210, 60, 255}, 30, &GameManager::aura},
+};
+
+/// An object with its own canvas, so the tutorial can draw it above the overlay.
+engine::GameObject& liftable(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                             Vec2 size, engine::Canvas*& canvas) {
+    auto& object = node(parent, name, anchor, position, size);
+    canvas = &object.addComponent<engine::Canvas>();
+    return object;
+}
+
+void keyHint(engine::GameObject& parent, const char* key, float size) {
+    auto& tag = image(parent, "Key", {0.5f, 1}, {0, 4}, {size, 22}, sprite("pill"), {10, 10, 16, 220});
+    tag.raycastTarget = false;
+    label(tag.gameObject(), "Text", centre, {0, 0}, {size, 22}, 15, key, {230, 230, 230, 255});
+}
+
+MoveController& movePad(engine::GameObject& parent, GameManager& gm, bool left) {
+    auto& pad = image(parent, left ? "MoveLeft" : "MoveRight", centre, {left ? -85.f : 85.f, 0}, {150, 150},
+                      sprite("circle"), {255, 255, 255, 60});
+    label(pad.gameObject(), "Arrow", centre, {left ? -38.f : 38.f, 0}, {60, 60}, 44, left ? "<" : ">",
+          {255, 255, 255, 180});
+    auto& knob =
+        image(pad.gameObject(), "Knob", centre, {0, 0}, {64, 64}, sprite("circle"), {255, 255, 255, 150});
+    knob.raycastTarget = false;
+    auto& control = pad.gameObject().addComponent<MoveController>();
+    control.isButtonLeft = left;
+    control._gameManager = &gm;
+    control.circleSprite = &knob.gameObject();
+    return control;
+}
+
+engine::GameObject& holdButton(engine::GameObject& parent, float size, const char* caption, const char* key,
+                               Color color, void (GameManager::*down)(), void (GameManager::*up)(),
+                               GameManager& gm) {
+    auto& face = image(parent, "Face", centre, {0, 0}, {size, size}, sprite("circle"), color);
+    auto& hold = face.gameObject().addComponent<HoldButton>();
+    hold.onDown = [&gm, down] { (gm.*down)(); };
+    hold.onUp = [&gm, up] { (gm.*up)(); };
+    label(face.gameObject(), "Caption", centre, {0, 0}, {size, size}, size * 0.26f, caption).bold = true;
+    keyHint(face.gameObject(), key, 70);
+    return face.gameObject();
+}
+
+ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, const char* key,
+                                 GameManager& gm) {
+    constexpr Vec2 size{84, 84};
+    // The locked look stays behind the button: it shows when the battle
+    // switches the button off for a skill not learned.
+    image(slot, "Locked", centre, {0, 0}, size, sprite("circle"), {70, 70, 78, 200}).raycastTarget = false;
+    label(slot, "Lock", centre, {0, 0}, size, 18, "LOCKED", {170, 170, 180, 255});
+    auto& face = image(slot, "Button", centre, {0, 0}, size, sprite("circle"), s.color);
+    auto& click = face.gameObject().addComponent<engine::Button>();
+    click.targetGraphic = &face;
+    click.onClick.add([&gm, action = s.action] { (gm.*action)(); });
+    label(face.gameObject(), "Caption", centre, {0, 0}, size, 20, s.caption, {20, 20, 30, 255}).bold = true;
+    auto& overlay =
+        image(face.gameObject(), "Cooldown", centre, {0, 0}, size, sprite("circle"), {0, 0, 0, 170});
+    overlay.type = engine::Image::Type::Filled;
+    overlay.fillMethod = engine::Image::FillMethod::Radial360;
+    overlay.fillAmount = 0;
+    overlay.raycastTarget = false;
+    auto& seconds = label(face.gameObject(), "Seconds", centre, {0, 0}, size, 26, "");
+    seconds.bold = true;
+    keyHint(face.gameObject(), key, 40);
+    auto& countdown = face.gameObject().addComponent<ButtonTimeCountDown>();
+    countdown.time = s.cooldown;
+    countdown.img = &overlay;
+    countdown.txt = &seconds;
+    return countdown;
+}
+
+}  // namespace
+
+void buildControls(engine::GameObject& parent, GameManager& gm, BattleHud& hud) {
+    auto& joystick = liftable(parent, "Joystick", bottomLeft, {200, -120}, {340, 160}, hud.joystickCanvas);
+    hud.moveLeft = &movePad(joystick, gm, true);
+    hud.moveRight = &movePad(joystick, gm, false);
+
+    auto& attack = liftable(parent, "BtnAttack", bottomRight, {-110, -110}, {150, 150}, hud.attackCanvas);
+    holdButton(attack, 150, "ATTACK", HudKeys::attack, {220, 60, 50, 255}, &GameManager::attackDown,
+               &GameManager::attackUp, gm);
+    auto& jump = liftable(parent, "BtnJump", bottomRight, {-270, -75}, {100, 100}, hud.jumpCanvas);
+    holdButton(jump, 100, "JUMP", HudKeys::jump, {70, 120, 220, 255}, &GameManager::jump,
+               &GameManager::jumpUp, gm);
+
+    // The battle swaps a cooldown button's picture when it switches it on;
+    // its pictures are drawn as discs here.
+    gm.spr_button.fill("circle");
+    for (size_t i = 0; i < 5; ++i) {
+        auto& slot = liftable(parent, skillSlots[i].name, bottomRight, skillSlots[i].position, {84, 84},
+                              hud.skillCanvases[i]);
+        auto& countdown = skillButton(slot, skillSlots[i], HudKeys::skills[i], gm);
+        // AURA is always offered; the others wait for the battle's intro.
+        countdown.isActive = i == 4;
+        hud.skillButtons[i] = gm.btnTimeCountDowns[i] = &countdown;
+    }
+
+    auto& pause = button(parent, "BtnPause", {1, 0}, {-50, 45}, {64, 64}, "II", {18, 22, 36, 220},
+                         [&gm] { gm.openPopupGamePause(); });
+    hud.btnPause = &pause;
+}
+
+}  // namespace game

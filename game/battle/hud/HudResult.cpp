@@ -1,0 +1,238 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/drops/ItemEat.h"
+#include "game/battle/drops/MaterialItemsEat.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hud/BattleHud.h"
+#include "game/battle/hud/HudWidgets.h"
+#include "game/battle/result/GameResult.h"
+#include "game/battle/result/StarAudio.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+using namespace hud;
+
+namespace {
+
+constexpr Vec2 centre{0.5f, 0.5f};
+constexpr Color gold{255, 210, 80, 255};
+constexpr Color panelColor{28, 34, 54, 250};
+constexpr float rowWidth = 106;  // one loot row and its gap; the arrows slide by it
+
+/// A loot row (the drops' own row widgets) in the next cell of the row container.
+void lootTile(engine::GameObject& parent, const GameResult::LootRow& row) {
+    const float x = rowWidth * static_cast<float>(parent.children().size()) + rowWidth / 2;
+    engine::Component* cell = nullptr;
+    if (row.material >= 0) {
+        auto& material = MaterialItemsEat::create(parent);
+        material.show(row.material, row.count);
+        cell = &material;
+    } else {
+        auto& item = ItemEat::create(parent);
+        item.onShow(row.itemCode);
+        cell = &item;
+    }
+    auto* rect = cell->gameObject().getComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->anchoredPosition = {x, 0};
+}
+
+engine::Text& statRow(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                      Vec2 at) {
+    auto& t = label(parent, name + "Caption", centre, at, {150, 34}, 22, caption, {190, 190, 200, 255});
+    t.alignment = engine::TextAnchor::MiddleLeft;
+    auto& value = label(parent, name, centre, {at.x + 150, at.y}, {150, 34}, 26, "+0", gold);
+    value.alignment = engine::TextAnchor::MiddleLeft;
+    value.bold = true;
+    return value;
+}
+
+/// The star row with its animation: a star appears every 0.4 s with its sound.
+void buildStars(engine::GameObject& groupWin, GameResult& result) {
+    engine::GameObject* golds[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{-110.f + 110.f * static_cast<float>(i), i == 1 ? -170.f : -150.f};
+        image(groupWin, "Star" + std::to_string(i + 1), centre, at, {96, 96}, starSprite(), {70, 70, 80, 255})
+            .raycastTarget = false;
+        auto& fill =
+            image(groupWin, "StarGold" + std::to_string(i + 1), centre, at, {96, 96}, starSprite(), gold);
+        fill.raycastTarget = false;
+        golds[i] = &fill.gameObject();
+    }
+    result._secondStarGold = golds[1];
+    result._thirdStarGold = golds[2];
+    auto& anim = groupWin.addComponent<engine::FrameAnimator>();
+    auto& audio = groupWin.addComponent<StarAudio>();
+    audio._audio = &groupWin.addComponent<engine::AudioSource>();
+    audio.result = &result;
+    if (const auto* clips = groupWin.scene().engine().service<engine::ClipLibrary>()) {
+        audio.star1 = clips->find("star1");
+        audio.star2 = clips->find("star2");
+        audio.star3 = clips->find("star3");
+    }
+    static constexpr const char* states[] = {"oneStar", "twoStar", "threeStar"};
+    for (int n = 1; n <= 3; ++n) {
+        engine::FrameAnimator::State state{.duration = 0.4f * static_cast<float>(n) + 0.3f};
+        for (int i = 1; i <= n; ++i)
+            state.events.push_back({0.4f * static_cast<float>(i), "star" + std::to_string(i)});
+        state.events.push_back({state.duration, "activeClick"});
+        state.pose = [golds, n](float t) {
+            for (int i = 0; i < n; ++i) {
+                auto* rect = golds[i]->getComponent<engine::RectTransform>();
+                const float k = std::clamp((t - 0.4f * static_cast<float>(i)) / 0.4f, 0.f, 1.f);
+                rect->setSize({96 * k, 96 * k});
+            }
+        };
+        anim.addState(states[n - 1], std::move(state));
+    }
+    for (int i = 1; i <= 3; ++i)
+        anim.registerEvent("star" + std::to_string(i), [&audio, i] { audio.playAudio(i); });
+    anim.registerEvent("activeClick", [&audio] { audio.activeClick(); });
+    result.starAnimator = &anim;
+}
+
+void buildLoot(engine::GameObject& panel, GameResult& result) {
+    auto& view = image(panel, "Loot", centre, {0, 110}, {660, 110}, sprite("panel"), {16, 20, 34, 255});
+    view.gameObject().addComponent<engine::RectMask>();
+    auto& rows = node(view.gameObject(), "ScrollParrent", {0, 0.5f}, {0, 0}, {660, 110});
+    rows.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+    result.scrollParrent = &rows;
+    result.slideStep = rowWidth;
+    result.child = lootTile;
+    result.childItem = lootTile;
+    button(panel, "BtnDragLeft", centre, {-360, 110}, {44, 90}, "<", {60, 70, 100, 255},
+           [&result] { result.dragLeft(); });
+    button(panel, "BtnDragRight", centre, {360, 110}, {44, 90}, ">", {60, 70, 100, 255},
+           [&result] { result.dragRight(); });
+}
+
+void buildDefeat(engine::GameObject& group, GameResult& result, GameManager* gm) {
+    label(group, "Title", centre, {0, -190}, {500, 70}, 56, "DEFEAT", {240, 80, 70, 255}).bold = true;
+    auto& video = button(group, "BtnWatchVideo", centre, {-130, -100}, {230, 64}, "CONTINUE (AD)",
+                         {60, 150, 220, 255}, [gm] {
+                             if (gm) gm->watchVideo();
+                         });
+    result.btnWatchVideo = video.gameObject().getComponent<engine::Image>();
+    auto& ruby = button(group, "BtnRuby", centre, {130, -100}, {230, 64}, "", {200, 50, 90, 255}, [gm] {
+        if (gm) gm->continueRuby();
+    });
+    result.btnRuby = ruby.gameObject().getComponent<engine::Image>();
+    label(ruby.gameObject(), "Caption", centre, {-30, 0}, {140, 64}, 24, "CONTINUE");
+    result.txtButtonRuby = &label(ruby.gameObject(), "Price", centre, {70, 0}, {80, 64}, 26, "-30", gold);
+}
+
+void buildUpgrade(engine::GameObject& root, GameResult& result) {
+    auto& group = image(root, "GroupUpgrade", {0, 0.5f}, {-120, 0}, {220, 220}, sprite("panel"), panelColor);
+    auto* rect = group.gameObject().getComponent<engine::RectTransform>();
+    button(group.gameObject(), "BtnSkillTree", centre, {0, -45}, {180, 60}, "SKILLS", {90, 140, 220, 255},
+           [&result] { result.btnSkillTree(); });
+    button(group.gameObject(), "BtnItemUpgrade", centre, {0, 45}, {180, 60}, "FORGE", {220, 140, 60, 255},
+           [&result] { result.btnItemUpgrade(); });
+    // Slides in from the left edge and back.
+    auto& anim = group.gameObject().addComponent<engine::FrameAnimator>();
+    auto slide = [rect](float from, float to) {
+        return [rect, from, to](float t) {
+            rect->anchoredPosition.x = from + (to - from) * std::clamp(t / 0.2f, 0.f, 1.f);
+        };
+    };
+    anim.addState("openUpgrade", {.duration = 0.2f, .pose = slide(-120, 130)});
+    anim.addState("closeUpgrade", {.duration = 0.2f, .pose = slide(130, -120)});
+    result.groupUpgrade = &anim;
+    result.groupUpgradeObj = &group.gameObject();
+    button(root, "BtnUpgrade", {0, 0.5f}, {40, 170}, {64, 64}, "UP", {220, 140, 60, 255},
+           [&result] { result.btnUpgrade(); });
+}
+
+void buildExplanation(engine::GameObject& panel, GameResult& result) {
+    auto& box =
+        image(panel, "PanelTutorial", centre, {0, -150}, {700, 120}, sprite("panel"), {250, 245, 225, 250});
+    box.gameObject().addComponent<engine::Button>().onClick.add([&result] { result.showTutorial(); });
+    result.txtTutorial =
+        &label(box.gameObject(), "Text", centre, {0, 0}, {660, 100}, 26, "", {40, 30, 20, 255});
+    box.gameObject().setActive(false);
+    result.panelTutorial = &box.gameObject();
+}
+
+}  // namespace
+
+GameResult& buildResultPopup(engine::GameObject& parent, GameManager* gm) {
+    // The result component stays active (its showing routine runs while the
+    // popup below it is still hidden).
+    auto& holder = parent.createChild("Result");
+    holder.addComponent<engine::RectTransform>().stretch();
+    auto& result = holder.addComponent<GameResult>();
+    auto& root = holder.createChild("PopupResult");
+    root.addComponent<engine::RectTransform>().stretch();
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.setSorting(0, 25);  // under the battle's notices (too few rubies)
+    root.addComponent<engine::Image>().color = {0, 0, 0, 170};
+    result.popup = &root;
+    result._gameManager = gm;
+    auto& panel = image(root, "Panel", centre, {0, 20}, {820, 600}, sprite("panel"), panelColor).gameObject();
+
+    auto& win = node(panel, "GroupWin", centre, {0, 0}, {820, 600});
+    label(win, "Title", centre, {0, -250}, {500, 60}, 50, "VICTORY", gold).bold = true;
+    buildStars(win, result);
+    result.groupWin = &win;
+    auto& lose = node(panel, "GroupLose", centre, {0, 0}, {820, 600});
+    buildDefeat(lose, result, gm);
+    result.groupLose = &lose;
+
+    result.txtTime = &statRow(panel, "Time", "Time", {-330, -40});
+    result.txtRecord = &statRow(panel, "Record", "Record", {30, -40});
+    result.txtGold = &statRow(panel, "Gold", "Gold", {-330, 0});
+    result.txtRuby = &statRow(panel, "Ruby", "Rubies", {30, 0});
+    result.txtExp = &statRow(panel, "Exp", "Experience", {-330, 40});
+    result.txtBonus = &statRow(panel, "Bonus", "Star bonus", {30, 40});
+    buildLoot(panel, result);
+
+    label(panel, "LevelCaption", centre, {-300, 200}, {120, 30}, 20, "Level", {190, 190, 200, 255});
+    result.txtLevel = &label(panel, "Level", centre, {-230, 200}, {60, 30}, 26, "1", gold);
+    result.levelSlider = &bar(panel, "LevelSlider", centre, {40, 200}, {440, 20}, {70, 150, 250, 255});
+
+    button(panel, "BtnHome", {0.5f, 1}, {-150, -40}, {200, 60}, "HOME", {90, 100, 130, 255},
+           [&result] { result.btnLoadSceneHome(); });
+    result.btnNextWin =
+        &button(win, "BtnNext", {0.5f, 1}, {150, -40}, {200, 60}, "NEXT", {60, 170, 90, 255}, [&result] {
+             result.btnNext();
+         }).gameObject();
+    result.btnRateWin =
+        &button(win, "BtnRate", {0.5f, 1}, {150, -40}, {200, 60}, "RATE US", {220, 170, 50, 255}, [&result] {
+             result.btnRateUs();
+         }).gameObject();
+    result.btnRateWin->setActive(false);
+    buildExplanation(panel, result);
+    buildUpgrade(root, result);
+
+    result._audio = &root.addComponent<engine::AudioSource>();
+    result._audioClick = &root.addComponent<engine::AudioSource>();
+    if (const auto* clips = root.scene().engine().service<engine::ClipLibrary>()) {
+        result.audio_victory = clips->find("stingVictory");
+        result.audio_defeat = clips->find("stingDefeat");
+        result._audioClick->setClip(clips->find("buttonClick"));
+    }
+    if (gm) {
+        result._audioBG = gm->bgAudio;
+        gm->gameResult = &result;
+    }
+    root.setActive(false);
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,346 @@
+#include "game/battle/result/GameResult.h"
+
+#include <algorithm>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/result/HighScore.h"
+#include "game/battle/result/Timer.h"
+#include "game/battle/result/UIHeroInfo.h"
+#include "game/data/DataHolder.h"
+#include "game/data/DatePassHelper.h"
+#include "game/data/Prefs.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
+#include "game/player/PlayerData.h"
+#include "game/rewards/AchievementData.h"
+#include "game/rewards/MissionData.h"
+#include "game/tutorial/TutorialData.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color white{255, 255, 255, 255};
+constexpr engine::Color grey{128, 128, 128, 255};
+
+void setActive(engine::GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void setText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+/// Effect sounds stay silent at sound volume 0, else play at that volume.
+void playAtSoundVolume(engine::AudioSource* source) {
+    if (!source || GameConfig::soundVolume <= 0) return;
+    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    source->play();
+}
+
+bool menuTutorialPending() {
+    auto* holder = DataHolder::Instance();
+    return holder && holder->tutorialData && holder->tutorialData->hasTutorial();
+}
+
+PlayerData& player() {
+    return *DataHolder::Instance()->playerData;
+}
+
+/// The result jingle plays at the music volume the source was given.
+void playJingle(engine::AudioSource* source, const engine::ClipPtr& clip) {
+    if (!source || !clip) return;
+    source->setClip(clip);
+    source->play();
+}
+
+}  // namespace
+
+int GameResult::starsFor(int seconds) {
+    if (seconds < 120) return 3;
+    if (seconds < 210) return 2;
+    return 1;
+}
+
+int GameResult::bonusFor(int stars) {
+    static constexpr int bonus[] = {0, 50, 150, 500};
+    return bonus[std::clamp(stars, 0, 3)];
+}
+
+void GameResult::showStartCoroutine(bool isWin, float timeDelay) {
+    startRoutine(showRoutine(isWin, timeDelay));
+}
+
+engine::Routine GameResult::showRoutine(bool isWin, float timeDelay) {
+    co_await waitSeconds(timeDelay);
+    engine().time().setTimeScale(1);
+    show(isWin);
+}
+
+void GameResult::show(bool isWin) {
+    const std::string levelName =
+        GameSave::levelName.empty()
+            ? std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel)
+            : GameSave::levelName;
+    if (Timer::Instance()) {
+        timeRemaining = Timer::Instance()->timeCount;
+    } else {
+        const auto record = HighScore::getInstance().getRecord(
+            std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel),
+            DataHolder::difficult);
+        timeRemaining = record ? record->time : 0;
+    }
+    if (_gameManager) _gameManager->setVolumeCharacter(0);
+    if (_audio) _audio->setVolume(Prefs::store().getFloat("MUSIC_VOLUME"));
+    setActive(popup, true);
+    canGetGift = true;
+    can_click = false;
+    payTakings();
+    listLoot();
+    if (isWin) {
+        showVictory();
+    } else {
+        showDefeat();
+    }
+    goldBonus = bonusFor(numStar);
+    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::difficult);
+    timeRecord = record ? record->time : 0;
+    if (isWin && (timeRecord == 0 || timeRemaining < timeRecord)) {
+        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar, DataHolder::difficult);
+        timeRecord = timeRemaining;
+    }
+    writeTexts();
+    if (UIHeroInfo::ins) player().setBestCombo(UIHeroInfo::ins->comboMax);
+    if (groupUpgradeObj) {
+        const bool open = !menuTutorialPending();
+        groupUpgradeObj->setActive(open);
+        if (open) stateUpgrade = true;
+    }
+}
+
+void GameResult::payTakings() {
+    // Only what an earlier showing of this battle has not paid yet: a defeat,
+    // a continue and a victory show the same, growing takings twice.
+    auto& p = player();
+    auto* inventory = DataHolder::Instance()->inventory;
+    const int coin = GameSave::getCoin - paid_.coin;
+    const int ruby = GameSave::getRuby - paid_.ruby;
+    if (coin > 0) p.addGold(coin);
+    if (ruby > 0) p.addRuby(ruby);
+    for (size_t i = 0; i < GameSave::itemsEat.size(); ++i) {
+        const int fresh = GameSave::itemsEat[i] - paid_.materials[i];
+        if (fresh > 0) inventory->pickUpAItem(ItemFactory::makeAResItem(static_cast<int>(i), fresh));
+    }
+    for (size_t i = paid_.items; i < itemEat.size(); ++i)
+        inventory->pickUpAItem(ItemFactory::makeAScrollItem(itemEat[i]));
+    if (_gameManager) {
+        paid_ = {std::max(paid_.coin, GameSave::getCoin),
+                 std::max(paid_.ruby, GameSave::getRuby),
+                 {},
+                 itemEat.size()};
+        for (size_t i = 0; i < GameSave::itemsEat.size(); ++i)
+            paid_.materials[i] = std::max(paid_.materials[i], GameSave::itemsEat[i]);
+    }
+    // In the main menu every showing is its own skip reward: nothing carries over.
+}
+
+void GameResult::listLoot() {
+    rows.clear();
+    if (scrollParrent) {
+        for (auto* row : scrollParrent->children()) row->destroy();
+    }
+    for (size_t i = 0; i < GameSave::itemsEat.size(); ++i)
+        if (GameSave::itemsEat[i] > 0) rows.push_back({static_cast<int>(i), GameSave::itemsEat[i], {}});
+    for (const auto& code : itemEat) rows.push_back({-1, 1, code});
+    if (!scrollParrent) return;
+    for (const auto& row : rows) {
+        const RowMaker& make = row.material >= 0 ? child : childItem;
+        if (make) make(*scrollParrent, row);
+    }
+}
+
+void GameResult::showVictory() {
+    setColorButtonGift();
+    playJingle(_audio, audio_victory);
+    setActive(groupWin, true);
+    setActive(groupLose, false);
+    numStar = starsFor(timeRemaining);
+    static constexpr const char* states[] = {"", "oneStar", "twoStar", "threeStar"};
+    // The buttons wake when the stars have been shown (StarAudio::activeClick).
+    if (starAnimator) {
+        starAnimator->play(states[numStar]);
+    } else {
+        can_click = true;
+    }
+    setActive(_thirdStarGold, numStar >= 3);
+    setActive(_secondStarGold, numStar >= 2);
+    auto* holder = DataHolder::Instance();
+    holder->missionData->addDone(nullptr, "PASS-LEVEL", 1);
+    holder->achievementData->addDone(nullptr, "PASS-LEVEL", 1);
+    player().addTotalPassLevel(1);
+    if (btnNextWin) {
+        const bool tutorial = menuTutorialPending();
+        btnNextWin->setActive(!tutorial);
+        setActive(btnRateWin, tutorial);
+    }
+}
+
+void GameResult::showDefeat() {
+    playJingle(_audio, audio_defeat);
+    setActive(groupWin, false);
+    setActive(groupLose, true);
+    numStar = 0;
+    // No stars to show: the buttons answer at once.
+    can_click = true;
+    checklevelUp();
+    if (!_gameManager) return;
+    const bool videoLeft = _gameManager->countWatchVideo_playAgain < GameConfig::numPlayAgain_video;
+    if (btnWatchVideo) btnWatchVideo->color = videoLeft ? white : grey;
+    const int used = _gameManager->countRuby_playAgain;
+    const bool rubyLeft =
+        used < GameConfig::numPlayAgain_ruby && used < static_cast<int>(_gameManager->rubies_value.size());
+    if (btnRuby) btnRuby->color = rubyLeft ? white : grey;
+    if (rubyLeft)
+        setText(txtButtonRuby, "-" + std::to_string(_gameManager->rubies_value[static_cast<size_t>(used)]));
+}
+
+void GameResult::writeTexts() {
+    const auto& p = player();
+    setText(txtTime, DatePassHelper::splitSecondToString(timeRemaining, false));
+    setText(txtRecord, DatePassHelper::splitSecondToString(timeRecord, false));
+    setText(txtGold, "+" + std::to_string(GameSave::getCoin));
+    setText(txtExp, "+" + std::to_string(GameSave::getExp));
+    setText(txtRuby, "+" + std::to_string(GameSave::getRuby));
+    setText(txtBonus, "+" + std::to_string(goldBonus));
+    setText(txtLevel, std::to_string(p.level + 1));
+    if (levelSlider) {
+        const int next = p.getNextLevelExp();
+        levelSlider->fillAmount = next > 0 ? static_cast<float>(p.exp) / static_cast<float>(next) : 1.f;
+    }
+}
+
+void GameResult::checklevelUp() {
+    const int level = player().level;
+    if (_gameManager) {
+        if (_gameManager->levelHeroBefore < level) {
+            if (showLevelUp) showLevelUp(_gameManager->levelHeroBefore, level);
+            _gameManager->levelHeroBefore = level;
+        }
+    } else if (cacheOldLevel >= 0 && cacheOldLevel < level) {
+        if (showLevelUp) showLevelUp(cacheOldLevel, level);
+    }
+}
+
+void GameResult::showTutorial() {
+    static constexpr const char* steps[] = {
+        "If less than 2 minutes have passed, you will receive 3 stars.",
+        "If less than 3 minutes 30 seconds have passed, you will receive 2 stars,",
+        "and 1 star if more than 3 minutes 30 seconds have passed.",
+    };
+    countTutorial += 1;
+    setActive(panelTutorial, true);
+    if (countTutorial <= 3) {
+        setText(txtTutorial, steps[countTutorial - 1]);
+    } else if (countTutorial == 4) {
+        setActive(panelTutorial, false);
+        GameSave::setPrefsInt("gameResultTutorial", 1);
+    }
+}
+
+void GameResult::setColorButtonGift() {
+    if (img_btnGift) img_btnGift->color = canGetGift ? white : grey;
+}
+
+void GameResult::playClick() {
+    playAtSoundVolume(_audioClick);
+}
+
+void GameResult::leave(const std::string& sceneName) {
+    engine::AudioSource* music = _audioBG ? _audioBG : _gameManager ? _gameManager->bgAudio : nullptr;
+    if (music) music->stop();
+    if (_gameManager) {
+        _gameManager->loadScene(sceneName);
+    } else if (loadMenuScene) {
+        loadMenuScene(sceneName);
+    }
+}
+
+void GameResult::btnNext() {
+    playClick();
+    if (!can_click) return;
+    // Along a chapter, then into the next chapter, then the next difficulty
+    // from the first level; the last level on Hard stays selected.
+    if (DataHolder::selectedlevel < 20) {
+        DataHolder::selectedlevel += 1;
+    } else if (DataHolder::selectedMap < 2) {
+        DataHolder::selectedMap += 1;
+        DataHolder::selectedlevel = 1;
+    } else if (DataHolder::difficult <= 1) {
+        DataHolder::selectedMap = 1;
+        DataHolder::selectedlevel = 1;
+        DataHolder::difficult += 1;
+    }
+    GameSave::isNextGame = true;
+    leave("MainMenu");
+}
+
+void GameResult::btnLoadSceneHome() {
+    playClick();
+    if (can_click) leave("MainMenu");
+}
+
+void GameResult::btnRateUs() {
+    playClick();
+    if (openUrl) openUrl(storeUrl);
+    if (auto* analytics = AnalyticsManager::Instance()) analytics->RateUs("GameResult");
+}
+
+void GameResult::btnGift() {
+    playClick();
+    if (can_click && canGetGift) setActive(giftGroup, true);
+}
+
+void GameResult::btnUpgrade() {
+    playClick();
+    stateUpgrade = !stateUpgrade;
+    if (groupUpgrade) groupUpgrade->play(stateUpgrade ? "openUpgrade" : "closeUpgrade");
+}
+
+void GameResult::btnSkillTree() {
+    playClick();
+    DataHolder::showUpgradeSkill = true;
+    leave("MainMenu");
+}
+
+void GameResult::btnItemUpgrade() {
+    playClick();
+    DataHolder::showUpgradeItem = true;
+    leave("MainMenu");
+}
+
+void GameResult::dragLeft() {
+    slide(+slideStep);
+}
+void GameResult::dragRight() {
+    slide(-slideStep);
+}
+
+void GameResult::slide(float dx) {
+    if (!canMove || !scrollParrent) return;
+    if (auto* rect = scrollParrent->getComponent<engine::RectTransform>()) rect->anchoredPosition.x += dx;
+    canMove = false;
+    invoke([this] { canMove = true; }, 0.1f);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class FrameAnimator;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class GameManager;
+
+/// The battle's pause popup with the sound and music sliders. Opening it
+/// stops time; resume plays "close", after which the popup switches itself
+/// off. The ad banner shows while it is open.
+class GamePausePopup : public engine::Component {
+  public:
+    engine::FrameAnimator* _animator = nullptr;  // state "close", whose end raises gameResume
+    engine::Slider* sliderSound = nullptr;
+    engine::Slider* sliderMusic = nullptr;
+    engine::AudioSource* bgAudio = nullptr;
+    GameManager* _gamemanager = nullptr;
+
+    /// Sliders from "MUSIC_VOLUME" and "SOUND_VOLUME".
+    void setUI();
+    /// Time scale 0 (the popup has opened).
+    void pauseGame();
+    void btnResume();
+    /// The end of "close": the popup switches off.
+    void gameResume();
+    void onSoundChange();
+    void onMusicChange();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace game

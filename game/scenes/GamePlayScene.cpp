@@ -1,0 +1,191 @@
+#include "game/scenes/GamePlayScene.h"
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/anim/RigCache.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/drops/DropSets.h"
+#include "game/battle/flow/BattleNotice.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/hero/Hero.h"
+#include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/hud/BattleHud.h"
+#include "game/battle/tutorial/BackgroundControl.h"
+#include "game/battle/tutorial/BoxGameStart.h"
+#include "game/battle/tutorial/TutorialGamePlay.h"
+#include "game/battle/tutorial/CameraFollow.h"
+#include "game/data/GameAssets.h"
+#include "game/scenes/ArenaShape.h"
+
+namespace game {
+namespace {
+
+engine::ClipPtr clip(engine::Scene& scene, const char* name) {
+    const auto* library = scene.engine().service<engine::ClipLibrary>();
+    return library ? library->find(name) : nullptr;
+}
+
+engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, const std::string& name, engine::Vec3 at,
+                          engine::Vec2 size, uint32_t rgba, int order) {
+    engine::GameObject& object = parent ? parent->createChild(name) : scene.createObject(name);
+    object.transform().position = at;
+    auto& s = object.addComponent<ArenaShape>();
+    s.size = size;
+    s.color = engine::Color::rgba(rgba);
+    s.orderInLayer = order;
+    return object;
+}
+
+engine::BoxCollider& box(engine::GameObject& object, engine::Vec2 size, engine::Vec2 offset) {
+    auto& collider = object.addComponent<engine::BoxCollider>();
+    collider.size = size;
+    collider.offset = offset;
+    return collider;
+}
+
+// The three sections, 28 units each, between the outer doors.
+constexpr float arenaWidth = 84;
+
+// The strip of three sections, 28 units each, between x -5.5 and 78.5.
+void buildArena(engine::Scene& scene, GameManager& gm) {
+    auto& arena = scene.createObject("Arena");
+    shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
+    gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
+    gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
+    auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
+    start.setTag("boxGameStart");
+    box(start, {2, 4}, {0, 2});
+    start.addComponent<BoxGameStart>()._gameManager = &gm;
+    gm.boxGameStart = &start;
+}
+
+void buildCamera(engine::Scene& scene, GameManager& gm) {
+    auto& backdrop = scene.createObject("Background");
+    engine::GameObject* farLayer = nullptr;
+    BackgroundControl::build(backdrop, arenaWidth, farLayer);
+    auto& camera = scene.createObject("Main Camera");
+    camera.transform().position = {8, 3, 0};
+    camera.addComponent<engine::Camera>().orthographicSize = 6;
+    auto& follow = camera.addComponent<CameraFollow>();
+    follow.zoneLeft = 2;
+    follow.zoneRight = 14.5f;
+    follow.layerBG2 = farLayer;
+    gm.cam = &follow;
+    auto& shaker = camera.addComponent<engine::FrameAnimator>();
+    for (int i = 1; i <= 4; ++i) shaker.addState("cameraVibrate" + std::to_string(i), {});
+    gm._animatorCamera = &shaker;
+}
+
+void buildHero(engine::Scene& scene, GameManager& gm) {
+    auto& root = scene.createObject("Hero");
+    root.setTag("hero");
+    box(root, {1, 2}, {0, 1});
+    auto& hero = root.addComponent<Hero>();
+    hero._gameManager = &gm;
+    hero._audio = &root.addComponent<engine::AudioSource>();
+    hero._audioSourceHitObj = &root.addComponent<engine::AudioSource>();
+    hero._audioSoundImpact = &root.addComponent<engine::AudioSource>();
+    hero._audioSoundImpact->setClip(clip(scene, "hit"));
+    hero._audioGame.attack = clip(scene, "swordSwing");
+    hero._audioGame.jump = clip(scene, "jump");
+    hero._audioGame.die = clip(scene, "heroDeath");
+    hero._audioGame.hit1 = clip(scene, "heroHurt1");
+    hero._audioGame.hit2 = clip(scene, "heroHurt2");
+    hero._audioGame.hit3 = clip(scene, "heroHurt3");
+    hero._audioGame.aura = clip(scene, "magicSkill");
+    hero._audioGame.solray = clip(scene, "laser");
+    hero._audioGame.novaorb = clip(scene, "explosion");
+
+    auto& art = root.createChild("Art");
+    auto& skeleton = art.addComponent<engine::SkeletonAnimation>();
+    if (auto* rigs = scene.engine().service<engine::RigCache>()) skeleton.setRig(rigs->get("hero"));
+    auto& anim = art.addComponent<HeroAnimationsControl>();
+    anim.state = &skeleton;
+    anim.hero = &hero;
+    anim._gameManager = &gm;
+    auto attackBox = [&](const char* name, const char* tag, engine::Vec2 size, engine::Vec2 offset) {
+        auto& b = root.createChild(name);
+        b.setTag(tag);
+        box(b, size, offset);
+        b.setActive(false);
+        hero.allBoxAttack.push_back(&b);
+        return &b;
+    };
+    anim.boxFake = attackBox("BoxAttack", "heroAtt", {1.8f, 1.6f}, {1.1f, 1});
+    anim.boxLand = attackBox("BoxLand", "heroAtt", {3, 1}, {0, 0.5f});
+    anim.boxRotation = attackBox("BoxRotation", "tornado", {3.5f, 2}, {0, 1});
+    hero.animations = &anim;
+    hero.dieEffectPar = &shape(scene, &root, "dieEffect", {0, 1, 0}, {2, 2}, 0xC0303080, 4);
+    hero.dieEffectPar->setActive(false);
+    gm.hero = &hero;
+    if (gm.cam) gm.cam->target = &root;
+}
+
+void buildSound(engine::Scene& scene, engine::GameObject& root, GameManager& gm) {
+    gm.bgAudio = &root.addComponent<engine::AudioSource>();
+    gm.bgAudio->setLoop(true);
+    gm._audioBgTurn1 = clip(scene, "musicTurn1");
+    gm._audioBgTurn2 = clip(scene, "musicTurn2");
+    gm._audioBgTurn3 = clip(scene, "musicTurn3");
+    gm._audioBossComing = clip(scene, "musicBoss");
+    gm._audioBgHeroDyingOut = clip(scene, "musicLowHealth");
+    gm.ui_start = clip(scene, "turnStart");
+    gm.bgAudio->setClip(gm._audioBgTurn1);
+    gm._audio = &root.addComponent<engine::AudioSource>();
+    gm._audioClick = &root.addComponent<engine::AudioSource>();
+    gm._audioClick->setClip(clip(scene, "buttonClick"));
+}
+
+// The battle screen, the notification popup above it and the in-battle shop.
+void buildScreen(engine::Scene& scene, GameManager& gm) {
+    auto& canvas = scene.createObject("Canvas");
+    const BattleHud hud = buildBattleHud(canvas, gm);
+    auto& popup = canvas.createChild("NotificationPopup");
+    auto& noticeCanvas = popup.addComponent<engine::Canvas>();
+    noticeCanvas.overrideSorting = true;
+    noticeCanvas.setSorting(0, 30);
+    popup.addComponent<engine::RectTransform>().stretch();
+    auto& content = popup.createChild("Content");
+    content.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {640, 120});
+    auto& text = content.addComponent<engine::Text>();
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    auto& notice = popup.addComponent<BattleNotice>();
+    notice.contentText = &text;
+    popup.setActive(false);
+    gm.notice = &notice;
+    if (hud.tutorial)
+        hud.tutorial->ask = [&notice](const std::string& question, std::function<void()> ok) {
+            notice.onShow(question, std::move(ok));
+        };
+    gm.shop = &canvas.createChild("Shop");
+    gm.shop->setActive(false);
+}
+
+}  // namespace
+
+void buildGamePlayScene(engine::Scene& scene, GameAssets& assets) {
+    // The controller comes first, so every other component finds it when it
+    // is created; its references are filled before the first frame.
+    auto& root = scene.createObject("GameManager");
+    auto& gm = root.addComponent<GameManager>();
+    gm.assets = &assets;
+    buildSound(scene, root, gm);
+    buildCamera(scene, gm);
+    buildArena(scene, gm);
+    buildHero(scene, gm);
+    auto& pet = scene.createObject("Pet");
+    pet.setActive(false);
+    gm._petAnim = &pet;
+    DropSets::build(scene, gm);
+    buildScreen(scene, gm);
+}
+
+}  // namespace game

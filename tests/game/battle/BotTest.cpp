@@ -1,0 +1,94 @@
+// Whole battles through the console's `battle` command, played by the bot.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "app/Console.h"
+#include "engine/core/SceneManager.h"
+#include "game/data/DataHolder.h"
+#include "game/player/PlayerData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tw-bot-" + std::to_string(std::random_device{}()));
+        app::Options options;
+        options.dataDir = dir_;
+        options.seeded = true;
+        options.seed = 11;
+        options.clock = engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0);
+        console_ = std::make_unique<app::Console>(options, out_);
+    }
+    void TearDown() override {
+        console_.reset();
+        fs::remove_all(dir_);
+    }
+    /// The JSON lines printed by `script`.
+    std::vector<nlohmann::json> battle(const std::string& script) {
+        out_.str("");
+        console_->runScript(script);
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.starts_with("{") ? nlohmann::json::parse(line) : nlohmann::json(line));
+        return lines;
+    }
+    game::PlayerData& player() { return *game::DataHolder::Instance()->playerData; }
+
+    fs::path dir_;
+    std::ostringstream out_;
+    std::unique_ptr<app::Console> console_;
+};
+
+TEST_F(BotTest, FreshStorePlaysTheTutorialThenWinsOneOne) {
+    const int energy = player().energy;
+    const auto lines = battle("battle 1-1 0 bot");
+    ASSERT_EQ(lines.size(), 2u) << out_.str();
+    EXPECT_EQ(lines[0]["result"], "Tutorial");
+    EXPECT_EQ(lines[0]["gold"], 0);  // nothing drops in the tutorial
+    EXPECT_EQ(lines[1]["result"], "Victory");
+    EXPECT_EQ(lines[1]["level"], "1-1");
+    EXPECT_GE(lines[1]["stars"].get<int>(), 1);
+    EXPECT_GT(lines[1]["kills"].get<int>(), 0);
+    EXPECT_GT(lines[1]["exp"].get<int>(), 0);
+    EXPECT_EQ(player().energy, energy - 10);  // one play, the tutorial included
+    EXPECT_EQ(console_->game().engine().scenes().activeScene()->name(), "MainMenu");
+    EXPECT_GE(player().gold, lines[1]["gold"].get<int>());
+}
+
+TEST_F(BotTest, NewHeroLosesALateHardLevel) {
+    const auto lines = battle("setint theFirstGamePlay 1; battle 2-18 2 bot");
+    ASSERT_EQ(lines.size(), 1u) << out_.str();
+    EXPECT_EQ(lines[0]["result"], "Lose");
+    EXPECT_EQ(lines[0]["stars"], 0);
+    EXPECT_EQ(lines[0]["heroHp"].get<int>(), 0);
+    EXPECT_EQ(console_->game().engine().scenes().activeScene()->name(), "MainMenu");
+}
+
+TEST_F(BotTest, IdleHeroStartsTheTurnButNeverFightsAndLoses) {
+    const auto lines = battle("setint theFirstGamePlay 1; battle 1-1 0 idle");
+    ASSERT_EQ(lines.size(), 1u) << out_.str();
+    EXPECT_EQ(lines[0]["result"], "Lose");
+    EXPECT_EQ(lines[0]["kills"], 0);
+    EXPECT_EQ(lines[0]["heroHp"], 0);
+}
+
+TEST_F(BotTest, RefusalsAndBadArguments) {
+    player().energy = 5;
+    EXPECT_EQ(battle("battle 1-1 0 bot"), std::vector<nlohmann::json>{"error: NOT_ENOUGHT_ENERGY"});
+    EXPECT_EQ(player().energy, 5);
+    EXPECT_THROW(console_->runCommand("battle 3-1 0"), app::ConsoleError);
+    EXPECT_THROW(console_->runCommand("battle 1-1 3"), app::ConsoleError);
+    EXPECT_THROW(console_->runCommand("battle 1-1 0 fast"), app::ConsoleError);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The battle flow: releases, gates, bosses, victory, continues, the
+// tutorial battle and leaving the battle.
+
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/drops/EnemiesPooling.h"
+#include "game/battle/drops/RubyEat.h"
+#include "game/battle/flow/BattleNotice.h"
+#include "game/battle/result/GameResult.h"
+#include "game/battle/tutorial/CameraFollow.h"
+#include "engine/core/Input.h"
+#include "game/data/ButtonTimeCountDown.h"
+#include "game/player/PlayerData.h"
+
+namespace {
+
+class FlowTest : public BattleFixture {};
+
+TEST_F(FlowTest, TenEnemyTurnReleasesPacedThenOnKillsThenTheRestTogether) {
+    addLevel("9-1", {"Grunt", "10", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
+    gm.startGame();
+    EXPECT_EQ(gm.num_1s, 5);
+    EXPECT_EQ(gm.num_2s, 1);
+    EXPECT_EQ(gm.num_die, 1);
+    EXPECT_EQ(gm.num_dieAll, 3);
+    game().run(engine::Time::fixedStep);
+    EXPECT_EQ(onField(), 1);  // one at once
+    game().run(4.2);
+    EXPECT_EQ(onField(), 5);  // four more at 1 s intervals
+    game().run(2.5);
+    EXPECT_EQ(onField(), 5);
+    game().run(0.6);
+    EXPECT_EQ(onField(), 6);  // one after 3 s more
+    game().run(10);
+    EXPECT_EQ(onField(), 6);  // the paced counts are spent
+    kill(1);
+    EXPECT_EQ(onField(), 6);  // a kill brings one more while fewer than 7 stand
+    EXPECT_EQ(gm.enemiesTurn1.size(), 3u);
+    kill(5);
+    EXPECT_EQ(onField(), 1);  // no kill-triggered releases left
+    kill(1);
+    EXPECT_EQ(onField(), 3);  // the field emptied: the last three together
+    EXPECT_TRUE(gm.enemiesTurn1.empty());
+    EXPECT_FALSE(gm.boxGameStart->activeSelf());
+    killAll();
+    EXPECT_TRUE(gm.boxGameStart->activeSelf());
+}
+
+TEST_F(FlowTest, PacedReleaseWaitsWhileSevenStandWithoutSpendingItsCounts) {
+    addLevel("9-7", {"Grunt", "20", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(7);
+    startTurn(gm);  // 10 paced at 1 s
+    game().run(12);
+    EXPECT_EQ(onField(), game::GameConfig::maxEnemiesPlaying);
+    EXPECT_EQ(gm.num_1s, 3);
+    kill(1);  // the kill-triggered release refills the field
+    game().run(1.1);
+    EXPECT_EQ(onField(), game::GameConfig::maxEnemiesPlaying);
+}
+
+TEST_F(FlowTest, GatesAndCameraBoundsFollowTheTurns) {
+    addLevel("9-2", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(2);
+    struct Expect {
+        float doorLeft, doorRight, zoneLeft, boxX, zoneRight;
+    };
+    const Expect turns[] = {{-5.5f, 22.5f, 2, 33.5f, 42.5f}, {22.5f, 50.5f, 30, 61.5f, 70.5f}};
+    for (const auto& t : turns) {
+        const float zoneRightBefore = gm.cam->zoneRight;
+        startTurn(gm);
+        EXPECT_FALSE(gm.boxGameStart->activeSelf());
+        EXPECT_TRUE(gm.doorLeft->activeSelf());
+        EXPECT_FLOAT_EQ(gm.doorLeft->transform().position.x, t.doorLeft);
+        EXPECT_FLOAT_EQ(gm.doorRight->transform().position.x, t.doorRight);
+        EXPECT_FLOAT_EQ(gm.cam->zoneLeft, t.zoneLeft);
+        EXPECT_FLOAT_EQ(gm.cam->zoneRight, zoneRightBefore);
+        EXPECT_EQ(onField(), 1);
+        kill(1);
+        EXPECT_EQ(onField(), 0);  // a one-enemy turn releases nothing more
+        EXPECT_TRUE(gm.boxGameStart->activeSelf());
+        EXPECT_FLOAT_EQ(gm.boxGameStart->transform().position.x, t.boxX);
+        EXPECT_FLOAT_EQ(gm.cam->zoneRight, t.zoneRight);
+        EXPECT_FLOAT_EQ(gm.cam->zoneLeft, t.zoneLeft);  // the left bound moves only at the next start
+        EXPECT_FALSE(gm.doorLeft->activeSelf());
+        EXPECT_TRUE(gm.hand->activeSelf());
+    }
+    startTurn(gm);
+    EXPECT_FLOAT_EQ(gm.doorLeft->transform().position.x, 50.5f);
+    EXPECT_FLOAT_EQ(gm.doorRight->transform().position.x, 78.5f);
+    EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 58);
+    kill(1);  // no boss: victory follows the last enemy of turn 3
+    EXPECT_FALSE(game::GameSave::endGame);
+    game().run(7);
+    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_TRUE(gm.gameResult->popup->activeSelf());
+}
+
+TEST_F(FlowTest, TwoBossesEnterTogetherWithOneWarningAfterTurnThree) {
+    addLevel("9-3", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Brute", "2", "3"});
+    auto& gm = enter(3);
+    ASSERT_TRUE(gm.hadBoss);
+    for (int turn = 0; turn < 3; ++turn) {
+        startTurn(gm);
+        kill(1);
+    }
+    EXPECT_EQ(onField(), 2);
+    EXPECT_TRUE(gm.listBoss.empty());
+    EXPECT_TRUE(gm.warningBoss->activeSelf());
+    for (auto* boss : gm.enemiesPlaying) EXPECT_TRUE(boss->isBoss);
+    game().run(3.1);
+    EXPECT_FALSE(gm.warningBoss->activeSelf());
+    kill(1);
+    game().run(7);
+    EXPECT_FALSE(game::GameSave::endGame);  // one boss still stands
+    kill(1);
+    game().run(7);
+    EXPECT_TRUE(game::GameSave::endGame);
+}
+
+TEST_F(FlowTest, ShortBossArrayMeansNoBoss) {
+    addLevel("9-4", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Brute"});
+    auto& gm = enter(4);
+    EXPECT_FALSE(gm.hadBoss);
+    EXPECT_TRUE(gm.listBoss.empty());
+}
+
+TEST_F(FlowTest, ContinuesByRubyCostThirtySixtyAHundredFiftyThenStop) {
+    addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(5);
+    startTurn(gm);
+    auto& player = *data().playerData;
+    player.ruby = 1000;
+    const int prices[] = {30, 60, 150};
+    for (int price : prices) {
+        gm.hero->HP = 0;
+        gm.hero->HpBefore = 801;
+        gm.gameLose();
+        const int before = player.ruby;
+        gm.continueRuby();
+        EXPECT_EQ(player.ruby, before - price);
+        EXPECT_EQ(gm.hero->HP, 400);  // half, rounded down
+        EXPECT_FALSE(game::GameSave::endGame);
+    }
+    gm.gameLose();
+    gm.continueRuby();
+    EXPECT_EQ(player.ruby, 1000 - 240);
+    EXPECT_TRUE(game::GameSave::endGame);
+    // A video continue is still allowed once after the ruby ones.
+    gm.watchVideo();
+    EXPECT_FALSE(game::GameSave::endGame);
+    EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
+    gm.gameLose();
+    gm.watchVideo();
+    EXPECT_TRUE(game::GameSave::endGame);
+}
+
+TEST_F(FlowTest, TooFewRubiesShowsThePriceAndSpendsNothing) {
+    addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(5);
+    data().playerData->ruby = 29;
+    gm.gameLose();
+    gm.continueRuby();
+    EXPECT_EQ(data().playerData->ruby, 29);
+    EXPECT_EQ(gm.countRuby_playAgain, 0);
+    ASSERT_TRUE(gm.notice->showing());
+    EXPECT_EQ(gm.notice->content, "You need");
+    EXPECT_EQ(gm.notice->value, "30");
+    gm.notice->ok();
+    EXPECT_TRUE(gm.shop->activeSelf());
+}
+
+TEST_F(FlowTest, FailedVideoGivesNoContinue) {
+    addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(5);
+    game::GameManager::showRewardVideo = [](std::function<void(bool)> done) { done(false); };
+    gm.gameLose();
+    gm.watchVideo();
+    game::GameManager::showRewardVideo = nullptr;
+    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_EQ(gm.countWatchVideo_playAgain, 0);
+}
+
+TEST_F(FlowTest, ContinueResumesPacedReleasesAfterOneSecond) {
+    addLevel("9-6", {"Grunt", "10", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(6);
+    startTurn(gm);
+    game().run(0.5);
+    gm.gameLose();  // the battle is decided: the paced routine stops after its pending release
+    game().run(8);    // the result shows after 2 s of game time at 0.3 and restores the time scale
+    EXPECT_EQ(onField(), 2);
+    data().playerData->ruby = 100;
+    gm.continueRuby();
+    game().run(0.9);
+    EXPECT_EQ(onField(), 2);
+    game().run(0.3);
+    EXPECT_EQ(onField(), 3);
+}
+
+TEST_F(FlowTest, TutorialBattleEndsAfterTurnOneAndReloadsTheRealBattle) {
+    addLevel("9-8", {"Grunt", "2", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(8, true);
+    EXPECT_FALSE(gm.tutorialDone);
+    startTurn(gm);
+    game().run(1.1);
+    killAll();
+    EXPECT_EQ(game::Prefs::store().getInt("theFirstGamePlay"), 1);
+    EXPECT_FALSE(gm.boxGameStart->activeSelf());  // no gate in the tutorial
+    for (auto* ruby : gm._rubies) EXPECT_FALSE(ruby->canEat);  // nothing drops
+    game().run(3.9);  // 2 s of game time at half speed
+    EXPECT_FALSE(gm.notice->showing());
+    game().run(0.2);
+    ASSERT_TRUE(gm.notice->showing());
+    EXPECT_EQ(gm.notice->content, "You do very well! We will start the real fight now.");
+    gm.notice->ok();
+    EXPECT_NE(gm.loading(), nullptr);
+    game().run(1);
+    auto* next = game::GameManager::Instance;
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->loading(), nullptr);  // a new battle, not the one that left
+    EXPECT_TRUE(next->tutorialDone);
+}
+
+TEST_F(FlowTest, LeavingHandsEveryEnemyNotKilledBackToThePool) {
+    addLevel("9-9", {"Grunt", "4", "1"}, {"Runner", "3", "1"}, {"Grunt", "1", "1"}, {"Brute", "1", "5"});
+    auto& gm = enter(9);
+    startTurn(gm);
+    game().run(1.1);
+    ASSERT_EQ(onField(), 2);
+    kill(1);
+    auto* pool = game::EnemiesPooling::Instance();
+    const size_t before = pool->listEnemy.size();
+    gm.loadScene("MainMenu");
+    EXPECT_EQ(pool->listEnemy.size(), before + 8);  // 3 of turn 1, 3, 1 and the boss
+    game().run(1);
+    EXPECT_EQ(game().engine().scenes().activeScene()->name(), "MainMenu");
+    // The next battle takes them from the pool instead of making new ones.
+    addLevel("9-10", {"Runner", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    const size_t pooled = pool->listEnemy.size();
+    enter(10);
+    EXPECT_EQ(pool->listEnemy.size(), pooled - 5);
+}
+
+}  // namespace
+
+namespace {
+
+class FlowKeysTest : public BattleFixture {};
+
+TEST_F(FlowKeysTest, ArrowsMoveTheHeroAndReleasingStops) {
+    addLevel("9-11", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(11);
+    auto& input = *game().engine().service<engine::Input>();
+    input.setKey("Right", true);
+    game().run(engine::Time::fixedStep);
+    EXPECT_EQ(gm.joytickArrow, 1);
+    EXPECT_EQ(gm.hero->arrow, 1);
+    input.setKey("Right", false);
+    game().run(engine::Time::fixedStep);
+    EXPECT_EQ(gm.joytickArrow, 0);
+    input.setKey("GamepadDpleft", true);
+    game().run(engine::Time::fixedStep);
+    EXPECT_EQ(gm.hero->arrow, -1);
+}
+
+TEST_F(FlowKeysTest, InputIsBlockedDuringTheIntro) {
+    addLevel("9-12", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(12);
+    game::GameSave::gamePasue = true;
+    gm.moveRight();
+    EXPECT_EQ(gm.joytickArrow, 1);  // the direction is remembered
+    EXPECT_NE(gm.hero->arrow, 1);   // but the hero does not move
+    gm.skillSingle();
+    EXPECT_EQ(gm.btnTimeCountDowns[0]->ratio, 0);  // no cooldown started
+}
+
+}  // namespace
