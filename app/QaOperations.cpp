@@ -2,6 +2,8 @@
 #include "game/ads/AdsQa.h"
 #include "game/data/DataQa.h"
 #include "game/items/ItemQa.h"
+#include "game/menus/levels/LevelsQa.h"
+#include "game/menus/shell/ShellQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/rewards/RewardQa.h"
 #include "game/skills/SkillQa.h"
@@ -15,6 +17,8 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerSkillQa(qa);
     game::registerRewardQa(qa);
     game::registerAdsQa(qa);
+    game::registerShellQa(qa);
+    game::registerLevelsQa(qa);
 }
 
 }  // namespace app

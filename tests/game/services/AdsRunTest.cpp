@@ -11,11 +11,6 @@ protected:
     bool interstitialShowing() { return house().showing() == AdType::Interstitial; }
     /// Enough loop time for a shown interstitial to close itself (headless).
     void closeInterstitial() { game().run(House::interstitialCloseAfter + 0.5); }
-    void restartRun() {
-        restart();
-        game::createAdsAndAnalytics(game().engine(), dataDir_);
-        game().run(0.1);
-    }
     void setMode(House::Mode mode) {
         game().engine().service<engine::Application>()->setOnline(mode != House::Mode::Offline);
         house().setMode(mode);
@@ -80,7 +75,7 @@ TEST_F(AdsRun, MenuInterstitialIsTriedOncePerRunIgnoringTheInterval) {
     EXPECT_FALSE(interstitialShowing());
     EXPECT_EQ(count("CanShowInterstitialAdOneTime"), 1);
 
-    restartRun();
+    restartWithoutMenu();
     const int before = ruby();
     game().run(House::loadSeconds + 1);
     ads().ShowFullAdsOneTimeInGame();

@@ -53,9 +53,7 @@ TEST_F(AnalyticsRun, EventsReachTheEventLogUnderTheirWireNames) {
 
 TEST_F(AnalyticsRun, ANewRunStartsAFreshListButKeepsTheFile) {
     analytics().RateUs("RateUs");
-    restart();
-    game::createAdsAndAnalytics(game().engine(), dataDir_);
-    game().run(0.1);
+    restartWithoutMenu();
     analytics().RateUs("GameResult");
     EXPECT_EQ(house().events().thisRun().size(), 1u);
     std::ifstream file(dataDir_ / "events.jsonl");

@@ -31,6 +31,8 @@ TEST(ServiceConsole, AdsModesRewardLinesAndEvents) {
               "ok\nreward: false\n"
               "ok\nreward: true\n"
               "mode: none\ninterstitial: none\nrewarded_video: none\nbanner: hidden\n"
+              // the main menu's arrival tries the run's one-time interstitial before any has loaded
+              R"({"time":"2026-12-20T10:00:00","name":"CanShowInterstitialAdOneTime","params":{}})" "\n"
               R"({"time":"2026-12-20T10:00:03","name":"CanShowRewardedAd","params":{}})" "\n"
               R"({"time":"2026-12-20T10:00:12","name":"CanShowRewardedAd","params":{}})" "\n"
               R"({"time":"2026-12-20T10:00:17","name":"showed_rewarded_ad","params":{}})" "\n");

@@ -1,0 +1,88 @@
+#include "game/menus/counters/Counter.h"
+
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataHolder.h"
+#include "game/player/CounterFather.h"
+#include "game/player/PlayerData.h"
+
+namespace game {
+namespace {
+
+const PlayerData& player() { return *DataHolder::Instance()->playerData; }
+
+}  // namespace
+
+void Counter::onCreate() {
+    text = gameObject().getComponent<engine::Text>();
+    slider = gameObject().getComponent<engine::Image>();
+}
+
+void Counter::onEnable() {
+    listeners_ = {
+        CounterFather::onChangeGold.add([this] { onChangeGold(); }),
+        CounterFather::onChangeRuby.add([this] { onChangeRuby(); }),
+        CounterFather::onChangeEnergy.add([this] { onChangeEnergy(); }),
+        CounterFather::onChangeSkip.add([this] { onChangeSkip(); }),
+        CounterFather::onChangePlayerStat.add([this] { onChangePlayerStat(); }),
+        CounterFather::onChangePlayerName.add([this] { onChangePlayerName(); }),
+    };
+    // Every showing starts from the current values: what changed while the
+    // counter was hidden raised events nobody heard.
+    onChangeGold();
+    onChangeRuby();
+    onChangeSkip();
+    onChangePlayerStat();
+    onChangeEnergy();
+    onChangePlayerName();
+}
+
+void Counter::onDisable() {
+    engine::Signal<>* events[] = {&CounterFather::onChangeGold,   &CounterFather::onChangeRuby,
+                                  &CounterFather::onChangeEnergy, &CounterFather::onChangeSkip,
+                                  &CounterFather::onChangePlayerStat, &CounterFather::onChangePlayerName};
+    for (size_t i = 0; i < listeners_.size(); ++i) events[i]->remove(listeners_[i]);
+    listeners_.clear();
+}
+
+bool Counter::named(const char* name) const { return gameObject().name() == name; }
+
+void Counter::write(const std::string& value) {
+    if (text) text->text = value;
+}
+
+void Counter::onChangeGold() {
+    if (named("Gold")) write(player().getGoldString());
+}
+
+void Counter::onChangeRuby() {
+    if (named("Ruby")) write(player().getRubyString());
+}
+
+void Counter::onChangeEnergy() {
+    if (named("Energy")) write(std::to_string(player().energy));
+}
+
+void Counter::onChangeSkip() {
+    if (named("Skip")) write(std::to_string(player().skip));
+}
+
+void Counter::onChangePlayerStat() {
+    const PlayerData& p = player();
+    if (named("hp")) write(std::to_string(p.hp));
+    else if (named("atk")) write(std::to_string(p.atk));
+    else if (named("def")) write(std::to_string(p.def));
+    else if (named("ExpSlider")) {
+        if (slider) slider->fillAmount = p.getExpFloat();
+    } else if (named("Exp")) write(std::to_string(p.getExpPercent()) + "%");
+    else onChangePlayerName();
+}
+
+void Counter::onChangePlayerName() {
+    if (named("nameinbg")) write("Lv:" + std::to_string(player().level + 1) + " " + player().name);
+}
+
+}  // namespace game

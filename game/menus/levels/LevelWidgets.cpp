@@ -1,0 +1,165 @@
+#include "game/menus/levels/LevelWidgets.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiShapes.h"
+
+namespace game::LevelWidgets {
+namespace {
+
+namespace sh = engine::ui_shapes;
+using engine::Color;
+using engine::UiRect;
+using engine::Vec2;
+using engine::Vertex;
+
+Color tinted(uint32_t rgba, Color tint) {
+    Color c = Color::rgba(rgba);
+    return {uint8_t(c.r * tint.r / 255), uint8_t(c.g * tint.g / 255), uint8_t(c.b * tint.b / 255),
+            uint8_t(c.a * tint.a / 255)};
+}
+
+void triangle(std::vector<Vertex>& out, Vec2 a, Vec2 b, Vec2 c, Color color) {
+    out.push_back({a, color});
+    out.push_back({b, color});
+    out.push_back({c, color});
+}
+
+/// A hill or peak: a triangle fan from the base line up to `top`.
+void peak(std::vector<Vertex>& out, const UiRect& r, float left, float right, float top, Color color) {
+    triangle(out, {r.x + r.w * left, r.bottom()}, {r.x + r.w * (left + right) / 2, r.y + r.h * top},
+             {r.x + r.w * right, r.bottom()}, color);
+}
+
+}  // namespace
+
+engine::GameObject& addBox(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                           Vec2 size) {
+    auto& object = parent.createChild(name);
+    object.addComponent<engine::RectTransform>().place(anchor, position, size);
+    return object;
+}
+
+engine::Image& addImage(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                        Vec2 size, uint32_t rgba, engine::SpriteRef sprite) {
+    auto& image = addBox(parent, name, anchor, position, size).addComponent<engine::Image>();
+    image.color = Color::rgba(rgba);
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& addText(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                      Vec2 size, float fontSize, const std::string& value, uint32_t rgba) {
+    auto& text = addBox(parent, name, anchor, position, size).addComponent<engine::Text>();
+    text.text = value;
+    text.fontSize = fontSize;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = Color::rgba(rgba);
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Button& addButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                          Vec2 size, const std::string& label, uint32_t rgba, float fontSize) {
+    auto& face = addImage(parent, name, anchor, position, size, rgba, engine::builtinSprite("pill"));
+    face.raycastTarget = true;
+    auto& button = face.gameObject().addComponent<engine::Button>();
+    button.targetGraphic = &face;
+    auto& text = addText(face.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size,
+                         fontSize > 0 ? fontSize : size.y * 0.42f, label);
+    text.bold = true;
+    return button;
+}
+
+engine::GameObject& addModal(engine::GameObject& parent, const std::string& name, Vec2 size) {
+    auto& dim = parent.createChild(name);
+    dim.addComponent<engine::RectTransform>().stretch();
+    dim.addComponent<engine::Image>().color = Color::rgba(0x00000099);  // blocks the screen below
+    return addImage(dim, "Panel", {0.5f, 0.5f}, {0, 0}, size, 0x2B3550FF, engine::builtinSprite("panel"))
+        .gameObject();
+}
+
+engine::GameObject& addMessage(engine::GameObject& parent, const std::string& name, const std::string& text) {
+    auto& panel = addModal(parent, name, {620, 260});
+    auto& dim = *panel.parent();
+    addText(panel, "Text", {0.5f, 0.38f}, {0, 0}, {560, 140}, 28, text);
+    addButton(dim, "Ok", {0.5f, 0.5f}, {0, 80}, {180, 64}, "OK", 0x3C9D5BFF).onClick.add([&dim] {
+        dim.setActive(false);
+    });
+    dim.setActive(false);
+    return dim;
+}
+
+engine::SpriteRef starSprite() {
+    static const auto sprite = engine::makeSprite("star", {32, 32}, [](auto& out, const UiRect& r, Color t) {
+        const Vec2 c = r.center();
+        const float outer = std::min(r.w, r.h) * 0.5f, inner = outer * 0.45f;
+        const Color gold = tinted(0xFFD23FFF, t);
+        for (int i = 0; i < 5; ++i) {
+            const Vec2 tip = c + sh::direction(72.f * i) * outer;
+            const Vec2 left = c + sh::direction(72.f * i - 36.f) * inner;
+            const Vec2 right = c + sh::direction(72.f * i + 36.f) * inner;
+            triangle(out, left, tip, right, gold);
+            triangle(out, c, left, right, gold);
+        }
+    });
+    return sprite;
+}
+
+engine::SpriteRef lockSprite() {
+    static const auto sprite = engine::makeSprite("lock", {40, 48}, [](auto& out, const UiRect& r, Color t) {
+        const Color metal = tinted(0xB8C0CCFF, t);
+        sh::ring(out, {r.center().x, r.y + r.h * 0.38f}, r.w * 0.32f, r.w * 0.2f, metal);
+        sh::roundedRect(out, {r.x, r.y + r.h * 0.4f, r.w, r.h * 0.6f}, 6, metal, tinted(0x7A8494FF, t));
+        sh::circle(out, {r.center().x, r.y + r.h * 0.68f}, r.w * 0.1f, tinted(0x30343CFF, t));
+    });
+    return sprite;
+}
+
+engine::SpriteRef markerSprite() {
+    static const auto sprite =
+        engine::makeSprite("marker", {40, 40}, [](auto& out, const UiRect& r, Color t) {
+            const Color red = tinted(0xFF5A4AFF, t);
+            sh::circle(out, {r.center().x, r.y + r.h * 0.35f}, r.w * 0.35f, red);
+            triangle(out, {r.x + r.w * 0.18f, r.y + r.h * 0.45f}, {r.x + r.w * 0.82f, r.y + r.h * 0.45f},
+                     {r.center().x, r.bottom()}, red);
+            sh::circle(out, {r.center().x, r.y + r.h * 0.35f}, r.w * 0.14f, tinted(0xFFFFFFFF, t));
+        });
+    return sprite;
+}
+
+engine::SpriteRef pillSprite(uint32_t rgba) {
+    return engine::makeSprite("pill-colour", {100, 12}, [rgba](auto& out, const UiRect& r, Color t) {
+        sh::roundedRect(out, r, std::min(r.w, r.h) / 2, tinted(rgba, t), tinted(rgba, t));
+    });
+}
+
+engine::SpriteRef chapterBackdrop(int chapter) {
+    struct Palette {
+        uint32_t skyTop, skyBottom, far, near, ground;
+    };
+    const Palette palette = chapter == 1
+                                ? Palette{0x6FB7E8FF, 0xF7D9A8FF, 0x5E8C6AFF, 0x3F6B45FF, 0x2F4F32FF}
+                                : Palette{0x2A1633FF, 0xC2513AFF, 0x5B2C2CFF, 0x3A1E22FF, 0x24131AFF};
+    return engine::makeSprite(
+        "chapter" + std::to_string(chapter), {1280, 720}, [palette](auto& out, const UiRect& r, Color t) {
+            sh::quad(out, r, tinted(palette.skyTop, t), tinted(palette.skyBottom, t));
+            sh::circle(out, {r.x + r.w * 0.82f, r.y + r.h * 0.2f}, r.h * 0.08f, tinted(0xFFF1B5D0, t));
+            for (int i = 0; i < 5; ++i)
+                peak(out, r, -0.1f + i * 0.25f, 0.25f + i * 0.25f, 0.3f + (i % 2) * 0.12f,
+                     tinted(palette.far, t));
+            for (int i = 0; i < 4; ++i)
+                peak(out, r, -0.05f + i * 0.3f, 0.35f + i * 0.3f, 0.55f + (i % 2) * 0.08f,
+                     tinted(palette.near, t));
+            sh::quad(out, {r.x, r.y + r.h * 0.88f, r.w, r.h * 0.12f}, tinted(palette.ground, t));
+        });
+}
+
+}  // namespace game::LevelWidgets

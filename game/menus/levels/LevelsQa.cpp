@@ -1,0 +1,97 @@
+#include "game/menus/levels/LevelsQa.h"
+
+#include "engine/core/GameObject.h"
+#include "game/battle/GameSave.h"
+#include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/menus/levels/PrePlay.h"
+#include "game/menus/levels/Profile.h"
+#include "game/menus/levels/SelectLevel.h"
+
+namespace game {
+namespace {
+
+using Args = QaRegistry::Args;
+
+template <class Screen>
+Screen& screen() {
+    auto* instance = Screen::Instance();
+    if (!instance) throw GameError("NO_LEVEL_MAP");
+    return *instance;
+}
+
+/// The outcome of a sheet action as the console prints it: "ok" or a refusal.
+std::string outcome(const PrePlay& sheet) {
+    switch (sheet.lastResult) {
+        case PrePlay::Result::Loading:
+            return qa::ok;
+        case PrePlay::Result::Skipped:
+            return R"({"gold":)" + std::to_string(GameSave::getCoin) + R"(,"exp":)" +
+                   std::to_string(GameSave::getExp) + R"(,"ruby":)" + std::to_string(GameSave::getRuby) + "}";
+        case PrePlay::Result::OutOfSlots:
+            throw GameError("OUT_OF_SLOT");
+        case PrePlay::Result::NotEnoughEnergy:
+            throw GameError("NOT_ENOUGHT_ENERGY");
+        case PrePlay::Result::NotEnoughSkip:
+            throw GameError("NOT_ENOUGHT_SKIP");
+        case PrePlay::Result::SkipLocked:
+            throw GameError("SKIP_LOCKED");
+        case PrePlay::Result::None:
+            break;
+    }
+    throw GameError("NO_LEVEL");
+}
+
+template <class Action>
+std::string sheetAction(Action action) {
+    PrePlay& sheet = screen<PrePlay>();
+    sheet.lastResult = PrePlay::Result::None;
+    action(sheet);
+    return outcome(sheet);
+}
+
+}  // namespace
+
+void registerLevelsQa(QaRegistry& qa) {
+    qa.add("SelectLevel.setDifficul", "VALUE", [](const Args& a) {
+        qa::expectArgs(a, 1);
+        screen<SelectLevel>().setDifficul(qa::toInt(a[0]));
+        return qa::text(DataHolder::difficult);  // the difficulty in force
+    });
+    qa.add("SelectLevel.selectLevel", "LEVEL", [](const Args& a) {
+        qa::expectArgs(a, 1);
+        screen<SelectLevel>().selectLevel(qa::toInt(a[0]));
+        return std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+    });
+    qa.add("PrePlay.play", "", [](const Args& a) {
+        qa::expectArgs(a, 0);
+        return sheetAction([](PrePlay& s) { s.play(); });
+    });
+    qa.add("PrePlay.onSkipClick", "[CHECKSLOT]", [](const Args& a) {
+        const bool checkSlot = a.empty() ? true : qa::toBool(a[0]);
+        if (a.size() > 1) throw QaUsageError("usage: PrePlay.onSkipClick [CHECKSLOT]");
+        return sheetAction([checkSlot](PrePlay& s) { s.onSkipClick(checkSlot); });
+    });
+    qa.add("PrePlay.onIgnore", "", [](const Args& a) {
+        qa::expectArgs(a, 0);
+        return sheetAction([](PrePlay& s) { s.onIgnore(); });
+    });
+    qa.add("PrePlay.watchVideo", "", [](const Args& a) {
+        qa::expectArgs(a, 0);
+        PrePlay& sheet = screen<PrePlay>();
+        if (sheet.vidNotReady) sheet.vidNotReady->setActive(false);
+        sheet.watchVideo();
+        if (sheet.vidNotReady && sheet.vidNotReady->activeSelf()) throw GameError("VIDEO_NOT_READY");
+        return qa::text(DataHolder::watchedVideoAddStat);
+    });
+    qa.add("Profile.getLastedLevel", "", [](const Args& a) {
+        qa::expectArgs(a, 0);
+        return Profile::getLastedLevel();
+    });
+    qa.add("Profile.getTotalStar", "", [](const Args& a) {
+        qa::expectArgs(a, 0);
+        return qa::text(Profile::getTotalStar());
+    });
+}
+
+}  // namespace game

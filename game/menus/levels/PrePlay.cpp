@@ -1,0 +1,229 @@
+#include "game/menus/levels/PrePlay.h"
+
+#include <memory>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
+#include "game/ads/AdsManager.h"
+#include "game/art/ItemIcon.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/LevelData.h"
+#include "game/battle/result/GameResult.h"
+#include "game/battle/result/HighScore.h"
+#include "game/data/DataHolder.h"
+#include "game/items/GetScrollItemById.h"
+#include "game/items/Inventory.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/menus/levels/SkipEstimate.h"
+#include "game/menus/shell/LevelUpPopup.h"
+#include "game/player/PlayerData.h"
+#include "game/skills/SkillData.h"
+
+namespace game {
+namespace {
+
+void show(engine::GameObject* object, bool visible) {
+    if (object && object->activeSelf() != visible) object->setActive(visible);
+}
+
+template <class Widget>
+void showSlot(const std::vector<Widget*>& slots, size_t i, bool visible) {
+    if (i < slots.size() && slots[i]) show(&slots[i]->gameObject(), visible);
+}
+
+/// The scroll code of a level's scroll id; empty for an unknown id.
+std::string scrollCode(int id) {
+    const auto& table = GetScrollItemById::getInstance();
+    const auto it = table.find(id);
+    return it == table.end() ? std::string() : it->second;
+}
+
+/// Material ids of the three material arrays, each once, in order of first appearance.
+std::vector<int> materialIds(const LevelData& level) {
+    std::vector<int> ids;
+    std::set<int> seen;
+    for (const auto* turn : {&level.materialTurn1, &level.materialTurn2, &level.materialTurn3})
+        for (size_t i = 0; i + 1 < turn->size(); i += 2)
+            if (seen.insert((*turn)[i]).second) ids.push_back((*turn)[i]);
+    return ids;
+}
+
+}  // namespace
+
+void PrePlay::onEnable() {
+    init();
+    // The bonus is cleared each time the map opens; the offer comes back with it.
+    show(watchVideoBtn, !DataHolder::watchedVideoAddStat);
+    for (size_t i = 0; i < modeTitles.size(); ++i)
+        show(modeTitles[i], static_cast<int>(i) == DataHolder::difficult);
+}
+
+void PrePlay::init() {
+    if (!assets) return;
+    const std::string levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
+    const LevelData* found = assets->level(LevelData::assetPath(levelName));
+    if (!found) return;  // the sheet keeps what it showed
+    levelData = found;
+
+    if (skipButton) skipButton->interactable = canSkip();
+    fillDrops();
+    if (goldBonus) goldBonus->text = std::to_string(levelData->gold);
+    if (expBonus) expBonus->text = std::to_string(levelData->exp);
+    if (name) name->text = levelName;
+    if (des) des->text = levelData->description;
+}
+
+bool PrePlay::canSkip() const {
+    if (!levelData) return false;
+    const std::string levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
+    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::difficult);
+    return record && record->numStar >= 1;
+}
+
+void PrePlay::fillDrops() {
+    const auto& items = *DataHolder::Instance()->mainItemsDefine;
+    // Slots past the level's drops are hidden, so a level with fewer drops
+    // than the sheet has slots shows no stale icons.
+    for (size_t i = 0; i < std::max(scrollIcons.size(), levelData->scroll.size()); ++i) {
+        const ScrollItem* scroll =
+            i < levelData->scroll.size() ? items.getScrollByCode(scrollCode(levelData->scroll[i])) : nullptr;
+        showSlot(scrollIcons, i, scroll);
+        showSlot(scrollNames, i, scroll);
+        if (!scroll) continue;
+        if (i < scrollIcons.size()) scrollIcons[i]->sprite = scrollIcon(scroll->color);
+        const MainItem* product = items.getMainByCode(scroll->codeProduct);
+        if (i < scrollNames.size()) scrollNames[i]->text = product ? product->name : scroll->name;
+    }
+    const auto ids = materialIds(*levelData);
+    for (size_t k = 0; k < std::max(materialIcons.size(), ids.size()); ++k) {
+        const bool known =
+            k < ids.size() && ids[k] >= 1 && ids[k] <= static_cast<int>(items.resourceItem.size());
+        showSlot(materialIcons, k, known);
+        showSlot(materialNames, k, known);
+        if (!known) continue;
+        if (k < materialIcons.size()) materialIcons[k]->sprite = materialIcon(ids[k]);
+        if (k < materialNames.size()) materialNames[k]->text = items.resourceItem[ids[k] - 1].name;
+    }
+}
+
+void PrePlay::onDestroy() {
+    *alive_ = false;
+    SingletonBehaviour<PrePlay>::onDestroy();
+}
+
+void PrePlay::play() {
+    startPlay(playPath_.play());
+}
+
+void PrePlay::onIgnore() {
+    show(outSlotItems, false);
+    if (checkSlotFrom == "PLAY") {
+        startPlay(playPath_.onIgnore());
+    } else if (checkSlotFrom == "SKIP") {
+        onSkipClick(false);
+    }
+}
+
+void PrePlay::startPlay(PlayPath::Outcome outcome) {
+    switch (outcome) {
+        case PlayPath::Outcome::OutOfSlots:
+            checkSlotFrom = "PLAY";
+            show(outSlotItems, true);
+            lastResult = Result::OutOfSlots;
+            break;
+        case PlayPath::Outcome::NotEnoughEnergy:
+            show(notEnoughtStamina, true);
+            lastResult = Result::NotEnoughEnergy;
+            break;
+        case PlayPath::Outcome::Started:
+            show(canvasLoading, true);
+            lastResult = Result::Loading;
+            break;
+    }
+}
+
+void PrePlay::onSkipClick(bool checkSlot) {
+    DataHolder& data = *DataHolder::Instance();
+    if (!canSkip()) {
+        // Without a won record the result popup would have no time or stars
+        // to show, and a ticket would buy an unplayed level.
+        lastResult = Result::SkipLocked;
+        return;
+    }
+    if (checkSlot && data.inventory->getFreeSlotResource() < PlayPath::freeSlotsNeeded) {
+        checkSlotFrom = "SKIP";
+        show(outSlotItems, true);
+        lastResult = Result::OutOfSlots;
+        return;
+    }
+    if (data.playerData->skip <= 0) {
+        show(notEnoughtSkip, true);
+        lastResult = Result::NotEnoughSkip;
+        return;
+    }
+    data.playerData->addSkip(-1);
+    GameResult::cacheOldLevel = data.playerData->level;
+    if (auto* levelUp = LevelUpPopup::Instance()) levelUp->cacheOldLevel = data.playerData->level;
+    GameConfig::addExpDropBase = data.skillData->getEffectASkill("ADD-EXP");
+    payEstimate();
+}
+
+void PrePlay::payEstimate() {
+    auto& random = engine().random();
+    const auto estimate = SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine,
+                                                 GameConfig::addExpDropBase, random);
+
+    // A skip yields every material the level lists, in full.
+    GameSave::resetItemEat();
+    for (const auto* turn : {&levelData->materialTurn1, &levelData->materialTurn2, &levelData->materialTurn3})
+        for (size_t i = 0; i + 1 < turn->size(); i += 2)
+            if ((*turn)[i] >= 1 && (*turn)[i] <= static_cast<int>(GameSave::itemsEat.size()))
+                GameSave::itemsEat[static_cast<size_t>((*turn)[i] - 1)] += (*turn)[i + 1];
+
+    std::vector<std::string> itemEat;
+    if (!levelData->scroll.empty()) {
+        const int pick = random.range(0, static_cast<int>(levelData->scroll.size()));
+        const std::string code = scrollCode(levelData->scroll[static_cast<size_t>(pick)]);
+        if (!code.empty()) itemEat.push_back(code);
+    }
+
+    GameSave::getCoin = estimate.gold;
+    GameSave::getExp = estimate.exp;
+    GameSave::getRuby = estimate.ruby;
+    DataHolder::Instance()->playerData->addExp(estimate.exp);
+    GameSave::levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
+    lastResult = Result::Skipped;
+    GameResult* result = gameResult ? gameResult : GameResult::Instance();
+    if (result) {
+        result->itemEat = std::move(itemEat);
+        result->show(true);
+    }
+}
+
+void PrePlay::watchVideo() {
+    auto* ads = AdsController::Instance();
+    if (!ads) {
+        show(vidNotReady, true);
+        return;
+    }
+    // The answer may come in a later frame, after this call has returned.
+    auto answered = std::make_shared<bool>(false);
+    ads->ShowRewardVideo([this, answered, alive = alive_](bool watched) {
+        *answered = true;
+        if (watched) DataHolder::watchedVideoAddStat = true;
+        if (!*alive) return;  // the sheet went with its scene
+        show(watched ? watchVideoBtn : vidNotReady, !watched);
+    });
+    // No answer and no network: no video was shown, and none will answer.
+    const auto* manager = AdsManager::Instance();
+    if (!*answered && (!manager || !manager->isOnline())) show(vidNotReady, true);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/PlayPath.h"
+#include "game/extras/DontDestroyBehaviour.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameResult;
+struct GameAssets;
+class LevelData;
+
+/// The pre-play sheet of the selected level: what may drop, the gold and
+/// experience bonus, the description, and three ways on - play (10 energy),
+/// skip (a skip ticket; pays an estimate at once through the menu's result
+/// popup) and a rewarded video that strengthens the hero for the next
+/// battle. One per menu scene; enabling the object fills it.
+class PrePlay : public SingletonBehaviour<PrePlay> {
+  public:
+    // --- scene references (not owned) ---
+    std::vector<engine::Image*> scrollIcons;
+    std::vector<engine::Text*> scrollNames;
+    std::vector<engine::Image*> materialIcons;
+    std::vector<engine::Text*> materialNames;
+    engine::Text* goldBonus = nullptr;
+    engine::Text* expBonus = nullptr;
+    /// Activated to load the battle scene.
+    engine::GameObject* canvasLoading = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* des = nullptr;
+    engine::GameObject* notEnoughtStamina = nullptr;
+    engine::GameObject* notEnoughtSkip = nullptr;
+    engine::GameObject* vidNotReady = nullptr;
+    engine::GameObject* watchVideoBtn = nullptr;
+    std::vector<engine::Text*> nameHightScoreTxts;
+    std::vector<engine::Text*> timeHightScoreTxts;
+    engine::GameObject* outSlotItems = nullptr;
+    /// The menu's result popup; the skip pays through it. Null: the scene's
+    /// GameResult instance.
+    GameResult* gameResult = nullptr;
+    engine::Button* skipButton = nullptr;
+    std::vector<engine::GameObject*> modeTitles;  // one per difficulty
+    /// Where the level assets come from (the running game's).
+    const GameAssets* assets = nullptr;
+
+    /// The selected level; null until a level asset was found.
+    const LevelData* levelData = nullptr;
+    /// What the inventory warning interrupted: "PLAY", "SKIP" or empty.
+    std::string checkSlotFrom;
+
+    /// How the last play, skip or ignore ended (for the console and tests).
+    enum class Result { None, Loading, Skipped, OutOfSlots, NotEnoughEnergy, NotEnoughSkip, SkipLocked };
+    Result lastResult = Result::None;
+
+    /// Fills the sheet from "GameData/LevelData/" + map + "-" + level; a
+    /// missing asset leaves the previous content.
+    void init();
+    /// Pays 10 energy and starts the loading screen; the inventory warning
+    /// first when fewer than 3 material slots are free, the energy warning
+    /// (nothing spent) when energy is short.
+    void play();
+    /// Skips the level for a skip ticket, paying the estimate through the
+    /// result popup. `checkSlot` false skips the inventory check. Only a
+    /// level won with a star at the difficulty can be skipped (the rule of
+    /// the skip button, kept for every caller).
+    void onSkipClick(bool checkSlot);
+    /// Goes on past the inventory warning with the interrupted action.
+    void onIgnore();
+    /// A rewarded video for +10 % hit points, damage and defence in the
+    /// battles started before the level map is opened again.
+    void watchVideo();
+
+  protected:
+    void onEnable() override;
+    void onDestroy() override;
+
+  private:
+    void startPlay(PlayPath::Outcome outcome);
+    void fillDrops();
+    bool canSkip() const;
+    void payEstimate();
+
+    PlayPath playPath_;
+    /// Cleared when the sheet is destroyed; a late video answer checks it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/menus/levels/SkipEstimate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/battle/EnemiesDefine.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/LevelData.h"
+
+namespace game {
+namespace {
+
+int levelNumber(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;  // content checks reject such levels; count it as level 0
+    }
+}
+
+}  // namespace
+
+SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine& enemies, int addExpDropBase,
+                                    engine::Random& random) {
+    SkipEstimate result;
+    for (const auto* turn : {&level.turn1, &level.turn2, &level.turn3, &level.boss}) {
+        // Whole (name, count, level) triples only: a trailing part is ignored.
+        for (size_t i = 0; i + 2 < turn->size(); i += 3) {
+            if (const auto* enemy = enemies.getEnemies((*turn)[i])) {
+                // The level as written, not lowered by one as the battle does.
+                const int e = enemy->getExp(levelNumber((*turn)[i + 2]));
+                result.exp += e + e * addExpDropBase / 100;
+            }
+            result.gold += random.rangeInclusive(minGold, maxGold);
+            if (random.rangeInclusive(1, 100) < GameConfig::percentRubyDropBase) result.ruby += 1;
+        }
+    }
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/menus/shell/LevelUpPopup.h"
+
+#include <string>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/battle/GameConfig.h"
+#include "game/data/DataHolder.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerDefine.h"
+
+namespace game {
+namespace {
+
+void setLabel(engine::Text* label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+}  // namespace
+
+void LevelUpPopup::onCreate() { instance_ = this; }
+
+void LevelUpPopup::onDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void LevelUpPopup::onShow(int before, int current) {
+    const PlayerDefine& define = *DataHolder::Instance()->playerDefine;
+    setLabel(levelBefore, before + 1);
+    setLabel(levelAfter, current + 1);
+    setLabel(atkBefore, define.getATK(before));
+    setLabel(atkAfter, define.getATK(current));
+    setLabel(defBefore, define.getDEF(before));
+    setLabel(defAfter, define.getDEF(current));
+    setLabel(hpBefore, define.getHP(before));
+    setLabel(hpAfter, define.getHP(current));
+
+    const int gold = bonusGold(current);
+    const int ruby = bonusRuby(current);
+    setLabel(goldBonus, gold);
+    setLabel(rubyBonus, ruby);
+    PlayerData& player = *DataHolder::Instance()->playerData;
+    player.addGold(gold);
+    player.addRuby(ruby);
+
+    if (group) group->setActive(true);
+    if (GameConfig::musicVolume > 0 && audioSource) {
+        audioSource->setVolume(GameConfig::musicVolume);
+        audioSource->play();
+    }
+}
+
+void LevelUpPopup::onClose() {
+    if (animator && animator->hasState("close")) animator->play("close");
+    invoke([this] {
+        if (group) group->setActive(false);
+    }, 0.3f);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class FrameAnimator;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The level-up notice: levels and stats before and after, and the bonus it
+/// pays when shown. Reached process-wide through Instance().
+class LevelUpPopup : public engine::Component {
+public:
+    engine::GameObject* group = nullptr;
+    engine::FrameAnimator* animator = nullptr;  // may be null
+    engine::Text* levelBefore = nullptr;
+    engine::Text* levelAfter = nullptr;
+    engine::Text* atkBefore = nullptr;
+    engine::Text* atkAfter = nullptr;
+    engine::Text* defBefore = nullptr;
+    engine::Text* defAfter = nullptr;
+    engine::Text* hpBefore = nullptr;
+    engine::Text* hpAfter = nullptr;
+    engine::Text* goldBonus = nullptr;
+    engine::Text* rubyBonus = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+    /// The stored (0-based) level a caller remembers before an action that
+    /// may change it.
+    int cacheOldLevel = 0;
+
+    static LevelUpPopup* Instance() { return instance_; }
+
+    /// The bonus for reaching stored level `level`.
+    static int bonusGold(int level) { return 50 * level + 500; }
+    static int bonusRuby(int level) { return 5 * level + 25; }
+
+    /// Fills the labels for the two stored levels, pays the bonus of
+    /// `levelCurrent`, shows the group and plays its sound at the music volume.
+    void onShow(int levelBefore, int levelCurrent);
+    /// Plays "close" and hides the group 0.3 s later.
+    void onClose();
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    static inline LevelUpPopup* instance_ = nullptr;
+};
+
+}  // namespace game

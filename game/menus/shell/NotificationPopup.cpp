@@ -1,0 +1,58 @@
+#include "game/menus/shell/NotificationPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void NotificationPopup::onCreate() { instance_ = this; }
+
+void NotificationPopup::onDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void NotificationPopup::show(const std::string& text, const std::string& valueText, engine::SpriteRef img) {
+    if (content) content->text = text;
+    if (value) value->text = valueText;
+    if (image) {
+        image->gameObject().setActive(img != nullptr);
+        if (img) {
+            image->sprite = std::move(img);
+            image->setNativeSize();
+        }
+    }
+    if (parrent) parrent->setActive(true);
+    if (okButton) okButton->onClick.clear();
+}
+
+void NotificationPopup::onShow(const std::string& text, const std::string& valueText, engine::SpriteRef img) {
+    show(text, valueText, std::move(img));
+    if (okButton) okButton->onClick.add([this] { onClose(); });
+}
+
+void NotificationPopup::onShow(const std::string& text, const std::string& valueText, engine::SpriteRef img,
+                               std::function<void()> action) {
+    show(text, valueText, std::move(img));
+    if (okButton)
+        okButton->onClick.add([this, action = std::move(action)] {
+            if (action) action();
+            onClose();
+        });
+}
+
+void NotificationPopup::onShow(const std::string& text) { onShow(text, "", nullptr); }
+
+void NotificationPopup::onShow(const std::string& text, std::function<void()> action) {
+    show(text, "", nullptr);
+    if (okButton)
+        okButton->onClick.add([this, action = std::move(action)] {
+            onClose();
+            if (action) action();
+        });
+}
+
+void NotificationPopup::onClose() { PopupsBase::onClose(); }
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Sprite.h"
+#include "game/menus/shell/PopupsBase.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The menu's one notice box: a message, an optional value with an icon
+/// and an OK button. Reached process-wide through Instance() while a menu
+/// scene holds one. Each onShow replaces every OK listener set before.
+class NotificationPopup : public PopupsBase {
+public:
+    engine::Text* content = nullptr;
+    engine::Text* value = nullptr;
+    engine::Image* image = nullptr;
+    engine::Button* okButton = nullptr;
+
+    static NotificationPopup* Instance() { return instance_; }
+
+    /// Message with a value and its icon (shown at native size); OK closes.
+    void onShow(const std::string& content, const std::string& value, engine::SpriteRef img);
+    /// As above; OK runs `action`, then closes.
+    void onShow(const std::string& content, const std::string& value, engine::SpriteRef img,
+                std::function<void()> action);
+    /// Message only; OK closes.
+    void onShow(const std::string& content);
+    /// Message only; OK closes, then runs `action`.
+    void onShow(const std::string& content, std::function<void()> action);
+    void onClose() override;
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+    /// The notice appears without an opening animation.
+    void onEnable() override {}
+
+private:
+    void show(const std::string& text, const std::string& valueText, engine::SpriteRef img);
+    static inline NotificationPopup* instance_ = nullptr;
+};
+
+}  // namespace game

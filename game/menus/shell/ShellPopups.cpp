@@ -1,0 +1,235 @@
+#include "game/menus/shell/ShellPopups.h"
+
+#include <string>
+
+#include "engine/anim/FrameAnimator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ads/AdsController.h"
+#include "game/menus/shell/EnterYourName.h"
+#include "game/menus/shell/LevelUpPopup.h"
+#include "game/menus/shell/NotificationPopup.h"
+#include "game/menus/shell/OutOfSlotItem.h"
+#include "game/menus/shell/PopupAnimations.h"
+#include "game/menus/shell/QuitApp.h"
+#include "game/menus/shell/RateUs.h"
+#include "game/sound/Setting.h"
+
+namespace game {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+
+const Color panelColor{34, 40, 62, 250};
+const Color okColor{70, 160, 90, 255};
+const Color laterColor{110, 116, 140, 255};
+
+engine::ClipPtr clip(GameObject& object, const char* name) {
+    auto* library = object.scene().engine().service<engine::ClipLibrary>();
+    return library ? library->find(name) : nullptr;
+}
+
+/// A full-screen dimmed root (it catches every press below the popup) with
+/// a centred panel `w` x `h` and a title.
+GameObject& frame(GameObject& canvas, const std::string& name, float w, float h, const std::string& title) {
+    auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
+    root.addComponent<engine::Image>().color = Color{0, 0, 0, 150};
+    auto& panel = ui::panel(root, "Panel", {(1280 - w) / 2, (720 - h) / 2, w, h}, panelColor).gameObject();
+    ui::label(panel, "Title", {20, 14, w - 40, 48}, title, 34).bold = true;
+    return root;
+}
+
+GameObject& panelOf(GameObject& root) { return *root.find("Panel"); }
+
+/// Makes `root` a PopupsBase-style popup: its animator, root and click sound.
+template <class Popup, class... Args>
+Popup& animate(GameObject& root, Args&&... args) {
+    auto& animator = root.addComponent<engine::FrameAnimator>();
+    addPopupStates(animator, *panelOf(root).getComponent<engine::RectTransform>());
+    auto& sound = root.addComponent<engine::AudioSource>();
+    sound.setClip(clip(root, "buttonClick"));
+    auto& popup = root.addComponent<Popup>(std::forward<Args>(args)...);
+    popup.animator = &animator;
+    popup.parrent = &root;
+    popup.audioSource = &sound;
+    return popup;
+}
+
+engine::Button& okButton(GameObject& panel, const std::string& name, float x, float y, const std::string& caption,
+                         Color color = okColor) {
+    return ui::button(panel, name, {x, y, 200, 64}, caption, color);
+}
+
+engine::Text& body(GameObject& panel, float w, float y, float h, const std::string& text = "") {
+    auto& label = ui::label(panel, "Content", {30, y, w - 60, h}, text, 26);
+    label.wrap = true;
+    return label;
+}
+
+GameObject* makeEnterName(GameObject& canvas) {
+    auto& root = frame(canvas, "EnterName", 620, 320, "Enter your name");
+    auto& panel = panelOf(root);
+    auto& field = ui::inputField(panel, "Name", {60, 100, 500, 64}, "Your name", 28);
+    field.characterLimit = 16;
+    auto& entry = root.addComponent<EnterYourName>(&field);
+    okButton(panel, "Ok", 210, 220, "OK").onClick.add([&entry] { entry.onOK(); });
+    root.setActive(false);
+    return &root;
+}
+
+NotificationPopup* makeNotification(GameObject& canvas) {
+    auto& root = frame(canvas, "Notification", 600, 340, "Notice");
+    auto& panel = panelOf(root);
+    auto& popup = animate<NotificationPopup>(root);
+    popup.content = &body(panel, 600, 70, 110);
+    popup.value = &ui::label(panel, "Value", {300, 180, 200, 50}, "", 30, TextAnchor::MiddleLeft);
+    auto& icon = ui::node(panel, "Image", {230, 180, 50, 50});
+    popup.image = &icon.addComponent<engine::Image>();
+    icon.setActive(false);
+    popup.okButton = &okButton(panel, "Ok", 200, 252, "OK");
+    root.setActive(false);
+    return &popup;
+}
+
+OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
+    auto& root = frame(canvas, "OutOfSlot", 640, 320, "Inventory full");
+    auto& panel = panelOf(root);
+    auto& base = animate<PopupsBase>(root);
+    auto& popup = root.addComponent<OutOfSlotItem>();
+    popup.holder = &root;
+    popup.content = &body(panel, 640, 70, 140);
+    popup.okButton = &okButton(panel, "Ok", 220, 232, "OK");
+    popup.okButton->onClick.add([&base] { base.onClose(); });
+    root.setActive(false);
+    return &popup;
+}
+
+LevelUpPopup* makeLevelUp(GameObject& canvas) {
+    auto& holder = ui::node(canvas, "LevelUp", {0, 0, 1280, 720});
+    auto& popup = holder.addComponent<LevelUpPopup>();
+    auto& group = frame(holder, "Group", 640, 440, "LEVEL UP!");
+    auto& panel = panelOf(group);
+    popup.group = &group;
+    popup.animator = &group.addComponent<engine::FrameAnimator>();
+    addPopupStates(*popup.animator, *panel.getComponent<engine::RectTransform>());
+    popup.animator->addState("close", {.duration = 0.3f});
+    struct Row {
+        const char* name;
+        engine::Text** before;
+        engine::Text** after;
+    };
+    const Row rows[] = {{"Level", &popup.levelBefore, &popup.levelAfter},
+                        {"Attack", &popup.atkBefore, &popup.atkAfter},
+                        {"Defence", &popup.defBefore, &popup.defAfter},
+                        {"HP", &popup.hpBefore, &popup.hpAfter}};
+    float y = 80;
+    for (const Row& row : rows) {
+        ui::label(panel, std::string(row.name) + "Name", {40, y, 200, 44}, row.name, 26, TextAnchor::MiddleLeft);
+        *row.before = &ui::label(panel, std::string(row.name) + "Before", {250, y, 140, 44}, "", 26);
+        ui::label(panel, std::string(row.name) + "Arrow", {390, y, 60, 44}, ">", 26);
+        *row.after = &ui::label(panel, std::string(row.name) + "After", {450, y, 140, 44}, "", 26,
+                                TextAnchor::MiddleCenter, Color{120, 255, 120, 255});
+        y += 48;
+    }
+    ui::label(panel, "GoldName", {40, y + 6, 120, 44}, "Gold +", 26, TextAnchor::MiddleLeft, Color{255, 215, 90, 255});
+    popup.goldBonus = &ui::label(panel, "Gold", {160, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
+    ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft, Color{255, 90, 120, 255});
+    popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
+    popup.audioSource = &holder.addComponent<engine::AudioSource>();
+    popup.audioSource->setClip(clip(holder, "levelUp"));
+    okButton(panel, "Ok", 220, 360, "OK").onClick.add([&popup] { popup.onClose(); });
+    group.setActive(false);
+    return &popup;
+}
+
+RateUs* makeRateUs(GameObject& canvas) {
+    auto& holder = ui::node(canvas, "RateUs", {0, 0, 1280, 720});
+    auto& popup = holder.addComponent<RateUs>();
+    auto& panel = frame(holder, "Panel", 600, 300, "Enjoying Tarrowind?");
+    auto& box = panelOf(panel);
+    box.setName("Box");
+    body(box, 600, 70, 100, "If you like our game, please rate us!");
+    popup.animator = &holder.addComponent<engine::FrameAnimator>();
+    addRateStates(*popup.animator, *box.getComponent<engine::RectTransform>(), panel);
+    okButton(box, "Rate", 80, 200, "Rate").onClick.add([&popup] {
+        popup.btnRate();
+        popup.btbnLater();
+    });
+    okButton(box, "Later", 320, 200, "Later", laterColor).onClick.add([&popup] { popup.btbnLater(); });
+    panel.setActive(false);
+    return &popup;
+}
+
+GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
+    auto& root = frame(canvas, "QuitGame", 640, 320, "Quit");
+    auto& panel = panelOf(root);
+    auto& base = animate<PopupsBase>(root);
+    auto& prompt = root.addComponent<QuitApp>();
+    prompt.message = &body(panel, 640, 70, 100);
+    auto& rateButton = ui::button(panel, "Rate", {30, 220, 180, 64}, "Rate", okColor);
+    rateButton.onClick.add([rate] {
+        if (rate) rate->btnRate();
+    });
+    rateButton.onClick.add([&prompt] { prompt.refresh(); });
+    prompt.rateObjects = {&rateButton.gameObject()};
+    auto& thanks = ui::label(panel, "Thanks", {30, 220, 180, 64}, "Thanks!", 26);
+    prompt.quitObjects = {&thanks.gameObject()};
+    ui::button(panel, "Quit", {230, 220, 180, 64}, "Quit", Color{200, 70, 70, 255}).onClick.add([&prompt] {
+        prompt.quitApp();
+    });
+    ui::button(panel, "Cancel", {430, 220, 180, 64}, "Cancel", laterColor).onClick.add([&base] { base.onClose(); });
+    root.setActive(false);
+    return &root;
+}
+
+GameObject* makeSettings(GameObject& canvas) {
+    auto& root = frame(canvas, "Settings", 600, 340, "Settings");
+    auto& panel = panelOf(root);
+    auto& base = animate<PopupsBase>(root);
+    auto& setting = root.addComponent<Setting>();
+    ui::label(panel, "MusicName", {40, 90, 160, 50}, "Music", 28, TextAnchor::MiddleLeft);
+    setting.musicSlider = &ui::slider(panel, "Music", {210, 105, 340, 20}, 1);
+    ui::label(panel, "SoundName", {40, 160, 160, 50}, "Sound", 28, TextAnchor::MiddleLeft);
+    setting.soundSlider = &ui::slider(panel, "Sound", {210, 175, 340, 20}, 1);
+    okButton(panel, "Close", 200, 250, "Close").onClick.add([&base] { base.onClose(); });
+    root.setActive(false);
+    return &root;
+}
+
+GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::string& title, const std::string& text,
+                   const char* button) {
+    auto& root = frame(canvas, name, 600, 300, title);
+    auto& panel = panelOf(root);
+    auto& base = animate<PopupsBase>(root);
+    body(panel, 600, 70, 110, text);
+    okButton(panel, button, 200, 210, button == std::string("Ok") ? "OK" : button).onClick.add([&base] {
+        base.onClose();
+    });
+    root.setActive(false);
+    return &root;
+}
+
+}  // namespace
+
+ShellPopups ShellPopups::build(GameObject& canvasRoot) {
+    ShellPopups p;
+    p.starterPack = makeNotice(canvasRoot, "StarterPack", "Starter Pack",
+                           "Equipment, rubies and no more ads - a one-day offer in the shop.", "Close");
+    p.bonus3Ruby = makeNotice(canvasRoot, "Bonus3Ruby", "Bonus",
+                          "You got " + std::to_string(AdsController::interstitialRuby) + " rubies for watching!", "Ok");
+    p.levelUp = makeLevelUp(canvasRoot);
+    p.rateUs = makeRateUs(canvasRoot);
+    p.settings = makeSettings(canvasRoot);
+    p.outOfSlot = makeOutOfSlot(canvasRoot);
+    p.enterName = makeEnterName(canvasRoot);
+    p.quitGame = makeQuitGame(canvasRoot, p.rateUs);
+    p.notification = makeNotification(canvasRoot);
+    return p;
+}
+
+}  // namespace game

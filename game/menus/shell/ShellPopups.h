@@ -1,0 +1,36 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class LevelUpPopup;
+class NotificationPopup;
+class OutOfSlotItem;
+class RateUs;
+
+/// The menu's popups, built hidden under the canvas root in the order they
+/// stack (later ones draw over earlier ones). Object paths from the root:
+///   EnterName/Panel/Name, EnterName/Panel/Ok
+///   Notification/Panel/Ok        OutOfSlot/Panel/Ok
+///   LevelUp/Group/Panel/Ok       RateUs/Panel/Box/Rate, RateUs/Panel/Box/Later
+///   QuitGame/Panel/Rate, QuitGame/Panel/Quit, QuitGame/Panel/Cancel
+///   Settings/Panel/Music, Settings/Panel/Sound, Settings/Panel/Close
+///   Bonus3Ruby/Panel/Ok          StarterPack/Panel/Close
+struct ShellPopups {
+    engine::GameObject* enterName = nullptr;
+    NotificationPopup* notification = nullptr;
+    OutOfSlotItem* outOfSlot = nullptr;
+    LevelUpPopup* levelUp = nullptr;
+    RateUs* rateUs = nullptr;
+    engine::GameObject* quitGame = nullptr;
+    engine::GameObject* settings = nullptr;
+    engine::GameObject* bonus3Ruby = nullptr;
+    engine::GameObject* starterPack = nullptr;
+
+    static ShellPopups build(engine::GameObject& canvasRoot);
+};
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/menus/shell/UIController.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "game/ads/AdsController.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Prefs.h"
+#include "game/data/Runtime.h"
+#include "game/data/SimpleTimer.h"
+#include "game/menus/levels/SelectLevel.h"
+#include "game/menus/shell/RateUs.h"
+#include "game/player/PlayerData.h"
+#include "game/services/property/PropertyManager.h"
+#include "game/sound/Setting.h"
+#include "game/sound/SoundManager.h"
+#include "game/tutorial/TutorialData.h"
+
+namespace game {
+namespace {
+
+using Key = Services::Property::IPropertyService::Key;
+
+Services::Property::IPropertyService* property() {
+    auto* manager = PropertyManager::Instance();
+    return manager ? &manager->PropertyService() : nullptr;
+}
+
+/// The popups play at the stored volumes, which the settings may change.
+void readVolumes() {
+    auto& store = Prefs::store();
+    GameConfig::soundVolume = store.getFloat(SoundManager::soundVolumeKey, 1);
+    GameConfig::musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
+}
+
+void showOnceAds() {
+    if (auto* ads = AdsController::Instance()) ads->ShowFullAdsOneTimeInGame();
+}
+
+}  // namespace
+
+void UIController::show(engine::GameObject* screen) {
+    if (screen) screen->setActive(true);
+}
+
+void UIController::onCreate() {
+    SingletonBehaviour<UIController>::onCreate();
+    readVolumes();
+    volumeListener_ = Setting::onChangeVolume.add(readVolumes);
+    if (auto* app = engine().service<engine::Application>())
+        pauseListener_ = app->onPause.add([this](bool paused) {
+            if (paused) show(_settingsPopup);
+        });
+}
+
+void UIController::onDestroy() {
+    if (auto* app = engine().service<engine::Application>()) app->onPause.remove(pauseListener_);
+    Setting::onChangeVolume.remove(volumeListener_);
+    SingletonBehaviour<UIController>::onDestroy();
+}
+
+void UIController::onStart() {
+    showOnceAds();
+    if (DataHolder::Instance()->playerData->name.empty()) show(enterName);
+    if (GameSave::isNextGame) showNextLevel();
+
+    if (DataHolder::showUpgradeItem) {
+        show(upgradeItem);
+        DataHolder::showUpgradeItem = false;
+        return;
+    }
+    if (DataHolder::showUpgradeSkill) {
+        show(upgradeSkill);
+        DataHolder::showUpgradeSkill = false;
+        return;
+    }
+    if (!DataHolder::Instance()->tutorialData->hasTutorial()) checkRate();
+    showStarterPackButton();
+    if (_noAdsButton) {
+        auto* service = property();
+        _noAdsButton->setActive(!(service && service->GetBool(Key::NoAdsBool)));
+    }
+    showOnceAds();
+}
+
+void UIController::showNextLevel() {
+    show(selectLevel);
+    auto* screen = selectLevel ? selectLevel->getComponent<SelectLevel>() : nullptr;
+    if (!screen) return;
+    screen->curLevelStack = levelStackOf(DataHolder::selectedMap, DataHolder::selectedlevel);
+    screen->setActiveMap();
+    screen->selectLevel(DataHolder::selectedlevel - 1);
+    screen->setDifficul(DataHolder::difficult);
+}
+
+void UIController::showStarterPackButton() {
+    auto* service = property();
+    if (!service || !service->HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime)) return;
+    const double left = service->GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime) -
+                        engine().clock().now();
+    if (left <= 0) {
+        service->DeleteKey(Key::EndDiscountStarterPackageWithNoAdsDateTime);
+        return;
+    }
+    if (!_starterPackageButton) return;
+    _starterPackageButton->setActive(true);
+    if (auto* timer = _starterPackageButton->getComponent<SimpleTimer>())
+        timer->SetStartTimeSeconds(static_cast<int>(std::floor(left)));
+}
+
+void UIController::checkRate() {
+    if (DataHolder::Instance()->playerData->canShowRate())
+        if (auto* rate = RateUs::Instance()) rate->onShow();
+    if (DataHolder::Instance()->willShow3Ruby) {
+        show(bonus3Ruby);
+        DataHolder::Instance()->willShow3Ruby = false;
+    }
+}
+
+void UIController::showStarterPack() { show(starterPack); }
+
+void UIController::showStarterPackAfterTut() { startRoutine(showStarterPackCor()); }
+
+engine::Routine UIController::showStarterPackCor() {
+    co_await waitUntil([this] { return !upgradePop || !upgradePop->activeInHierarchy(); });
+    co_await nextFrame();
+    if (auto* service = property())
+        service->Set(Key::EndDiscountStarterPackageWithNoAdsDateTime, engine().clock().now().addSeconds(24 * 3600.0));
+    show(starterPack);
+    showStarterPackButton();
+}
+
+void UIController::onNoAdsGranted() {
+    for (auto* object : {_starterPackageButton, starterPack, _noAdsButton})
+        if (object) object->setActive(false);
+    if (auto* service = property()) {
+        service->DeleteKey(Key::EndDiscountStarterPackageWithNoAdsDateTime);
+        service->Set(Key::NoAdsBool, true);
+    }
+}
+
+void UIController::onExtendClickFromPrePlay() { show(accessories); }
+
+engine::Routine UIController::waitToCloseAccessoriCor(std::vector<engine::GameObject*> activePanelAfters) {
+    co_await waitUntil([this] { return !accessories || !accessories->activeInHierarchy(); });
+    co_await waitSeconds(0.2);
+    for (auto* panel : activePanelAfters) show(panel);
+}
+
+void UIController::onUpdate(float) {
+    auto* input = engine().service<engine::Input>();
+    if (input && input->keyHeld("Escape")) show(quitGame);
+}
+
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "game/scenes/MainMenuScene.h"
+
+#include "engine/anim/RigCache.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiShapes.h"
+#include "game/data/SimpleTimer.h"
+#include "game/menus/counters/CountDownEnergy.h"
+#include "game/menus/counters/Counter.h"
+#include "game/menus/levels/LevelMapScreen.h"
+#include "game/menus/levels/SelectLevel.h"
+#include "game/menus/shell/MenuNavigator.h"
+#include "game/menus/shell/ShellPopups.h"
+#include "game/menus/shell/TipController.h"
+#include "game/menus/shell/UIController.h"
+#include "game/player/CounterFather.h"
+#include "game/sound/SoundManager.h"
+
+namespace game {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+
+constexpr float cameraSize = 5;
+
+/// The world behind the hero: a dusk sky over a grassy hill.
+class MenuBackdrop : public engine::Renderer {
+public:
+    void draw(engine::RenderFrame& frame) const override {
+        engine::DrawItem item;
+        item.space = engine::Space::World;
+        auto& m = item.mesh;
+        auto quad = [&m](float x0, float y0, float x1, float y1, Color top, Color bottom) {
+            const auto base = static_cast<uint32_t>(m.vertices.size());
+            m.vertices.push_back({{x0, y1}, top});
+            m.vertices.push_back({{x1, y1}, top});
+            m.vertices.push_back({{x1, y0}, bottom});
+            m.vertices.push_back({{x0, y0}, bottom});
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+        };
+        quad(-12, -2.6f, 12, cameraSize, Color{38, 52, 104, 255}, Color{226, 150, 112, 255});
+        quad(-12, -cameraSize, 12, -2.6f, Color{70, 120, 64, 255}, Color{30, 52, 34, 255});
+        frame.items.push_back(std::move(item));
+    }
+};
+
+engine::ClipPtr clip(engine::Scene& scene, const char* name) {
+    auto* library = scene.engine().service<engine::ClipLibrary>();
+    return library ? library->find(name) : nullptr;
+}
+
+void buildWorld(engine::Scene& scene) {
+    auto& cam = scene.createObject("Main Camera");
+    cam.transform().position = {0, 0, -10};
+    cam.addComponent<engine::Camera>().orthographicSize = cameraSize;
+    scene.createObject("Backdrop").addComponent<MenuBackdrop>();
+    auto& hero = scene.createObject("Hero");
+    hero.transform().position = {-4.6f, -2.7f, 0};
+    hero.transform().scale = {1.6f, 1.6f, 1};
+    auto& skeleton = hero.addComponent<engine::SkeletonAnimation>();
+    try {
+        if (auto* rigs = scene.engine().service<engine::RigCache>()) skeleton.setRig(rigs->get("hero"));
+        skeleton.play("idle", true);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("main menu hero: ") + e.what());
+    }
+}
+
+void buildSound(engine::Scene& scene) {
+    auto& object = scene.createObject("SoundManager");
+    auto& music = object.addComponent<engine::AudioSource>();
+    music.setClip(clip(scene, "musicMenu"));
+    music.setLoop(true);
+    auto& effects = object.addComponent<engine::AudioSource>();
+    auto& sound = object.addComponent<SoundManager>();
+    sound.bgAudioSource = &music;
+    sound.audioSource = &effects;
+    music.play();
+}
+
+/// A counter: a label whose object name picks the value it follows.
+engine::Text& counter(GameObject& parent, const char* name, engine::UiRect r, float size,
+                      TextAnchor align = TextAnchor::MiddleLeft) {
+    auto& text = ui::label(parent, name, r, "", size, align);
+    text.gameObject().addComponent<Counter>();
+    return text;
+}
+
+/// A currency box: caption, counter and a coloured badge.
+GameObject& currency(GameObject& bar, const char* name, const char* caption, float x, Color badge) {
+    auto& box = ui::panel(bar, name + std::string("Box"), {x, 12, 170, 52}, Color{20, 24, 40, 220}).gameObject();
+    auto& dot = ui::panel(box, "Badge", {8, 10, 32, 32}, badge);
+    dot.sprite = engine::builtinSprite("circle");
+    ui::label(box, "Caption", {46, 2, 120, 18}, caption, 16, TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
+    counter(box, name, {46, 18, 120, 32}, 24);
+    return box;
+}
+
+void buildTopBar(GameObject& canvas, UIController& shell) {
+    auto& bar = ui::panel(canvas, "TopBar", {0, 0, 1280, 76}, Color{14, 18, 32, 230}).gameObject();
+    counter(bar, "nameinbg", {20, 6, 380, 34}, 26).bold = true;
+    auto& track = ui::panel(bar, "ExpTrack", {20, 46, 300, 18}, Color{40, 44, 58, 255});
+    auto& fill = ui::node(track.gameObject(), "ExpSlider", {0, 0, 300, 18});
+    auto& fillImage = fill.addComponent<engine::Image>();
+    fillImage.color = Color{90, 170, 250, 255};
+    fillImage.type = engine::Image::Type::Filled;
+    fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage.fillOrigin = engine::Image::OriginLeft;
+    fill.addComponent<Counter>();
+    counter(bar, "Exp", {330, 40, 80, 30}, 20);
+
+    auto& energy = currency(bar, "Energy", "ENERGY", 430, Color{90, 220, 120, 255});
+    auto& countDown = ui::label(energy, "CountDown", {100, 18, 66, 32}, "", 16, TextAnchor::MiddleRight,
+                                Color{160, 230, 170, 255});
+    energy.addComponent<CountDownEnergy>(&countDown);
+    currency(bar, "Gold", "GOLD", 610, Color{250, 200, 60, 255});
+    currency(bar, "Ruby", "RUBY", 790, Color{240, 70, 110, 255});
+    currency(bar, "Skip", "SKIP", 970, Color{150, 120, 240, 255});
+    auto& settings = ui::button(bar, "Settings", {1156, 10, 110, 56}, "Settings", Color{90, 96, 120, 255}, 20);
+    settings.onClick.add([&shell] {
+        if (shell._settingsPopup) shell._settingsPopup->setActive(true);
+    });
+}
+
+void buildStats(GameObject& canvas) {
+    auto& box = ui::panel(canvas, "HeroStats", {40, 600, 440, 56}, Color{14, 18, 32, 200}).gameObject();
+    const char* names[] = {"hp", "atk", "def"};
+    const char* captions[] = {"HP", "ATK", "DEF"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 14.f + i * 142;
+        ui::label(box, captions[i] + std::string("Name"), {x, 8, 50, 40}, captions[i], 20, TextAnchor::MiddleLeft,
+                  Color{190, 196, 220, 255});
+        counter(box, names[i], {x + 52, 8, 86, 40}, 24);
+    }
+}
+
+/// The big play button and one button per other screen; screens that are
+/// not in the game yet show locked.
+void buildMenuButtons(GameObject& canvas, UIController& shell) {
+    auto& menu = ui::node(canvas, "Menu", {560, 110, 680, 470});
+    ui::button(menu, "Play", {0, 0, 680, 150}, "PLAY", Color{220, 120, 40, 255}, 54).onClick.add([&shell] {
+        if (shell.selectLevel) shell.selectLevel->setActive(true);
+    });
+    const char* screens[] = {"Inventory", "Upgrade", "Skills", "Chests", "Market", "Gifts", "Missions", "Shop"};
+    for (int i = 0; i < 8; ++i) {
+        const engine::UiRect r{(i % 4) * 172.f, 170.f + (i / 4) * 120, 164, 108};
+        auto& b = ui::button(menu, screens[i], r, screens[i], Color{60, 72, 110, 255}, 24);
+        b.interactable = false;
+        ui::label(b.gameObject(), "Lock", {0, 70, 164, 30}, "locked", 18, TextAnchor::MiddleCenter,
+                  Color{200, 200, 210, 200});
+    }
+    auto& noAds = ui::button(menu, "NoAds", {0, 420, 330, 50}, "No Ads", Color{60, 72, 110, 255}, 22);
+    noAds.interactable = false;  // sold by the shop
+    shell._noAdsButton = &noAds.gameObject();
+    noAds.gameObject().setActive(false);
+    auto& pack = ui::button(menu, "StarterPack", {350, 420, 330, 50}, "", Color{200, 80, 160, 255}, 22);
+    auto& timerText = *pack.gameObject().find("Label")->getComponent<engine::Text>();
+    auto& timer = pack.gameObject().addComponent<SimpleTimer>();
+    timer._timeText = &timerText;
+    timer._formatString = "Starter Pack {0}";
+    pack.onClick.add([&shell] { shell.showStarterPack(); });
+    shell._starterPackageButton = &pack.gameObject();
+    pack.gameObject().setActive(false);
+}
+
+void buildTip(GameObject& parent, engine::UiRect r, float size) {
+    auto& text = ui::label(parent, "Tip", r, "", size, TextAnchor::MiddleCenter, Color{240, 236, 210, 255});
+    text.gameObject().addComponent<TipController>(&text);
+}
+
+/// The keyboard and gamepad focus: a gold frame drawn over everything.
+void buildNavigation(engine::Scene& scene, GameObject& canvas) {
+    auto& frameObject = ui::node(canvas, "Focus", {0, 0, 100, 100});
+    auto& frame = frameObject.addComponent<engine::Image>();
+    frame.sprite = engine::makeSprite("focus", {100, 100}, [](std::vector<engine::Vertex>& out, const engine::UiRect& r,
+                                                             Color tint) {
+        const Color clear{0, 0, 0, 0};
+        const Color gold{255, 214, 80, static_cast<uint8_t>(tint.a)};
+        engine::ui_shapes::roundedRect(out, r, 14, clear, clear, 5, gold);
+    });
+    frame.raycastTarget = false;
+    frameObject.setActive(false);
+    scene.createObject("MenuNavigator").addComponent<MenuNavigator>(canvas, frame);
+}
+
+}  // namespace
+
+void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
+    buildWorld(scene);
+    buildSound(scene);
+    scene.createObject("CounterFather").addComponent<CounterFather>();
+
+    auto& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    auto& shellObject = scene.createObject("UIController");
+    auto& shell = shellObject.addComponent<UIController>();
+
+    buildTopBar(canvas, shell);
+    buildStats(canvas);
+    buildMenuButtons(canvas, shell);
+    buildTip(canvas, {40, 676, 1200, 36}, 20);
+
+    SelectLevel& levels = buildLevelMap(canvas, assets);
+    shell.selectLevel = &levels.gameObject();
+    shell.prePlay = levels.prePlay;
+    // The loading screen into a battle shows a tip above its progress bar.
+    if (auto* loading = canvas.find("Loading")) buildTip(*loading, {40, 470, 1200, 60}, 26);
+
+    const ShellPopups popups = ShellPopups::build(canvas);
+    shell.enterName = popups.enterName;
+    shell.outSlotItem = popups.outOfSlot;
+    shell.quitGame = popups.quitGame;
+    shell.bonus3Ruby = popups.bonus3Ruby;
+    shell.starterPack = popups.starterPack;
+    shell._settingsPopup = popups.settings;
+    buildNavigation(scene, canvas);
+}
+
+}  // namespace game

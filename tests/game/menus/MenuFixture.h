@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/player/PlayerData.h"
+#include "game/scenes/MainMenuScene.h"
+#include "tests/game/GameFixture.h"
+
+/// A run whose "MainMenu" is the real menu. Set up the player's state,
+/// then openMenu() builds the menu and runs its first frame.
+class MenuFixture : public GameFixture {
+protected:
+    void openMenu() {
+        auto& scenes = game().engine().scenes();
+        scenes.registerScene("MainMenu", [this](engine::Scene& s) { game::buildMainMenuScene(s, game().assets()); });
+        scenes.loadScene("MainMenu");
+        step();
+    }
+    /// Runs the game loop for `seconds` (one frame by default).
+    void step(double seconds = engine::Time::fixedStep) { game().run(seconds); }
+
+    game::PlayerData& player() { return *data().playerData; }
+
+    engine::GameObject& object(const std::string& path) {
+        auto* found = game().engine().scenes().activeScene()->find(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+    std::string text(const std::string& path) { return object(path).getComponent<engine::Text>()->text; }
+    bool press(const std::string& path) { return object(path).getComponent<engine::Button>()->press(); }
+};

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/result/GameResult.h"
+#include "game/data/DataHolder.h"
+#include "game/items/GetScrollItemById.h"
+#include "game/items/Inventory.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/player/PlayerData.h"
+#include "tests/game/menus/LevelMapFixture.h"
+
+using game::DataHolder;
+using game::GameSave;
+using game::PrePlay;
+
+namespace {
+
+class PrePlayTest : public LevelMapFixture {
+  protected:
+    game::PlayerData& player() { return *data().playerData; }
+    game::DataHolder& holder() { return data(); }
+    /// Opens the sheet of level `level` of map 1 from the map.
+    void openLevel(int level) {
+        openMap();
+        map_->selectLevel(level - 1);
+    }
+    const game::LevelData& level(const std::string& name) {
+        return *game().assets().level(game::LevelData::assetPath(name));
+    }
+};
+
+TEST_F(PrePlayTest, SheetShowsTheLevelsDropsBonusesAndMode) {
+    openLevel(1);
+    const auto& data = level("1-1");
+    EXPECT_EQ(sheet_->name->text, "1-1");
+    EXPECT_EQ(sheet_->des->text, data.description);
+    EXPECT_EQ(sheet_->goldBonus->text, std::to_string(data.gold));
+    EXPECT_EQ(sheet_->expBonus->text, std::to_string(data.exp));
+    EXPECT_TRUE(sheet_->modeTitles[0]->activeSelf());
+    EXPECT_FALSE(sheet_->modeTitles[1]->activeSelf());
+
+    // Materials: each id once, in order of first appearance over the three arrays.
+    std::vector<int> ids;
+    for (const auto* turn : {&data.materialTurn1, &data.materialTurn2, &data.materialTurn3})
+        for (size_t i = 0; i < turn->size(); i += 2)
+            if (std::find(ids.begin(), ids.end(), (*turn)[i]) == ids.end()) ids.push_back((*turn)[i]);
+    const auto& materials = holder().mainItemsDefine->resourceItem;
+    for (size_t k = 0; k < sheet_->materialNames.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(sheet_->materialNames[k]->gameObject().activeSelf(), k < ids.size());
+        if (k < ids.size()) {
+            EXPECT_EQ(sheet_->materialNames[k]->text, materials[ids[k] - 1].name);
+        }
+    }
+    // Scrolls name the equipment they make.
+    for (size_t i = 0; i < sheet_->scrollNames.size(); ++i) {
+        ASSERT_EQ(sheet_->scrollNames[i]->gameObject().activeSelf(), i < data.scroll.size());
+        if (i >= data.scroll.size()) continue;
+        const auto* scroll = holder().mainItemsDefine->getScrollByCode(
+            game::GetScrollItemById::getInstance().at(data.scroll[i]));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(sheet_->scrollNames[i]->text,
+                  holder().mainItemsDefine->getMainByCode(scroll->codeProduct)->name);
+    }
+}
+
+TEST_F(PrePlayTest, SkipNeedsAStarredRecordAtTheDifficulty) {
+    openLevel(1);  // the seed record of 1-1 has no star
+    EXPECT_FALSE(sheet_->skipButton->interactable);
+    win("1-1", 1);
+    openLevel(1);
+    EXPECT_TRUE(sheet_->skipButton->interactable);
+}
+
+TEST_F(PrePlayTest, NeverWonLevelCannotBeSkippedByAnyCaller) {
+    openLevel(1);
+    const int skips = player().skip;
+    sheet_->onSkipClick(false);
+    EXPECT_EQ(sheet_->lastResult, PrePlay::Result::SkipLocked);
+    EXPECT_EQ(player().skip, skips);
+    EXPECT_FALSE(sheet_->gameResult->popup->activeSelf());
+}
+
+TEST_F(PrePlayTest, PlayPaysTenEnergyCountsAndStartsLoading) {
+    openLevel(1);
+    const int energy = player().energy, plays = player().playCount;
+    sheet_->play();
+    EXPECT_EQ(sheet_->lastResult, PrePlay::Result::Loading);
+    EXPECT_EQ(player().energy, energy - 10);
+    EXPECT_EQ(player().playCount, plays + 1);
+    EXPECT_TRUE(sheet_->canvasLoading->activeSelf());
+}
+
+TEST_F(PrePlayTest, PlayWithNineEnergyWarnsAndSpendsNothing) {
+    openLevel(1);
+    player().energy = 9;
+    const int plays = player().playCount;
+    sheet_->play();
+    EXPECT_EQ(player().energy, 9);
+    EXPECT_EQ(player().playCount, plays);
+    EXPECT_TRUE(sheet_->notEnoughtStamina->activeSelf());
+    EXPECT_FALSE(sheet_->canvasLoading->activeSelf());
+}
+
+TEST_F(PrePlayTest, FullInventoryWarnsAndIgnoreGoesOnWithTheInterruptedAction) {
+    openLevel(1);
+    data().inventory->currentOpenSlotResource =
+        static_cast<int>(data().inventory->resourceItems.size() + data().inventory->scrollItems.size()) + 2;
+    const int energy = player().energy;
+    sheet_->play();
+    EXPECT_EQ(sheet_->checkSlotFrom, "PLAY");
+    EXPECT_TRUE(sheet_->outSlotItems->activeSelf());
+    EXPECT_EQ(player().energy, energy);
+    sheet_->onIgnore();
+    EXPECT_FALSE(sheet_->outSlotItems->activeSelf());
+    EXPECT_EQ(player().energy, energy - 10);
+    EXPECT_TRUE(sheet_->canvasLoading->activeSelf());
+
+    win("1-1", 2);
+    openLevel(1);
+    const int skips = player().skip;
+    sheet_->onSkipClick(true);
+    EXPECT_EQ(sheet_->checkSlotFrom, "SKIP");
+    EXPECT_EQ(player().skip, skips);
+    sheet_->onIgnore();
+    EXPECT_EQ(sheet_->lastResult, PrePlay::Result::Skipped);
+    EXPECT_EQ(player().skip, skips - 1);
+}
+
+TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
+    win("1-1", 2);
+    openLevel(1);
+    const auto& data = level("1-1");
+    const int energy = player().energy, skips = player().skip;
+    sheet_->onSkipClick(true);
+    ASSERT_EQ(sheet_->lastResult, PrePlay::Result::Skipped);
+    EXPECT_EQ(player().energy, energy);
+    EXPECT_EQ(player().skip, skips - 1);
+    EXPECT_EQ(GameSave::levelName, "1-1");
+
+    std::array<int, 12> expected{};
+    for (const auto* turn : {&data.materialTurn1, &data.materialTurn2, &data.materialTurn3})
+        for (size_t i = 0; i < turn->size(); i += 2) expected[(*turn)[i] - 1] += (*turn)[i + 1];
+    EXPECT_EQ(GameSave::itemsEat, expected);
+
+    ASSERT_NE(sheet_->gameResult, nullptr);
+    ASSERT_EQ(sheet_->gameResult->itemEat.size(), 1u);
+    std::vector<std::string> candidates;
+    for (int id : data.scroll) candidates.push_back(game::GetScrollItemById::getInstance().at(id));
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), sheet_->gameResult->itemEat[0]),
+              candidates.end());
+    EXPECT_GE(GameSave::getCoin, 2);
+    EXPECT_TRUE(sheet_->gameResult->popup->activeSelf());
+}
+
+TEST_F(PrePlayTest, SkipWithoutTicketWarns) {
+    win("1-1", 2);
+    openLevel(1);
+    player().skip = 0;
+    sheet_->onSkipClick(true);
+    EXPECT_EQ(sheet_->lastResult, PrePlay::Result::NotEnoughSkip);
+    EXPECT_TRUE(sheet_->notEnoughtSkip->activeSelf());
+    EXPECT_EQ(player().skip, 0);
+}
+
+TEST_F(PrePlayTest, MissingLevelKeepsTheSheetAsItWas) {
+    openLevel(1);
+    DataHolder::selectedMap = 9;
+    sheet_->init();
+    EXPECT_EQ(sheet_->name->text, "1-1");
+}
+
+TEST_F(PrePlayTest, WatchedVideoGrantsTheBonusAndHidesItsButton) {
+    openLevel(1);
+    game().run(3);  // the house video loads
+    sheet_->watchVideo();
+    game().run(7);  // and plays to its end
+    EXPECT_TRUE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(sheet_->watchVideoBtn->activeSelf());
+    EXPECT_FALSE(sheet_->vidNotReady->activeSelf());
+    // Opening the map again clears the bonus, and the offer is back.
+    openLevel(1);
+    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+    EXPECT_TRUE(sheet_->watchVideoBtn->activeSelf());
+}
+
+}  // namespace
