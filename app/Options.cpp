@@ -78,6 +78,12 @@ Options Options::parse(int argc, char** argv) {
                 throw std::invalid_argument("--window-size wants WIDTHxHEIGHT, got " + text);
             o.windowWidth = w;
             o.windowHeight = h;
+        } else if (arg == "--play") {
+            const std::string level = value(), difficulty = value();
+            o.play = LevelChoice::parse(level, difficulty);
+            if (!o.play)
+                throw std::invalid_argument("--play wants a level and a difficulty (0, 1, 2), got " + level + " " +
+                                            difficulty);
         } else if (arg == "--exec") {
             o.script = value();
         } else {

@@ -5,13 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "app/LevelChoice.h"
 #include "engine/core/DateTime.h"
 
 namespace app {
 
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
-///             [--dev] [--headless] [--exec SCRIPT] [--window-size WxH]
+///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
+///             [--window-size WxH]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -21,6 +23,7 @@ struct Options {
     bool headless = false;
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;  // "-" reads standard input
+    std::optional<LevelChoice> play;     // start straight in this level, as its play button would
 
     /// Throws std::invalid_argument with a one-line message for a bad option.
     static Options parse(int argc, char** argv);

@@ -7,8 +7,11 @@
 
 #include "app/Console.h"
 #include "app/Options.h"
+#include "app/PlayLaunch.h"
 #include "engine/core/Application.h"
+#include "game/battle/LevelData.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #ifdef TW_WITH_SDL
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -21,8 +24,19 @@ std::string readScript(const std::string& script) {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
+// --play: the level started as its pre-play's play button would, before
+// any script; a refusal leaves the player in the menu.
+void playFromCommandLine(app::Console& console, const app::Options& options) {
+    if (!options.play) return;
+    auto& run = console.game();
+    if (!run.assets().level(game::LevelData::assetPath(options.play->name())))
+        throw std::invalid_argument("--play: no such level: " + options.play->name());
+    if (auto refusal = app::startLevel(run, *options.play)) std::cerr << "tarrowind: --play: " << *refusal << "\n";
+}
+
 int runHeadless(const app::Options& options) {
     app::Console console(options, std::cout);
+    playFromCommandLine(console, options);
     if (options.script) console.runScript(readScript(*options.script));
     return 0;
 }
@@ -49,6 +63,7 @@ int runWindow(const app::Options& options) {
     engine::SdlPlatform window({options.windowWidth, options.windowHeight});
     app::Frontend frontend{&window, [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
     app::Console console(options, std::cout, frontend);
+    playFromCommandLine(console, options);
     // A script runs in the window (for screenshots under the offscreen
     // driver) and ends the run; without one the player plays.
     if (options.script) {

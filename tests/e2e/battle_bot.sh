@@ -20,3 +20,11 @@ echo "$out" | grep -q '^{"level":"1-1","difficulty":0,"result":"Lose",.*"heroHp"
 out=$("$TARROWIND" --headless --data-dir "$WORK/poor" --clock 2026-12-20T10:00:00 \
     --exec 'call PlayerData.addEnergy -95; battle 1-1 0 idle' 2>"$WORK/stderr") || fail "exit $?: $(cat "$WORK/stderr")"
 [ "$out" = $'ok\nerror: NOT_ENOUGHT_ENERGY' ] || fail "refusal: $out"
+
+# --play starts the level as its play button would, before the script.
+out=$("$TARROWIND" --headless --data-dir "$WORK/play" --clock 2026-12-20T10:00:00 --play 1-2 1 \
+    --exec 'setint theFirstGamePlay 1; wait 2; tree' 2>"$WORK/stderr") || fail "exit $?: $(cat "$WORK/stderr")"
+echo "$out" | grep -q '^GameManager ' || fail "--play did not open the battle: $out"
+"$TARROWIND" --headless --data-dir "$WORK/play" --play 3-1 0 2>/dev/null && fail "--play 3-1 accepted"
+"$TARROWIND" --headless --data-dir "$WORK/play" --play 1-1 2>/dev/null && fail "--play without a difficulty accepted"
+exit 0
