@@ -17,6 +17,7 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/hero/HeroBuilder.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
@@ -84,49 +85,13 @@ void buildCamera(engine::Scene& scene, GameManager& gm) {
     gm._animatorCamera = &shaker;
 }
 
+// The hero starts in turn 1's section, left of the start box.
 void buildHero(engine::Scene& scene, GameManager& gm) {
-    auto& root = scene.createObject("Hero");
-    root.setTag("hero");
-    box(root, {1, 2}, {0, 1});
-    auto& hero = root.addComponent<Hero>();
+    Hero& hero = game::buildHero(scene, {0, 0, 0});
     hero._gameManager = &gm;
-    hero._audio = &root.addComponent<engine::AudioSource>();
-    hero._audioSourceHitObj = &root.addComponent<engine::AudioSource>();
-    hero._audioSoundImpact = &root.addComponent<engine::AudioSource>();
-    hero._audioSoundImpact->setClip(clip(scene, "hit"));
-    hero._audioGame.attack = clip(scene, "swordSwing");
-    hero._audioGame.jump = clip(scene, "jump");
-    hero._audioGame.die = clip(scene, "heroDeath");
-    hero._audioGame.hit1 = clip(scene, "heroHurt1");
-    hero._audioGame.hit2 = clip(scene, "heroHurt2");
-    hero._audioGame.hit3 = clip(scene, "heroHurt3");
-    hero._audioGame.aura = clip(scene, "magicSkill");
-    hero._audioGame.solray = clip(scene, "laser");
-    hero._audioGame.novaorb = clip(scene, "explosion");
-
-    auto& art = root.createChild("Art");
-    auto& skeleton = art.addComponent<engine::SkeletonAnimation>();
-    if (auto* rigs = scene.engine().service<engine::RigCache>()) skeleton.setRig(rigs->get("hero"));
-    auto& anim = art.addComponent<HeroAnimationsControl>();
-    anim.state = &skeleton;
-    anim.hero = &hero;
-    anim._gameManager = &gm;
-    auto attackBox = [&](const char* name, const char* tag, engine::Vec2 size, engine::Vec2 offset) {
-        auto& b = root.createChild(name);
-        b.setTag(tag);
-        box(b, size, offset);
-        b.setActive(false);
-        hero.allBoxAttack.push_back(&b);
-        return &b;
-    };
-    anim.boxFake = attackBox("BoxAttack", "heroAtt", {1.8f, 1.6f}, {1.1f, 1});
-    anim.boxLand = attackBox("BoxLand", "heroAtt", {3, 1}, {0, 0.5f});
-    anim.boxRotation = attackBox("BoxRotation", "tornado", {3.5f, 2}, {0, 1});
-    hero.animations = &anim;
-    hero.dieEffectPar = &shape(scene, &root, "dieEffect", {0, 1, 0}, {2, 2}, 0xC0303080, 4);
-    hero.dieEffectPar->setActive(false);
+    hero.animations->_gameManager = &gm;
     gm.hero = &hero;
-    if (gm.cam) gm.cam->target = &root;
+    if (gm.cam) gm.cam->target = &hero.gameObject();
 }
 
 void buildSound(engine::Scene& scene, engine::GameObject& root, GameManager& gm) {
