@@ -1,6 +1,8 @@
 #include "game/scenes/GalleryScene.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "engine/anim/RigCache.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -148,16 +150,17 @@ void addIcons(engine::GameObject& strip) {
 // Five numbers, one in each digit palette.
 void addDigits(engine::GameObject& strip) {
     using Show = void (Set_number_show::*)(int);
-    const Show palettes[] = {&Set_number_show::set_num, &Set_number_show::set_numRed, &Set_number_show::set_numGreen,
-                             &Set_number_show::set_numGold, &Set_number_show::set_numPink};
-    for (int p = 0; p < 5; ++p) {
+    static constexpr std::array<Show, 5> palettes{&Set_number_show::set_num, &Set_number_show::set_numRed,
+                                                  &Set_number_show::set_numGreen, &Set_number_show::set_numGold,
+                                                  &Set_number_show::set_numPink};
+    for (int p = 0; p < static_cast<int>(palettes.size()); ++p) {
         auto& row = ui::node(strip, "Digits", {470, 34.f + p * 38, 150, 34});
         auto& show = row.addComponent<Set_number_show>();
         for (int d = 0; d < 5; ++d) {
             auto& slot = ui::node(row, "Digit", {d * 26.f, 0, 24, 34}).addComponent<engine::Image>();
             show.Num.push_back(&slot);
         }
-        (show.*palettes[p])(1000 * p + 2468 + p * 1111);
+        std::invoke(palettes[static_cast<size_t>(p)], show, 1000 * p + 2468 + p * 1111);
     }
 }
 

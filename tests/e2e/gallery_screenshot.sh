@@ -3,7 +3,7 @@
 # compresses to a few kilobytes, a full one to far more.
 . "$(dirname "$0")/lib.bash"
 
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$TARROWIND" --data-dir "$WORK/save" --window-size 1280x720 \
+in_window --data-dir "$WORK/save" --window-size 1280x720 \
     --exec "scene Gallery; wait 1; screenshot $WORK/gallery.png" \
     >"$WORK/out" 2>"$WORK/err" || fail "exit $?: $(cat "$WORK/err")"
 [ -s "$WORK/gallery.png" ] || fail "no screenshot written"

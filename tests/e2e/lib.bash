@@ -17,3 +17,11 @@ $expected
 got:
 $actual"
 }
+
+# in_window args... : runs the game in an offscreen window. The offscreen
+# video driver loads Mesa's EGL and unloads it at exit, and the leak checker
+# of a sanitizer build cannot attribute Mesa's own unfreed allocations, so it
+# is switched off for these runs only (headless runs keep it).
+in_window() {
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$TARROWIND" "$@"
+}

@@ -9,6 +9,8 @@
 
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/data/DataHolder.h"
 
 /// A whole run of the game on a fixed clock and a fresh data folder: the
@@ -38,6 +40,14 @@ protected:
         run_ = std::make_unique<app::GameRun>(options, std::make_unique<engine::FixedClock>(at));
     }
     void restart() { start(run_->engine().clock().now()); }
+    /// Start-up arrives in the main menu, whose arrival tries the run's
+    /// one-time interstitial and whose objects are singletons; tests of the
+    /// parts on their own swap it for an empty scene before its first frame.
+    void leaveMenu() {
+        auto& scenes = run_->engine().scenes();
+        if (!scenes.hasScene("Empty")) scenes.registerScene("Empty", [](engine::Scene&) {});
+        scenes.loadScene("Empty");
+    }
 
     app::GameRun& game() { return *run_; }
     engine::PrefStore& store() { return run_->store(); }

@@ -24,6 +24,7 @@ class ResultTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        leaveMenu();
         HighScore::reset();  // the records of an earlier run's store
         auto& scene = *game().engine().scenes().activeScene();
         result = &scene.createObject("Result").addComponent<GameResult>();

@@ -53,9 +53,7 @@ TEST_F(LevelsQaTest, SkipPrintsWhatItPays) {
 }
 
 TEST_F(LevelsQaTest, NoMenuNoMap) {
-    auto& scenes = game().engine().scenes();
-    scenes.registerScene("NoMenu", [](engine::Scene&) {});
-    scenes.loadScene("NoMenu");
+    leaveMenu();
     EXPECT_EQ(refusal("SelectLevel.setDifficul", {"0"}), "NO_LEVEL_MAP");
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/Application.h"
 #include "game/ads/AdsController.h"
-#include "engine/core/Engine.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/player/PlayerData.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
@@ -23,15 +22,6 @@ protected:
         GameFixture::SetUp();
         leaveMenu();
         game().run(0.1);  // the components start
-    }
-
-    /// Start-up arrives in the main menu, which tries this run's one-time
-    /// interstitial; these tests drive the services on their own, so they
-    /// swap the menu for an empty scene before its first frame.
-    void leaveMenu() {
-        auto& scenes = game().engine().scenes();
-        scenes.registerScene("NoMenu", [](engine::Scene&) {});
-        scenes.loadScene("NoMenu");
     }
     void restartWithoutMenu() {
         restart();
