@@ -1,21 +1,43 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <atomic>
+#include <memory>
+
 #include "engine/audio/SynthRecipe.h"
 
 namespace engine {
 
 ClipLibrary::ClipLibrary() : start_(std::chrono::steady_clock::now()) {
-    // Every recipe renders on its own thread: the pieces are independent and
-    // the longest one sets how soon the whole set is ready.
-    for (const auto* recipes : {&effectRecipes(), &musicRecipes()}) {
-        for (const SynthRecipe& recipe : *recipes) {
-            auto build = recipe.build;
-            clips_.emplace(recipe.name, std::async(std::launch::async, [build] {
-                                            return std::make_shared<const AudioClip>(build());
-                                        }).share());
-            names_.emplace_back(recipe.name);
-        }
+    render(musicRecipes(), musicThreads);
+    render(effectRecipes(), effectThreads);
+}
+
+ClipLibrary::~ClipLibrary() {
+    for (auto& worker : workers_) worker.wait();
+}
+
+// `threads` workers take the recipes in order, one at a time: a clip holds
+// float tracks while it renders, so rendering every clip at once would cost
+// more memory than all the finished clips together.
+void ClipLibrary::render(const std::vector<SynthRecipe>& recipes, int threads) {
+    struct Pending {
+        const SynthRecipe* recipe;
+        std::promise<ClipPtr> clip;
+    };
+    auto pending = std::make_shared<std::vector<Pending>>();
+    for (const SynthRecipe& recipe : recipes) {
+        pending->push_back({&recipe, {}});
+        clips_.emplace(recipe.name, pending->back().clip.get_future().share());
+        names_.emplace_back(recipe.name);
     }
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (int i = 0; i < threads; ++i)
+        workers_.push_back(std::async(std::launch::async, [pending, next] {
+            for (std::size_t k; (k = next->fetch_add(1)) < pending->size();) {
+                Pending& piece = (*pending)[k];
+                piece.clip.set_value(std::make_shared<const AudioClip>(piece.recipe->build()));
+            }
+        }));
 }
 
 ClipPtr ClipLibrary::find(std::string_view name) const {

@@ -60,14 +60,16 @@ AudioClip SynthSequencer::render(std::string name, float peak) const {
     const float scale = loudest > 0 ? peak / loudest : 0;
     // The last 50 ms of a piece without loop fade out, so it never ends on a click.
     const std::size_t fade = loop_ ? 0 : std::min<std::size_t>(frames_, AudioClip::sampleRate / 20);
-    std::vector<float> samples(frames_ * 2);
+    // Straight to 16-bit: a float copy of a whole piece would double what
+    // the music costs while it is made.
+    std::vector<int16_t> pcm(frames_ * 2);
     for (std::size_t i = 0; i < frames_; ++i) {
         const std::size_t left = frames_ - i;
         const float f = left <= fade ? static_cast<float>(left - 1) / static_cast<float>(fade) : 1.0f;
-        samples[2 * i] = left_[i] * scale * f;
-        samples[2 * i + 1] = right_[i] * scale * f;
+        pcm[2 * i] = AudioClip::toPcm16(left_[i] * scale * f);
+        pcm[2 * i + 1] = AudioClip::toPcm16(right_[i] * scale * f);
     }
-    return AudioClip(std::move(name), 2, std::move(samples));
+    return AudioClip::fromPcm16(std::move(name), 2, std::move(pcm));
 }
 
 }  // namespace engine
