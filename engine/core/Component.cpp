@@ -32,11 +32,17 @@ void Component::refreshEnabled() {
     if (!created_ || finished_ || owner_->destroyed()) return;
     const bool want = isActiveAndEnabled();
     if (want == live_) return;
-    live_ = want;
+    setLive(want);
     if (want)
         onEnable();
     else
         onDisable();
+}
+
+void Component::setLive(bool live) {
+    if (awaitsStart()) --scene().awaitingStart_;
+    live_ = live;
+    if (awaitsStart()) ++scene().awaitingStart_;
 }
 
 int Component::startRoutine(Routine routine) {

@@ -107,6 +107,9 @@ private:
     /// what the component was last told; stops routines when the object
     /// went inactive.
     void refreshEnabled();
+    /// Sets live_, keeping the scene's count of components awaiting onStart.
+    void setLive(bool live);
+    bool awaitsStart() const { return live_ && !started_; }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

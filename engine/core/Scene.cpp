@@ -98,7 +98,8 @@ void Scene::update(float dt) {
     if (dormant_) return;
     Busy busy(*this);
     walk_ = ++lastWalk_;
-    for (size_t i = 0; i < roots_.size(); ++i) startPass(*roots_[i]);
+    if (awaitingStart_ > 0)
+        for (size_t i = 0; i < roots_.size(); ++i) startPass(*roots_[i]);
     for (size_t i = 0; i < roots_.size(); ++i) updatePass(*roots_[i], dt);
     scheduler_.run();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->step(dt);
@@ -111,6 +112,7 @@ void Scene::startPass(GameObject& object) {
         auto& c = *object.components_[i];
         if (c.started_ || !c.live_ || c.bornInWalk_ == walk_ || object.destroyed_) continue;
         c.started_ = true;
+        --awaitingStart_;
         c.onStart();
     }
     for (size_t i = 0; i < object.children_.size(); ++i) startPass(*object.children_[i]);
@@ -144,7 +146,7 @@ void Scene::destroyNow(GameObject& object) {
             c.stopAllRoutines();
             c.cancelAllInvokes();
             if (!c.live_) continue;
-            c.live_ = false;
+            c.setLive(false);
             c.onDisable();
         }
     for (auto* o : all)
@@ -200,6 +202,11 @@ void Scene::adopt(Scene& from, GameObject& root) {
         owned_.emplace(o, std::move(from.owned_.at(o)));
         from.owned_.erase(o);
         o->scene_ = this;
+        for (const auto& c : o->components_)
+            if (c->awaitsStart()) {
+                --from.awaitingStart_;
+                ++awaitingStart_;
+            }
     }
     from.scheduler_.transfer([&](const Component& c) { return moving.count(&c.gameObject()) > 0; }, scheduler_);
     roots_.push_back(&root);

@@ -111,6 +111,7 @@ private:
     int busy_ = 0;
     bool draining_ = false;
     uint64_t walk_ = 0;       // id of the running walk, 0 when not walking
+    int awaitingStart_ = 0;   // live components not yet started: the start pass is skipped at 0
     uint64_t lastWalk_ = 0;
     Scheduler scheduler_;
 };

@@ -55,6 +55,15 @@ TEST_F(Scenes, LoadDestroysOldObjectsButKeepsDontDestroyOnLoadOnes) {
     EXPECT_EQ(scenes.findComponent<Marker>()->id, "menu-keeper");
 }
 
+TEST_F(Scenes, AKeptObjectNotYetStartedStartsInThePersistentScene) {
+    Scene& menu = scenes.loadScene("Menu");
+    menu.find("Keeper")->createChild("Late").addComponent<Recorder>(log, "late").gameObject().dontDestroyOnLoad();
+    scenes.loadScene("Play");   // before any frame: "late" has not started yet
+    take();
+    steps(1);
+    EXPECT_THAT(take(), ElementsAre("late.start", "late.update", "hero.start", "hero.update"));
+}
+
 TEST_F(Scenes, LoadFromInsideAnUpdateUnloadsTheOldSceneAfterItsWalk) {
     scenes.loadScene("Menu").find("Title")->getComponent<Recorder>()->onUpdateHook = [&](Recorder&) {
         scenes.loadScene("Play");
