@@ -33,6 +33,17 @@ struct MeshItem {
     /// Three per triangle; empty: the vertices themselves are the triangle
     /// list, three at a time.
     std::vector<uint32_t> indices;
+
+    /// Adds the rectangle x0..x1, y0..y1 (y up) shaded from `top` at y1 to
+    /// `bottom` at y0, as two indexed triangles.
+    void addGradientQuad(float x0, float y0, float x1, float y1, Color top, Color bottom) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.push_back({{x0, y1}, top});
+        vertices.push_back({{x1, y1}, top});
+        vertices.push_back({{x1, y0}, bottom});
+        vertices.push_back({{x0, y0}, bottom});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    }
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -59,18 +59,10 @@ public:
         engine::DrawItem item;
         item.space = engine::Space::World;
         auto& m = item.mesh;
-        auto quad = [&m](float x0, float y0, float x1, float y1, Color top, Color bottom) {
-            const auto base = static_cast<uint32_t>(m.vertices.size());
-            m.vertices.push_back({{x0, y1}, top});
-            m.vertices.push_back({{x1, y1}, top});
-            m.vertices.push_back({{x1, y0}, bottom});
-            m.vertices.push_back({{x0, y0}, bottom});
-            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
-        };
         const float top = cameraY + cameraSize, bottom = cameraY - cameraSize;
-        quad(-12, -0.2f, 12, top, Color{44, 62, 110, 255}, Color{214, 140, 120, 255});
-        quad(-12, bottom, 12, -0.2f, Color{92, 84, 96, 255}, Color{40, 36, 48, 255});
-        quad(-12, -0.35f, 12, -0.2f, Color{140, 128, 138, 255}, Color{92, 84, 96, 255});
+        m.addGradientQuad(-12, -0.2f, 12, top, Color{44, 62, 110, 255}, Color{214, 140, 120, 255});
+        m.addGradientQuad(-12, bottom, 12, -0.2f, Color{92, 84, 96, 255}, Color{40, 36, 48, 255});
+        m.addGradientQuad(-12, -0.35f, 12, -0.2f, Color{140, 128, 138, 255}, Color{92, 84, 96, 255});
         frame.items.push_back(std::move(item));
     }
 };

@@ -40,16 +40,8 @@ public:
         engine::DrawItem item;
         item.space = engine::Space::World;
         auto& m = item.mesh;
-        auto quad = [&m](float x0, float y0, float x1, float y1, Color top, Color bottom) {
-            const auto base = static_cast<uint32_t>(m.vertices.size());
-            m.vertices.push_back({{x0, y1}, top});
-            m.vertices.push_back({{x1, y1}, top});
-            m.vertices.push_back({{x1, y0}, bottom});
-            m.vertices.push_back({{x0, y0}, bottom});
-            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
-        };
-        quad(-12, -2.6f, 12, cameraSize, Color{38, 52, 104, 255}, Color{226, 150, 112, 255});
-        quad(-12, -cameraSize, 12, -2.6f, Color{70, 120, 64, 255}, Color{30, 52, 34, 255});
+        m.addGradientQuad(-12, -2.6f, 12, cameraSize, Color{38, 52, 104, 255}, Color{226, 150, 112, 255});
+        m.addGradientQuad(-12, -cameraSize, 12, -2.6f, Color{70, 120, 64, 255}, Color{30, 52, 34, 255});
         frame.items.push_back(std::move(item));
     }
 };
