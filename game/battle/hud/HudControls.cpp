@@ -92,14 +92,16 @@ ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, c
     auto& click = face.gameObject().addComponent<engine::Button>();
     click.targetGraphic = &face;
     click.onClick.add([&gm, action = s.action] { (gm.*action)(); });
-    label(face.gameObject(), "Caption", centre, {0, 0}, size, 20, s.caption, {20, 20, 30, 255}).bold = true;
+    // The caption sits above the centre and the cooldown seconds below it,
+    // so both read while the skill recharges.
+    label(face.gameObject(), "Caption", centre, {0, -14}, {84, 30}, 20, s.caption, {20, 20, 30, 255}).bold = true;
     auto& overlay =
         image(face.gameObject(), "Cooldown", centre, {0, 0}, size, sprite("circle"), {0, 0, 0, 170});
     overlay.type = engine::Image::Type::Filled;
     overlay.fillMethod = engine::Image::FillMethod::Radial360;
     overlay.fillAmount = 0;
     overlay.raycastTarget = false;
-    auto& seconds = label(face.gameObject(), "Seconds", centre, {0, 0}, size, 26, "");
+    auto& seconds = label(face.gameObject(), "Seconds", centre, {0, 14}, {84, 30}, 24, "");
     seconds.bold = true;
     keyHint(face.gameObject(), key, 40);
     auto& countdown = face.gameObject().addComponent<ButtonTimeCountDown>();
