@@ -1,4 +1,4 @@
-// The `battle` command: a whole level played headless, by the bot or idle.
+// The `battle` and `fight` commands: whole battles played headless, by the bot or idle.
 
 #include "app/BattleCommands.h"
 
@@ -15,6 +15,7 @@
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/BattleBot.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/flow/LoadingHelper.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
@@ -90,13 +91,9 @@ std::string BattleReport::json() const {
 
 namespace {
 
-// Pays and loads the battle scene as the pre-play's play button does; the
-// refusal code when it cannot.
-std::optional<std::string> enterBattle(GameRun& run, const LevelChoice& choice) {
-    if (auto refusal = startLevel(run, choice)) return refusal;
-    if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
-        return std::string("BATTLE_TIMEOUT");
-    return std::nullopt;
+BattleMode modeWord(const std::string& command, const std::string& word) {
+    if (word != "bot" && word != "idle") throw ConsoleError(command + ": mode must be bot or idle: " + word);
+    return word == "bot" ? BattleMode::Bot : BattleMode::Idle;
 }
 
 // The tutorial battle's first turn is cleared and its closing notice waits.
@@ -122,12 +119,13 @@ bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, Bat
 
 }  // namespace
 
-std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, BattleMode mode,
-                                      const std::function<void(const BattleReport&)>& onBattle) {
-    if (auto refusal = enterBattle(run, choice)) return refusal;
-    const std::string level = choice.name();
-    const int difficulty = choice.difficulty;
-
+std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
+                                         const std::function<void(const BattleReport&)>& onBattle) {
+    const bool coming = activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
+    if (!coming) return std::string("NO_BATTLE");
+    if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
+        return std::string("BATTLE_TIMEOUT");
+    const LevelChoice choice{game::DataHolder::selectedMap, game::DataHolder::selectedlevel, game::DataHolder::difficult};
     const long maxFrames = static_cast<long>(maxBattleSeconds / engine::Time::fixedStep);
     game::BattleBot bot;
     for (;;) {
@@ -138,42 +136,50 @@ std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, B
         const int enemiesAtStart = battle.enemiesLeft();
         if (!fightOut(run, battle, bot, mode, maxFrames))
             return std::string("BATTLE_TIMEOUT");
-        BattleReport r = report(battle, level, difficulty, enemiesAtStart);
+        BattleReport r = report(battle, choice.name(), choice.difficulty, enemiesAtStart);
         r.gameSeconds = run.engine().time().time() - gameStart;
         r.wallMs = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
-        if (!battle.tutorialDone) {
-            // The tutorial battle: its notice's OK loads the real battle.
-            r.result = "Tutorial";
+        if (battle.tutorialDone) {
+            r.result = r.stars > 0 ? "Victory" : "Lose";
             onBattle(r);
-            battle.notice->ok();
-            // The old controller may be freed and a new one made at its address:
-            // the new battle is the one not leaving.
-            if (!stepUntil(run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); }, 600))
-                return std::string("BATTLE_TIMEOUT");
-            continue;
+            return std::nullopt;
         }
-        r.result = r.stars > 0 ? "Victory" : "Lose";
+        // The tutorial battle: its notice's OK loads the real battle.
+        r.result = "Tutorial";
         onBattle(r);
-        battle.gameResult->btnLoadSceneHome();
-        if (!stepUntil(run, [&] { return activeSceneIs(run, "MainMenu"); }, 600)) return std::string("BATTLE_TIMEOUT");
-        return std::nullopt;
+        battle.notice->ok();
+        // The old controller may be freed and a new one made at its address:
+        // the new battle is the one not leaving.
+        if (!stepUntil(run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); }, 600))
+            return std::string("BATTLE_TIMEOUT");
     }
 }
 
+std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, BattleMode mode,
+                                      const std::function<void(const BattleReport&)>& onBattle) {
+    if (auto refusal = startLevel(run, choice)) return refusal;
+    if (auto failure = fightToResult(run, mode, onBattle)) return failure;
+    game::GameManager::Instance->gameResult->btnLoadSceneHome();
+    if (!stepUntil(run, [&] { return activeSceneIs(run, "MainMenu"); }, 600)) return std::string("BATTLE_TIMEOUT");
+    return std::nullopt;
+}
+
 void addBattleCommands(Console& console) {
-    console.addCommand("battle", "LEVEL DIFFICULTY [bot|idle]", [&console](const Console::Line& l) {
-        const char* usage = "usage: battle LEVEL DIFFICULTY [bot|idle]";
-        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError(usage);
-        const std::string mode = l.words.size() == 3 ? l.words[2] : "bot";
-        if (mode != "bot" && mode != "idle") throw ConsoleError("battle: mode must be bot or idle: " + mode);
+    auto print = [&console](const BattleReport& r) { console.out() << r.json() << "\n"; };
+    console.addCommand("battle", "LEVEL DIFFICULTY [bot|idle]", [&console, print](const Console::Line& l) {
+        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError("usage: battle LEVEL DIFFICULTY [bot|idle]");
+        const BattleMode mode = modeWord("battle", l.words.size() == 3 ? l.words[2] : "bot");
         const auto choice = LevelChoice::parse(l.words[0], l.words[1]);
         if (!choice) throw ConsoleError("battle: not a level and difficulty (0, 1, 2): " + l.words[0] + " " + l.words[1]);
         if (!console.game().assets().level(game::LevelData::assetPath(choice->name())))
             throw ConsoleError("battle: no such level: " + l.words[0]);
-        auto refusal = playBattle(console.game(), *choice, mode == "bot" ? BattleMode::Bot : BattleMode::Idle,
-                                  [&console](const BattleReport& r) { console.out() << r.json() << "\n"; });
-        if (refusal) console.out() << "error: " << *refusal << "\n";
+        if (auto refusal = playBattle(console.game(), *choice, mode, print)) console.out() << "error: " << *refusal << "\n";
+    });
+    console.addCommand("fight", "[bot|idle]", [&console, print](const Console::Line& l) {
+        if (l.words.size() > 1) throw ConsoleError("usage: fight [bot|idle]");
+        const BattleMode mode = modeWord("fight", l.words.empty() ? "bot" : l.words[0]);
+        if (auto failure = fightToResult(console.game(), mode, print)) console.out() << "error: " << *failure << "\n";
     });
 }
 

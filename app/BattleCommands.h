@@ -40,7 +40,15 @@ enum class BattleMode { Bot, Idle };
 std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, BattleMode mode,
                                       const std::function<void(const BattleReport&)>& onBattle);
 
-/// Adds `battle LEVEL DIFFICULTY [bot|idle]`.
+/// Fights the battle on screen, or the one the loading screen is bringing
+/// (after the pre-play's play button), until its result shows: the
+/// tutorial battle first when it is the one, then the real one. Does not
+/// leave the result. Returns "NO_BATTLE" when no battle is on screen or
+/// coming, or a "BATTLE_TIMEOUT".
+std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
+                                         const std::function<void(const BattleReport&)>& onBattle);
+
+/// Adds `battle LEVEL DIFFICULTY [bot|idle]` and `fight [bot|idle]`.
 void addBattleCommands(Console& console);
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The first session of a new player, driven through the screens with
-# `press`: name entry, the level map, 1-1's sheet, the tutorial battle and
-# the real battle (played by the bot, paid as the sheet's play button pays),
-# the result, and back on the map with 1-1's stars and 1-2 open.
+# `press`: name entry, the level map, 1-1's sheet and its play button, the
+# tutorial battle and the real battle (fought by the bot), the result and its
+# home button, and back on the map with 1-1's stars and 1-2 open.
 . "$(dirname "$0")/lib.bash"
 
 run() {
@@ -35,11 +35,16 @@ expect '^error: NOT_PRESSABLE$' "$out" "1-2 is locked"
 expect 'Name \(0,0\) text="1-1"' "$out" "the sheet of 1-1"
 expect '^Skip \(0,0\) button \[not interactable\]' "$out" "a level never won cannot be skipped"
 
-# 3. The battles: the tutorial battle, then the real one, to the result and
-#    home again. The bot plays; the level is paid as the play button pays.
-out=$(run 'battle 1-1 0 bot')
+# 3. The battles: 1-1's play button pays and loads the tutorial battle, the
+#    bot fights it and then the real one, the result shows, and its home
+#    button goes back to the menu.
+out=$(run 'wait 1; press Canvas/Menu/Play; press Canvas/SelectLevel/Page0/Level1
+press Canvas/PrePlay/Play; fight bot; tree Canvas/Result/PopupResult/Panel/GroupWin/Title
+press Canvas/Result/PopupResult/Panel/BtnHome; wait 1; tree Canvas/Menu/Play')
 expect '"result":"Tutorial"' "$out" "the first battle is the tutorial"
 expect '"result":"Victory"' "$out" "the bot wins 1-1"
+expect 'Title \(0,0\) text="VICTORY"' "$out" "the result shows the victory"
+expect '^Play \(0,0\) button$' "$out" "home again in the menu"
 stars=$(grep -o '"result":"Victory"[^}]*' <<<"$out" | grep -o '"stars":[0-9]' | cut -d: -f2)
 [ -n "$stars" ] && [ "$stars" -ge 1 ] || fail "a victory with stars: $out"
 

@@ -89,6 +89,8 @@ TEST_F(BotTest, RefusalsAndBadArguments) {
     EXPECT_THROW(console_->runCommand("battle 3-1 0"), app::ConsoleError);
     EXPECT_THROW(console_->runCommand("battle 1-1 3"), app::ConsoleError);
     EXPECT_THROW(console_->runCommand("battle 1-1 0 fast"), app::ConsoleError);
+    EXPECT_EQ(battle("fight"), std::vector<nlohmann::json>{"error: NO_BATTLE"});  // the menu, no battle coming
+    EXPECT_THROW(console_->runCommand("fight fast"), app::ConsoleError);
 }
 
 }  // namespace
