@@ -40,7 +40,7 @@ function(tw_test NAME DIR)
   target_link_libraries(${NAME} PRIVATE tw_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE
     TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    TW_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/../shared/testdata")
+    TW_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   include(GoogleTest)
   gtest_discover_tests(${NAME} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
