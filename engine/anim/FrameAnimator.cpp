@@ -7,7 +7,8 @@
 
 namespace engine {
 
-FrameAnimator::FrameAnimator(const FrameAnimator& other) : Cloneable<FrameAnimator>(other), states_(other.states_) {}
+FrameAnimator::FrameAnimator(const FrameAnimator& other)
+    : Cloneable<FrameAnimator>(other), defaultState(other.defaultState), states_(other.states_) {}
 
 void FrameAnimator::addState(const std::string& name, State state) {
     for (auto& e : state.events) e.time = std::clamp(e.time, 0.0f, std::max(state.duration, 0.0f));
@@ -23,6 +24,10 @@ void FrameAnimator::setStateEnabled(const std::string& name, bool enabled) {
     if (it == states_.end()) return;
     it->second.enabled = enabled;
     if (!enabled && &it->second == current_) stop();
+}
+
+void FrameAnimator::onEnable() {
+    if (!defaultState.empty()) play(defaultState);
 }
 
 void FrameAnimator::play(const std::string& name) {

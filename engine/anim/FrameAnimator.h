@@ -20,7 +20,9 @@ namespace engine {
 ///   animator.play("enemyHit");
 ///
 /// Only advances while active and enabled; a deactivated animator resumes
-/// where it stopped.
+/// where it stopped, unless it has a default state, which plays from its
+/// start whenever the animator is enabled (an effect that animates each
+/// time it is shown).
 class FrameAnimator : public Cloneable<FrameAnimator> {
 public:
     struct Event {
@@ -36,8 +38,11 @@ public:
         std::function<void(float seconds)> pose{};
     };
 
+    /// Played from its start each time the animator is enabled; "" for none.
+    std::string defaultState;
+
     FrameAnimator() = default;
-    /// Copies the states for Scene::instantiate. Registered operations and
+    /// Copies the states and the default state for Scene::instantiate. Registered operations and
     /// what is playing are not copied: the copy's own components register theirs.
     FrameAnimator(const FrameAnimator& other);
 
@@ -65,6 +70,7 @@ public:
     float stateTime() const { return time_; }
 
 protected:
+    void onEnable() override;
     void onUpdate(float dt) override;
 
 private:

@@ -129,6 +129,21 @@ TEST_F(FrameAnimators, RunsOnGameTimeOnlyWhileSwitchedOn) {
     EXPECT_NEAR(posed, 0.2f, 1e-5f);   // resumed where it stopped
 }
 
+TEST_F(FrameAnimators, ADefaultStatePlaysFromItsStartEachTimeTheObjectIsShown) {
+    animator.defaultState = "flash";
+    animator.registerEvent("disableObj", [this] { coin.setActive(false); });
+    coin.setActive(false);
+    coin.setActive(true);
+    steps(15);   // the flash ends with its event, which hides the coin
+    EXPECT_THAT(take(), ElementsAre("disableObj"));
+    EXPECT_FALSE(coin.activeSelf());
+    coin.setActive(true);
+    EXPECT_EQ(animator.currentState(), "flash");
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0);
+    steps(15);
+    EXPECT_THAT(take(), ElementsAre("disableObj"));
+}
+
 TEST_F(FrameAnimators, UnknownStatesAndUnhandledEventsAreLoggedAsErrors) {
     std::vector<std::string> errors;
     Log::setSink([&](std::string_view line, bool isError) {
