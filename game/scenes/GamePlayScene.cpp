@@ -19,6 +19,9 @@
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroBuilder.h"
 #include "game/battle/hud/BattleHud.h"
+#include "game/battle/pet/BossBurstBuilder.h"
+#include "game/battle/pet/FireballBuilder.h"
+#include "game/battle/pet/PetBuilder.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
@@ -58,7 +61,10 @@ constexpr float arenaWidth = 84;
 // The strip of three sections, 28 units each, between x -5.5 and 78.5.
 void buildArena(engine::Scene& scene, GameManager& gm) {
     auto& arena = scene.createObject("Arena");
-    shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
+    // The ground stops what falls on it (fireballs, enemy shots).
+    auto& ground = shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
+    ground.setTag("platform");
+    box(ground, {100, 3}, {0, 0});
     gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
     gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
     auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
@@ -146,9 +152,9 @@ void buildGamePlayScene(engine::Scene& scene, GameAssets& assets) {
     buildCamera(scene, gm);
     buildArena(scene, gm);
     buildHero(scene, gm);
-    auto& pet = scene.createObject("Pet");
-    pet.setActive(false);
-    gm._petAnim = &pet;
+    buildPet(scene, gm);
+    buildFireball(scene, gm);
+    gm.bossBurst = &buildBossBurst(scene);
     DropSets::build(scene, gm);
     buildScreen(scene, gm);
 }

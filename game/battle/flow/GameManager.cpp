@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/FrameAnimator.h"
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,8 @@
 #include "game/battle/hero/BonusIconControl.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hero/Hero.h"
+#include "game/battle/pet/EffectGame.h"
+#include "game/battle/pet/PetAnimation.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -323,6 +326,11 @@ void GameManager::openGate(float boxX, float zoneRight) {
 }
 
 void GameManager::checkGame(Enemies* obj) {
+    if (obj->isBoss && bossBurst) {
+        engine::GameObject& burst = scene().instantiate(*bossBurst);
+        burst.transform().position = obj->transform().position;
+        burst.setActive(true);
+    }
     enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), obj), enemiesPlaying.end());
     const bool fieldEmpty = enemiesPlaying.empty();
     if (enemiesTurn1.empty() && fieldEmpty && numGame == 1) {
@@ -351,10 +359,44 @@ void GameManager::checkGame(Enemies* obj) {
             startRoutine(warningBossRoutine());
             playMusic(_audioBossComing);
             while (!listBoss.empty()) release(listBoss, randomDoor());
+            if (firesAtBoss(DataHolder::selectedMap, DataHolder::selectedlevel)) startAutoFire();
         }
     } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying && !turn->empty()) {
         release(*turn, randomDoor());
         num_die -= 1;
+    }
+}
+
+// ---------------------------------------------------------------- the fireball rain
+
+bool GameManager::firesAtBoss(int map, int level) { return map == fireballMap && level >= fireballFromLevel; }
+
+void GameManager::startAutoFire() {
+    if (!autoFire || isRoutineRunning(autoFireRoutine_)) return;
+    isAutoFire = true;
+    autoFireRoutine_ = startRoutine(autoFireRepeat());
+}
+
+// A won battle stays open for a few seconds of slow motion: no fireball may
+// fall on the winner then.
+void GameManager::stopAutoFire() {
+    stopRoutine(autoFireRoutine_);
+    isAutoFire = false;
+    setActive(ringTager, false);
+    if (autoFire) autoFire->stop();
+}
+
+engine::Routine GameManager::autoFireRepeat() {
+    for (;;) {
+        co_await waitSeconds(fireballEvery);
+        if (GameSave::endGame) co_return;
+        if (ringTager && hero) {
+            ringTager->setActive(true);
+            const engine::Vec3 aim{hero->transform().position.x, 0, 0};
+            engine::Tween::moveTo(*ringTager, aim, ringSeconds, engine::Ease::Linear);
+        }
+        if (!autoFire->target) autoFire->target = hero;
+        autoFire->shot();
     }
 }
 
@@ -392,6 +434,7 @@ void GameManager::instanceMaterial(int codeMaterial, int num, float posX) {
 // ---------------------------------------------------------------- the end of a battle
 
 void GameManager::gameVictory() {
+    stopAutoFire();
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.5f);
     if (gameResult) gameResult->showStartCoroutine(true, 3);
@@ -428,6 +471,7 @@ void GameManager::continuePlay() {
     if (timer) timer->OnContinueTime();
     const bool waiting = !enemiesTurn1.empty() || !enemiesTurn2.empty() || !enemiesTurn3.empty();
     if (waiting && (num_1s > 0 || num_2s > 0)) startRoutine(activeEnemy(1));
+    if (isAutoFire) startAutoFire();
     soundBgReset();
 }
 
@@ -540,10 +584,11 @@ void GameManager::callPetSupport() {
     if (!skillReady(3)) return;
     btnTimeCountDowns[3]->restart();
     if (!_petAnim) return;
-    _petAnim->transform().position = {hero->transform().position.x - 10, -1, 0};
+    engine::GameObject& rig = _petAnim->rigRoot();
+    rig.transform().position = {hero->transform().position.x - 10, -1, 0};
     _petAnim->transform().rotationY = _petAnim->transform().rotationZ = 0;
-    _petAnim->setActive(true);
-    if (petAttack) petAttack();
+    rig.setActive(true);
+    _petAnim->playAnimationAttack();
 }
 
 void GameManager::aura() {

@@ -31,6 +31,8 @@ class MaterialItems;
 class GameResult;
 class Timer;
 class BattleNotice;
+class PetAnimation;
+class EffectGame;
 struct GameAssets;
 
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
@@ -73,16 +75,22 @@ public:
     bool tutorialDone = false;
     bool isHeroDyingOut = false;
     bool isTestGame = false;
+    /// The fireball rain has started in this battle (a continue resumes it).
+    bool isAutoFire = false;
     /// Last move direction asked for: -1, 0, 1.
     int joytickArrow = 0;
     const EnemiesDefine* listEnemies = nullptr;
 
     // --- scene references (not owned) ---
     Hero* hero = nullptr;
-    /// The pet's rig root: placed and shown on a summon.
-    engine::GameObject* _petAnim = nullptr;
-    /// Plays the pet's attack once it is shown (the pet's own component sets it).
-    std::function<void()> petAttack;
+    /// The pet; its rig root is what a summon places and shows.
+    PetAnimation* _petAnim = nullptr;
+    /// The fireball of the arena's fireball rain and the ring that marks,
+    /// under the hero, where it is aimed.
+    EffectGame* autoFire = nullptr;
+    /// The template of the burst a boss leaves where it falls (copied at each boss's death).
+    engine::GameObject* bossBurst = nullptr;
+    engine::GameObject* ringTager = nullptr;
     /// [0] "TORNADO", [1] "FAST-PUNCH", [2] third skill, [3] "SUMMON", [4] AURA.
     std::array<ButtonTimeCountDown*, 5> btnTimeCountDowns{};
     /// Button pictures: [0] "FAST-PUNCH", [1]..[3] third skill variants, [4] "TORNADO", [5] "SUMMON".
@@ -151,6 +159,18 @@ public:
     void callPetSupport();
     void aura();
 
+    // --- the fireball rain ---
+    /// Whether the boss fight of map `map`, level `level` brings the rain:
+    /// the later levels of the second map.
+    static bool firesAtBoss(int map, int level);
+    /// Every 3 s, while the battle lasts: marks the hero's place with the
+    /// ring and drops the fireball there.
+    engine::Routine autoFireRepeat();
+    static constexpr int fireballMap = 2;
+    static constexpr int fireballFromLevel = 11;
+    static constexpr float fireballEvery = 3;
+    static constexpr float ringSeconds = 0.5f;
+
     // --- camera, sound ---
     void playCamAnimation(float _timeDelay, const std::string& _name);
     engine::Routine camAni(float timedelay, std::string _name);
@@ -187,6 +207,8 @@ private:
     engine::Routine warningBossRoutine();
     engine::Routine tutorialEnd();
     engine::Routine victoryRoutine();
+    void startAutoFire();
+    void stopAutoFire();
     void readLevelDataPooling();
     void buildEnemies(const std::vector<std::string>& triples, std::vector<Enemies*>& into, bool isBoss);
     void markDrops(const LevelData& level);
@@ -205,6 +227,7 @@ private:
 
     engine::AsyncLoad* loading_ = nullptr;
     int appPauseSub_ = 0;
+    int autoFireRoutine_ = 0;
 };
 
 }  // namespace game

@@ -348,10 +348,7 @@ void Hero::hit(int _damage) {
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     if (damageText) damageText->show(taken, critical);
     HP -= taken;
-    if (bgHitEffect) {
-        bgHitEffect->setActive(true);
-        invoke([this] { bgHitEffect->setActive(false); }, 0.15f);
-    }
+    if (bgHitEffect) bgHitEffect->setActive(true);  // its own flash animation switches it off
     if (HP <= 0) {
         die();
         return;

@@ -18,6 +18,10 @@
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroSkillObject.h"
+#include "game/battle/pet/AutoDeactive.h"
+#include "game/battle/pet/EffectLook.h"
+#include "game/battle/pet/SetOrderLayer.h"
+#include "game/battle/pet/SingleSkillKairo.h"
 
 namespace game {
 
@@ -44,17 +48,7 @@ struct Parts {
     /// An effect drawn with the effect rig, playing `clipName` looped; hidden until shown.
     engine::GameObject& effect(engine::GameObject& parent, const char* name, const char* clipName,
                                const char* skin, engine::Vec3 at, float size) const {
-        engine::GameObject& object = parent.createChild(name);
-        object.transform().position = at;
-        object.transform().scale = {size, size, 1};
-        if (rigs) {
-            auto& anim = object.addComponent<engine::SkeletonAnimation>(rigs->get("effect"));
-            if (skin) anim.setSkin(skin);
-            anim.play(clipName, true);
-            anim.sortingLayer = 1;
-        }
-        object.setActive(false);
-        return object;
+        return addEffect(parent, name, {clipName, skin}, at, size, rigs);
     }
 };
 
@@ -68,10 +62,14 @@ engine::GameObject& box(engine::GameObject& parent, const char* name, const char
     return object;
 }
 
-engine::GameObject& skillObject(engine::GameObject& object, float lifetime, float speed) {
-    auto& skill = object.addComponent<HeroSkillObject>();
-    skill.lifetime = lifetime;
-    skill.speed = speed;
+engine::GameObject& skillObject(engine::GameObject& object, float lifetime) {
+    object.addComponent<HeroSkillObject>().lifetime = lifetime;
+    return object;
+}
+
+/// The shot of "FAST-SHOOT" leaves the hero and flies on by itself.
+engine::GameObject& projectile(engine::GameObject& object, engine::GameObject& hero) {
+    object.addComponent<SingleSkillKairo>().hero = &hero;
     return object;
 }
 
@@ -102,17 +100,20 @@ void buildSounds(Hero& hero, engine::GameObject& root, const Parts& parts) {
 }
 
 void buildSkills(Hero& hero, engine::GameObject& root, const Parts& parts) {
-    hero.fakeMutilAtt = &skillObject(box(root, "FastPunch", "mutilSkill", flurrySize, flurryOffset), 0.8f, 0);
-    hero.fakeSkill3 = &skillObject(box(root, "FastShoot", "circle", shotSize, shotOffset), 1.3f, 14);
-    hero.fakeSolray = &skillObject(box(root, "Solray", "circle", beamSize, beamOffset), 1.0f, 0);
+    hero.fakeMutilAtt = &skillObject(box(root, "FastPunch", "mutilSkill", flurrySize, flurryOffset), 0.8f);
+    hero.fakeSkill3 = &projectile(box(root, "FastShoot", "circle", shotSize, shotOffset), root);
+    hero.fakeSolray = &skillObject(box(root, "Solray", "circle", beamSize, beamOffset), 1.0f);
     engine::GameObject& orb = root.createChild("Novaorb");
     orb.setTag("circle");
     orb.addComponent<engine::CircleCollider>(orbRadius, engine::Vec2{0, 1.0f});
     orb.setActive(false);
-    hero.fakeCircle = &skillObject(orb, 1.4f, 0);
+    hero.fakeCircle = &skillObject(orb, 1.4f);
     // Looks of the skills, drawn while their damage objects are on.
     parts.effect(*hero.fakeMutilAtt, "Look", "slash", nullptr, {1.7f, 1.0f, 0}, 2.2f).setActive(true);
-    parts.effect(*hero.fakeSkill3, "Look", "slash", "frost", {1.0f, 1.1f, 0}, 1.4f).setActive(true);
+    engine::GameObject& shotLook =
+        parts.effect(*hero.fakeSkill3, "Look", "slash", "frost", {1.0f, 1.1f, 0}, 1.4f);
+    shotLook.addComponent<SetOrderLayer>();
+    shotLook.setActive(true);
     for (float x = 1.5f; x < 11; x += 2.0f) {
         parts.effect(*hero.fakeSolray, "Look", "impact", "fire", {x, 1.1f, 0}, 1.6f).setActive(true);
     }
@@ -125,6 +126,11 @@ void buildEffects(Hero& hero, engine::GameObject& root, engine::SkeletonAnimatio
     hero.auraEffect->setActive(false);
     hero.auraEffect2 = &parts.effect(root, "AuraFlame", "impact", "fire", {0, 0.3f, 0}, 2.4f);
     hero.bgHitEffect = &parts.effect(root, "HitFlash", "impact", nullptr, {0.2f, 1.2f, 0}, 1.2f);
+    // Each time it is shown the flash plays for 0.15 s and switches itself off.
+    auto& flash = hero.bgHitEffect->addComponent<engine::FrameAnimator>();
+    flash.addState("flash", {.duration = 0.15f, .events = {{0.15f, AutoDeactive::eventName}}});
+    flash.defaultState = "flash";
+    hero.bgHitEffect->addComponent<AutoDeactive>();
     hero.dieEffectPar = &parts.effect(root, "DeathBurst", "impact", "frost", {0, 0.8f, 0}, 3.0f);
     hero.damageText = &root.createChild("HitNumbers").addComponent<DamageText>();
     // Hurt: the art shudders for a moment.

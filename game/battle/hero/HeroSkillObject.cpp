@@ -4,21 +4,12 @@
 
 namespace game {
 
-void HeroSkillObject::onCreate() {
-    restPosition_ = transform().position;
-}
-
 void HeroSkillObject::onEnable() {
     offTimer_ = invoke([this] { gameObject().setActive(false); }, lifetime);
 }
 
-void HeroSkillObject::onUpdate(float dt) {
-    transform().position.x += speed * dt;
-}
-
 void HeroSkillObject::onDisable() {
     cancelInvoke(offTimer_);
-    transform().position = restPosition_;
 }
 
 }  // namespace game

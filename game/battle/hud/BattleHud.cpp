@@ -1,6 +1,7 @@
 #include "game/battle/hud/BattleHud.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "game/battle/flow/BossInfo.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/HudWidgets.h"
+#include "game/battle/pet/AnimationEventObj.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/result/UIHeroInfo.h"
 
@@ -88,6 +90,15 @@ Timer& buildBattleClock(engine::GameObject& parent, GameManager& gm) {
     auto& timeOut =
         label(panel.gameObject(), "TimeOut", centre, {0, 48}, {260, 36}, 26, "TIME OUT!", {255, 80, 60, 255});
     timeOut.bold = true;
+    // Pulses three times when it shows, then its animator switches itself off.
+    auto& pulse = timeOut.gameObject().addComponent<engine::FrameAnimator>();
+    pulse.addState("pulse", {.duration = 1.2f,
+                             .events = {{1.2f, AnimationEventObj::eventName}},
+                             .pose = [&timeOut](float t) {
+                                 timeOut.fontSize = 26 + 8 * std::max(0.f, 1 - std::fmod(t, 0.4f) / 0.4f);
+                             }});
+    pulse.defaultState = "pulse";
+    timeOut.gameObject().addComponent<AnimationEventObj>();
     timer.timeOut = &timeOut.gameObject();
     timeOut.gameObject().setActive(false);
     timer._gamemanager = &gm;

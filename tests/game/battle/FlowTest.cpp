@@ -112,8 +112,17 @@ TEST_F(FlowTest, TwoBossesEnterTogetherWithOneWarningAfterTurnThree) {
     for (auto* boss : gm.enemiesPlaying) EXPECT_TRUE(boss->isBoss);
     game().run(3.1);
     EXPECT_FALSE(gm.warningBoss->activeSelf());
+    // A fallen boss leaves a burst that removes itself once it has played.
+    auto bursts = [this] {
+        int shown = 0;
+        for (const auto* root : game().engine().scenes().activeScene()->roots())
+            shown += root->name() == "BossBurst" && root->activeSelf() && !root->destroyed();
+        return shown;
+    };
     kill(1);
+    EXPECT_EQ(bursts(), 1);
     game().run(7);
+    EXPECT_EQ(bursts(), 0);
     EXPECT_FALSE(game::GameSave::endGame);  // one boss still stands
     kill(1);
     game().run(7);

@@ -113,7 +113,7 @@ TEST_F(HeroAction, SkillsSwitchOnTheirObjectsUntilTheyGoOffByThemselves) {
         EXPECT_EQ(clip(), c.clip);
         EXPECT_TRUE(c.object->activeSelf()) << c.clip;
         EXPECT_FALSE(Hero::heroCanAttack);
-        step(1.6);
+        step(2.1);  // the longest, the flying shot, lasts 2 s
         EXPECT_FALSE(c.object->activeSelf()) << c.clip;
         EXPECT_TRUE(Hero::heroCanAttack) << c.clip;
         EXPECT_EQ(clip(), "idle");

@@ -55,11 +55,12 @@ TEST_F(HeroDamage, TheSeededRollMakesOneBlowInTenCritical) {
     EXPECT_LT(critical, 140);
 }
 
-TEST_F(HeroDamage, BlowsFloatAsWhiteOrRedNumbersThatFadeAway) {
+TEST_F(HeroDamage, BlowsFlashAndFloatAsWhiteOrRedNumbersThatFadeAway) {
     game::Hero& hero = spawn();
     hero.defend = 0;
     GameSave::heroGetOneHit = 0;
     hero.hit(40);
+    EXPECT_TRUE(hero.bgHitEffect->activeSelf()) << "the hit flash shows";
     GameSave::heroGetOneHit = 100;
     hero.hit(40);
     auto drawn = [&] {
@@ -78,6 +79,7 @@ TEST_F(HeroDamage, BlowsFloatAsWhiteOrRedNumbersThatFadeAway) {
         << "above the hero's feet, which are below the view's middle";
     step(1);
     EXPECT_TRUE(drawn().empty());
+    EXPECT_FALSE(hero.bgHitEffect->activeSelf()) << "and switches itself off";
 }
 
 TEST_F(HeroDamage, TheHeroDiesAtZeroAndNotBefore) {

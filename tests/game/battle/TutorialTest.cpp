@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -29,12 +30,16 @@ TEST_F(TutorialBattleTest, FromFifteenSecondsLeftEveryTickEndsWhatIsOnTheField) 
     const std::vector<game::Enemies*> before = gm.enemiesPlaying;
     game().run(1);  // 15 s left: the field as the tick found it is ended
     for (auto* enemy : before) EXPECT_TRUE(enemy->isDie);
+    auto* pulse = gm.timer->timeOut->getComponent<engine::FrameAnimator>();
+    EXPECT_TRUE(gm.timer->timeOut->activeSelf() && pulse->enabled()) << "TIME OUT! shows and pulses";
     for (auto* enemy : gm.enemiesPlaying) EXPECT_EQ(std::count(before.begin(), before.end(), enemy), 0);
     ASSERT_GE(onField(), 1);  // the deaths released more: they live until the next tick
     const std::vector<game::Enemies*> released = gm.enemiesPlaying;
     game().run(1);
     for (auto* enemy : released) EXPECT_TRUE(enemy->isDie);
     EXPECT_EQ(gm.timer->timeCount, 14);
+    game().run(0.3);
+    EXPECT_FALSE(pulse->enabled()) << "its pulse switched its animator off at its end";
 }
 
 TEST_F(TutorialBattleTest, ANormalBattleClockCountsUpFromTheIntro) {

@@ -1,0 +1,67 @@
+#include "game/battle/pet/EffectGame.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/hero/Hero.h"
+
+namespace game {
+namespace {
+
+void show(engine::GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void playAtVolume(engine::AudioSource* source) {
+    if (!source || GameConfig::soundVolume <= 0) return;
+    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    source->play();
+}
+
+}  // namespace
+
+void EffectGame::shot() {
+    if (GameSave::endGame || !target) return;
+    const engine::Vec3 heroAt = target->transform().worldPosition();
+    const engine::Vec3 start{heroAt.x + 5, 8, 0};
+    transform().setWorldPosition(start);
+    const engine::Vec3 d = heroAt - start;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    vt = length > 1e-5f ? d * (1 / length) : engine::Vec3{};
+    show(eff, true);
+    show(effImpact, false);
+    show(effImpactGround, false);
+    isMove = canPhysics = true;
+    playAtVolume(_audioEff);
+}
+
+void EffectGame::stop() {
+    isMove = canPhysics = false;
+    show(eff, false);
+}
+
+void EffectGame::onUpdate(float dt) {
+    if (isMove) transform().setWorldPosition(transform().worldPosition() + vt * (fallSpeed * dt));
+}
+
+void EffectGame::onTriggerEnter(engine::GameObject& other) {
+    if (!canPhysics) return;
+    if (other.tag() == "hero") {
+        burst(effImpact, _audioEffImpact);
+        if (target) target->hit(fireDamage);
+    } else if (other.tag() == "platform") {
+        burst(effImpactGround, _audioImpactGround);
+    }
+}
+
+void EffectGame::burst(engine::GameObject* shown, engine::AudioSource* sound) {
+    isMove = canPhysics = false;
+    show(eff, false);
+    show(shown, true);
+    playAtVolume(sound);
+}
+
+}  // namespace game
