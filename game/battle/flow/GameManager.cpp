@@ -24,6 +24,7 @@
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/battle/flow/BattleNotice.h"
 #include "game/battle/flow/LoadingHelper.h"
+#include "game/battle/tutorial/GamePausePopup.h"
 #include "game/battle/hero/BonusIconControl.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hero/Hero.h"
@@ -597,14 +598,19 @@ void GameManager::aura() {
     btnTimeCountDowns[4]->restart();
 }
 
-// Keys and gamepad buttons: the arrows (or the pad's cross or stick) move, Up (A)
-// jumps, Space (X) attacks, and each skill button's key, shown on it
-// (V B N M C, or the pad's Y, shoulders and B), fires when released.
+// Keys and gamepad buttons: Escape (Start) pauses and resumes, the arrows
+// (or the pad's cross or stick) move, Up (A) jumps, Space (X) attacks, and
+// each skill button's key, shown on it (V B N M C, or the pad's Y,
+// shoulders and B), fires when released.
 void GameManager::readKeys() {
     const engine::Input* input = engine().service<engine::Input>();
     if (!input) return;
     auto pressed = [input](const char* key, const char* pad) { return input->keyPressed(key) || input->keyPressed(pad); };
     auto released = [input](const char* key, const char* pad) { return input->keyReleased(key) || input->keyReleased(pad); };
+    if (pressed("Escape", "GamepadStart")) {
+        togglePause();
+        return;
+    }
     const bool leftDown = pressed("Left", "GamepadDpleft") || input->keyPressed("GamepadStickLeft");
     const bool rightDown = pressed("Right", "GamepadDpright") || input->keyPressed("GamepadStickRight");
     const bool moveUp = released("Left", "GamepadDpleft") || released("Right", "GamepadDpright") ||
@@ -652,6 +658,16 @@ void GameManager::playAudioClick() {
 void GameManager::setVolumeCharacter(float _volume) {
     if (hero) hero->setVolumeSound(_volume);
     for (Enemies* enemy : enemiesPlaying) enemy->setVolumeSound(_volume);
+}
+
+// Escape (or the pad's Start) pauses a running battle and resumes a paused one.
+void GameManager::togglePause() {
+    if (!popupGamePause) return;
+    if (popupGamePause->activeSelf()) {
+        if (auto* popup = popupGamePause->getComponent<GamePausePopup>()) popup->btnResume();
+    } else if (!GameSave::endGame && !GameSave::gamePasue) {
+        openPopupGamePause();
+    }
 }
 
 void GameManager::openPopupGamePause() {

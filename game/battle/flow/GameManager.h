@@ -178,6 +178,7 @@ public:
     void playAudioClick();
     void setVolumeCharacter(float _volume);
     void openPopupGamePause();
+    void togglePause();
     void soundBgHeroDyingOutControl();
     void soundBgReset();
     engine::Routine delayAudioBg();

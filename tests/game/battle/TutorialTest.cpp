@@ -7,6 +7,7 @@
 
 #include "BattleFixture.h"
 #include "engine/anim/FrameAnimator.h"
+#include "engine/core/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -141,20 +142,28 @@ namespace {
 
 class TutorialPauseTest : public BattleFixture {};
 
-TEST_F(TutorialPauseTest, PauseStopsTimeStoresTheSlidersAndResumeClosesThePopup) {
+TEST_F(TutorialPauseTest, EscapePausesTheSlidersAreStoredAndEscapeResumes) {
     addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(1);
-    gm.openPopupGamePause();
+    auto tapEscape = [this] {
+        auto* input = game().engine().service<engine::Input>();
+        input->setKey("Escape", true);
+        game().run(1.0 / 60);
+        input->setKey("Escape", false);
+        game().run(1.0 / 60);
+    };
+    tapEscape();
     game().run(0.1);
     EXPECT_EQ(game().engine().time().timeScale(), 0);
     auto* popup = gm.popupGamePause->getComponent<game::GamePausePopup>();
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(gm.popupGamePause->activeSelf());
     popup->sliderMusic->setValue(0.25f);
     popup->sliderSound->setValue(0.75f);
     EXPECT_FLOAT_EQ(game::Prefs::store().getFloat("MUSIC_VOLUME"), 0.25f);
     EXPECT_FLOAT_EQ(game::Prefs::store().getFloat("SOUND_VOLUME"), 0.75f);
     EXPECT_FLOAT_EQ(gm.bgAudio->volume(), 0.25f);
-    popup->btnResume();
+    tapEscape();
     game().run(0.5);
     EXPECT_EQ(game().engine().time().timeScale(), 1);
     EXPECT_FALSE(gm.popupGamePause->activeSelf());
