@@ -361,6 +361,13 @@ void GameManager::checkGame(Enemies* obj) {
             playMusic(_audioBossComing);
             while (!listBoss.empty()) release(listBoss, randomDoor());
             if (firesAtBoss(DataHolder::selectedMap, DataHolder::selectedlevel)) startAutoFire();
+        } else if (!turn->empty() && num_die >= 1 && num_1s == 0 && num_2s == 0) {
+            // The kill-triggered releases wait for a death on a busy field.
+            // When the hero clears the field at once after the paced releases
+            // are over, nothing else would bring the enemies still waiting:
+            // the turn, and the battle, would never end.
+            release(*turn, randomDoor());
+            num_die -= 1;
         }
     } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying && !turn->empty()) {
         release(*turn, randomDoor());

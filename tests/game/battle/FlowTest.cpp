@@ -98,6 +98,21 @@ TEST_F(FlowTest, GatesAndCameraBoundsFollowTheTurns) {
     EXPECT_TRUE(gm.gameResult->popup->activeSelf());
 }
 
+TEST_F(FlowTest, AHeroWhoClearsTheFieldAtOnceStillMeetsEveryEnemyOfTheTurn) {
+    // Five enemies: two paced at 1 s, one at 3 s, one batch and one that
+    // waits for a death on a busy field, which never comes when every
+    // release is cut down at once.
+    addLevel("9-8", {"Grunt", "5", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(8);
+    startTurn(gm);
+    for (int frame = 0; frame < 20 * 60 && !gm.boxGameStart->activeSelf(); ++frame) {
+        killAll();
+        game().run(1.0 / 60);
+    }
+    EXPECT_TRUE(gm.enemiesTurn1.empty());
+    EXPECT_TRUE(gm.boxGameStart->activeSelf()) << "the gate to turn 2 opens";
+}
+
 TEST_F(FlowTest, TwoBossesEnterTogetherWithOneWarningAfterTurnThree) {
     addLevel("9-3", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Brute", "2", "3"});
     auto& gm = enter(3);
