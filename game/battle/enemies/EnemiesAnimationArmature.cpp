@@ -37,6 +37,10 @@ void EnemiesAnimationArmature::onStart() {
 }
 
 void EnemiesAnimationArmature::playAnimation(const std::string& isName, bool isLoop) {
+    // A box belongs to the clip that opened it: a clip cut short (by a hit,
+    // a new attack or death) never reaches its "box_disable".
+    if (boxFake) boxFake->setActive(false);
+    if (boxFakeSkill) boxFakeSkill->setActive(false);
     if (skeleton) skeleton->play(isName, isLoop);
 }
 

@@ -47,7 +47,8 @@ public:
     Enemies* parrent = nullptr;
     engine::SkeletonAnimation* skeleton = nullptr;
 
-    /// Sets the named clip on track 0 with the loop flag.
+    /// Sets the named clip on track 0 with the loop flag; the boxes the
+    /// previous clip may have left open close.
     void playAnimation(const std::string& isName, bool isLoop);
     /// The named clip of the event stream arriving now (for tests and species).
     void onEvent(const std::string& name);

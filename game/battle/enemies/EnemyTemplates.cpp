@@ -10,6 +10,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SynthRecipe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,8 @@
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/battle/enemies/EnemyTemplate.h"
+#include "game/battle/species/ShieldManBox.h"
+#include "game/battle/species/SpeciesTable.h"
 #include "game/data/ContentLoader.h"
 
 namespace game {
@@ -43,18 +46,85 @@ const EnemyTemplate* find(const std::string& name) {
     return nullptr;
 }
 
+bool hasEvent(const engine::RigClip& clip, const std::string& name) {
+    for (const auto& e : clip.events)
+        if (e.name == name) return true;
+    return false;
+}
+
+// A species' skill clip must hand the enemy back: a new decision and idle.
+void checkSkillClips(const std::string& file, const EnemyTemplate& t, const Species& species,
+                     const engine::Rig& rig) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"clipSkill", &t.clipSkill}, {"clipSkill2", &t.clipSkill2}, {"clipSkill3", &t.clipSkill3}};
+    for (int i = 0; i < species.skillClips; ++i) {
+        const auto& [field, clip] = fields[i];
+        const engine::RigClip* found = rig.findClip(*clip);
+        if (!found)
+            ContentLoader::fail(file,
+                                std::string(field) + " \"" + *clip + "\": not in rig \"" + t.rig + "\"");
+        for (const char* name : {"control", "done"})
+            if (!hasEvent(*found, name))
+                ContentLoader::fail(file,
+                                    std::string(field) + " \"" + *clip + "\": no event \"" + name + "\"");
+    }
+}
+
 void checkClips(const std::string& file, const EnemyTemplate& t, const engine::Rig& rig) {
     for (const std::string* clip : {&t.clipIdle, &t.clipMove, &t.clipAttack, &t.clipDie, &t.clipHit})
         if (!rig.clips.count(*clip)) ContentLoader::fail(file, "clip \"" + *clip + "\": not in rig \"" + t.rig + "\"");
-    const auto& events = rig.clips.at(t.clipAttack).events;
-    for (const char* name : attackEvents) {
-        bool found = false;
-        for (const auto& e : events) found = found || e.name == name;
-        if (!found) ContentLoader::fail(file, "clipAttack \"" + t.clipAttack + "\": no event \"" + name + "\"");
-    }
+    for (const char* name : attackEvents)
+        if (!hasEvent(rig.clips.at(t.clipAttack), name))
+            ContentLoader::fail(file, "clipAttack \"" + t.clipAttack + "\": no event \"" + name + "\"");
     bool skin = t.skin == "default";
     for (const auto& s : rig.skinNames) skin = skin || s == t.skin;
     if (!skin) ContentLoader::fail(file, "skin \"" + t.skin + "\": not in rig \"" + t.rig + "\"");
+}
+
+bool isSoundClip(const std::string& name) {
+    for (const auto& recipe : engine::effectRecipes())
+        if (name == recipe.name) return true;
+    return false;
+}
+
+void checkSound(const std::string& file, const std::string& field, const std::string& clip) {
+    if (!isSoundClip(clip)) ContentLoader::fail(file, field + " \"" + clip + "\": no such sound clip");
+}
+
+// The species named by the file, its sounds and its boxes; null for the plain enemy.
+const Species* checkSpecies(const std::string& file, const EnemyTemplate& t) {
+    if (t.species.empty()) {
+        if (!t.sounds.empty()) ContentLoader::fail(file, "sounds: only a species has sounds of its own");
+        if (!t.boxes.empty()) ContentLoader::fail(file, "boxes: only a species has boxes of its own");
+        return nullptr;
+    }
+    const Species* species = SpeciesTable::find(t.species);
+    if (!species) {
+        std::string known;
+        for (const std::string& name : SpeciesTable::names()) known += (known.empty() ? "" : ", ") + name;
+        ContentLoader::fail(file, "species \"" + t.species + "\": no such species (" + known + ")");
+    }
+    for (size_t i = 0; i < t.sounds.size(); ++i) {
+        const std::string where = "sounds[" + std::to_string(i) + "]";
+        if (!species->findSound(t.sounds[i].field))
+            ContentLoader::fail(file,
+                                where + ".field \"" + t.sounds[i].field + "\": not a sound of " + t.species);
+        checkSound(file, where + ".clip", t.sounds[i].clip);
+    }
+    for (size_t i = 0; i < t.boxes.size(); ++i) {
+        const TemplateBox& box = t.boxes[i];
+        const std::string where = "boxes[" + std::to_string(i) + "]";
+        if (!species->findBox(box.name))
+            ContentLoader::fail(file, where + ".name \"" + box.name + "\": not a box of " + t.species);
+        if (box.width <= 0 || box.height <= 0) ContentLoader::fail(file, where + ": sizes must be above 0");
+    }
+    for (const SpeciesBox& needed : species->boxes) {
+        bool found = false;
+        for (const TemplateBox& box : t.boxes) found = found || box.name == needed.name;
+        if (!found)
+            ContentLoader::fail(file, "boxes: " + t.species + " needs the box \"" + needed.name + "\"");
+    }
+    return species;
 }
 
 void checkTemplate(const std::string& file, const std::string& kind, const EnemyTemplate& t,
@@ -65,6 +135,9 @@ void checkTemplate(const std::string& file, const std::string& kind, const Enemy
     if (t.scale <= 0) ContentLoader::fail(file, "scale: must be above 0");
     if (t.hurtWidth <= 0 || t.hurtHeight <= 0 || t.attackWidth <= 0 || t.attackHeight <= 0)
         ContentLoader::fail(file, "boxes: sizes must be above 0");
+    checkSound(file, "audioAttack", t.audioAttack);
+    checkSound(file, "audioDie", t.audioDie);
+    const Species* species = checkSpecies(file, t);
     const std::filesystem::path rigFile = rigs / (t.rig + ".json");
     std::shared_ptr<const engine::Rig> rig;
     try {
@@ -73,6 +146,7 @@ void checkTemplate(const std::string& file, const std::string& kind, const Enemy
         ContentLoader::fail(file, "rig \"" + t.rig + "\": " + e.what());
     }
     checkClips(file, t, *rig);
+    if (species) checkSkillClips(file, t, *species, *rig);
 }
 
 // The dormant scene holding the built templates of one engine.
@@ -101,6 +175,9 @@ void buildArt(engine::GameObject& root, const EnemyTemplate& t, engine::Engine& 
     anim.attack = t.clipAttack;
     anim.die = t.clipDie;
     anim.hit = t.clipHit;
+    anim.skill = t.clipSkill;
+    anim.skill2 = t.clipSkill2;
+    anim.skill3 = t.clipSkill3;
 }
 
 void buildBoxes(engine::GameObject& root, const EnemyTemplate& t) {
@@ -111,6 +188,22 @@ void buildBoxes(engine::GameObject& root, const EnemyTemplate& t) {
                                           engine::Vec2{t.attackCenterX, t.attackCenterY});
     box.addComponent<BoxTriggerEvent>();
     box.setActive(false);
+}
+
+// The species' own boxes, switched by its clips and routines.
+void buildSpeciesBoxes(engine::GameObject& root, const EnemyTemplate& t, const Species& species) {
+    for (const TemplateBox& b : t.boxes) {
+        auto& box = root.createChild(b.name);
+        box.setTag("enemyAtt");
+        box.addComponent<engine::BoxCollider>(engine::Vec2{b.width, b.height},
+                                              engine::Vec2{b.centerX, b.centerY});
+        const SpeciesBoxRole role = species.findBox(b.name)->role;
+        if (role == SpeciesBoxRole::Rush)
+            box.addComponent<ShieldManBox>();
+        else
+            box.addComponent<BoxTriggerEvent>().is_Skill = role == SpeciesBoxRole::Heavy;
+        box.setActive(false);
+    }
 }
 
 // A star at the attack box for the swing and a smaller one for hit sparks.
@@ -150,7 +243,8 @@ engine::GameObject& build(TemplateScene& holder, const EnemyTemplate& t) {
     engine::GameObject& root = holder.scene.createObject(t.name);
     root.setTag("enemy");
     root.transform().position = {0, t.posYBefore, 0};
-    auto& enemy = root.addComponent<Enemies>();
+    const Species* species = t.species.empty() ? nullptr : SpeciesTable::find(t.species);
+    Enemies& enemy = species ? species->add(root) : root.addComponent<Enemies>();
     enemy.code = t.name;
     enemy._name = t.name;
     enemy.distanceMin = t.distanceMin;
@@ -166,6 +260,11 @@ engine::GameObject& build(TemplateScene& holder, const EnemyTemplate& t) {
     // The hit flash: a short state the art's renderer reads as a tint.
     root.addComponent<engine::FrameAnimator>().addState("enemyHit", {.duration = 0.15f});
     buildBoxes(root, t);
+    if (species) {
+        buildSpeciesBoxes(root, t, *species);
+        if (species->build) species->build(root, t);
+        for (const TemplateSound& s : t.sounds) species->findSound(s.field)->set(enemy, clip(engine, s.clip));
+    }
     buildArt(root, t, engine);
     buildEffects(root, t);
     buildNumbers(root, t);
