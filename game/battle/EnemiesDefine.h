@@ -12,6 +12,22 @@ class EnemiesDefine : public DefineModel<EnemiesDefine> {
 public:
     std::vector<EnemyDefine> list;
 
+    /// Reads the stored table back, keeping its rows, and adds the shipped
+    /// rows of kinds it does not name (kinds added to the game after the
+    /// save was made), saving when it added any: an enemy whose kind has no
+    /// row could not be scaled.
+    void loadFromPref() override {
+        const std::vector<EnemyDefine> shipped = list;
+        DefineModel<EnemiesDefine>::loadFromPref();
+        bool added = false;
+        for (const auto& row : shipped)
+            if (!getEnemies(row._name)) {
+                list.push_back(row);
+                added = true;
+            }
+        if (added) save();
+    }
+
     /// The first row named exactly `enemyName`, or nullptr.
     const EnemyDefine* getEnemies(const std::string& enemyName) const {
         for (const auto& row : list)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/battle/EnemiesDefine.h"
@@ -86,6 +88,20 @@ TEST_F(DataHolderTest, AMemberOfTheWrongTypeKeepsItsValue) {
     EXPECT_EQ(data().enemiesDefine->toJson(), stored);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("EnemiesDefine.list"), std::string::npos);
+}
+
+TEST_F(DataHolderTest, AnOldEnemyTableGainsTheKindsAddedSinceAndKeepsItsRows) {
+    auto table = nlohmann::json::parse(store().getString("EnemiesDefine"));
+    auto& rows = table["list"];
+    const std::string added = rows.back()["_name"];
+    rows.erase(rows.size() - 1);   // a save made before that kind existed
+    rows[0]["hp"] = 4321;          // and a row as that save keeps it
+    const std::string first = rows[0]["_name"];
+    store().setString("EnemiesDefine", table.dump());
+    restart();
+    ASSERT_NE(data().enemiesDefine->getEnemies(added), nullptr);
+    EXPECT_EQ(data().enemiesDefine->getEnemies(first)->hp, 4321);
+    EXPECT_NE(store().getString("EnemiesDefine").find("\"" + added + "\""), std::string::npos) << "stored again";
 }
 
 TEST_F(DataHolderTest, RestartClearsTheClassWideChoices) {
