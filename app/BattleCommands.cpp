@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -91,6 +92,14 @@ std::string BattleReport::json() const {
 
 namespace {
 
+// A positive number of seconds, at most the longest battle.
+std::optional<double> parseSeconds(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !(value > 0) || value > maxBattleSeconds) return std::nullopt;
+    return value;
+}
+
 BattleMode modeWord(const std::string& command, const std::string& word) {
     if (word != "bot" && word != "idle") throw ConsoleError(command + ": mode must be bot or idle: " + word);
     return word == "bot" ? BattleMode::Bot : BattleMode::Idle;
@@ -120,13 +129,14 @@ bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, Bat
 }  // namespace
 
 std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
-                                         const std::function<void(const BattleReport&)>& onBattle) {
+                                         const std::function<void(const BattleReport&)>& onBattle,
+                                         std::optional<double> seconds) {
     const bool coming = activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
     if (!coming) return std::string("NO_BATTLE");
     if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
         return std::string("BATTLE_TIMEOUT");
     const LevelChoice choice{game::DataHolder::selectedMap, game::DataHolder::selectedlevel, game::DataHolder::difficult};
-    const long maxFrames = static_cast<long>(maxBattleSeconds / engine::Time::fixedStep);
+    const long maxFrames = static_cast<long>(seconds.value_or(maxBattleSeconds) / engine::Time::fixedStep);
     game::BattleBot bot;
     for (;;) {
         game::GameManager& battle = *game::GameManager::Instance;
@@ -134,8 +144,7 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         const auto wallStart = std::chrono::steady_clock::now();
         run.run(engine::Time::fixedStep);  // the battle's first frame reads the level
         const int enemiesAtStart = battle.enemiesLeft();
-        if (!fightOut(run, battle, bot, mode, maxFrames))
-            return std::string("BATTLE_TIMEOUT");
+        if (!fightOut(run, battle, bot, mode, maxFrames)) return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
         BattleReport r = report(battle, choice.name(), choice.difficulty, enemiesAtStart);
         r.gameSeconds = run.engine().time().time() - gameStart;
         r.wallMs = static_cast<long>(
@@ -176,10 +185,19 @@ void addBattleCommands(Console& console) {
             throw ConsoleError("battle: no such level: " + l.words[0]);
         if (auto refusal = playBattle(console.game(), *choice, mode, print)) console.out() << "error: " << *refusal << "\n";
     });
-    console.addCommand("fight", "[bot|idle]", [&console, print](const Console::Line& l) {
-        if (l.words.size() > 1) throw ConsoleError("usage: fight [bot|idle]");
+    console.addCommand("fight", "[bot|idle] [SECONDS]", [&console, print](const Console::Line& l) {
+        if (l.words.size() > 2) throw ConsoleError("usage: fight [bot|idle] [SECONDS]");
         const BattleMode mode = modeWord("fight", l.words.empty() ? "bot" : l.words[0]);
-        if (auto failure = fightToResult(console.game(), mode, print)) console.out() << "error: " << *failure << "\n";
+        std::optional<double> seconds;
+        if (l.words.size() == 2) {
+            seconds = parseSeconds(l.words[1]);
+            if (!seconds) throw ConsoleError("fight: not a number of seconds: " + l.words[1]);
+        }
+        auto failure = fightToResult(console.game(), mode, print, seconds);
+        if (failure == "FIGHTING")
+            console.out() << "fighting\n";
+        else if (failure)
+            console.out() << "error: " << *failure << "\n";
     });
 }
 

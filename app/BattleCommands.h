@@ -44,9 +44,11 @@ std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, B
 /// (after the pre-play's play button), until its result shows: the
 /// tutorial battle first when it is the one, then the real one. Does not
 /// leave the result. Returns "NO_BATTLE" when no battle is on screen or
-/// coming, or a "BATTLE_TIMEOUT".
+/// coming, a "BATTLE_TIMEOUT", or, with `seconds`, "FIGHTING" when that
+/// much game time has passed first (the battle goes on where it stands).
 std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
-                                         const std::function<void(const BattleReport&)>& onBattle);
+                                         const std::function<void(const BattleReport&)>& onBattle,
+                                         std::optional<double> seconds = std::nullopt);
 
 /// Adds `battle LEVEL DIFFICULTY [bot|idle]` and `fight [bot|idle]`.
 void addBattleCommands(Console& console);

@@ -300,7 +300,7 @@ void Enemies::die() {
         if (_animations->boxFakeSkill) _animations->boxFakeSkill->setActive(false);
     }
     const engine::Vec3 at = transform().worldPosition();
-    if (addRigibodyWhenDie) engine::Tween::moveTo(gameObject(), {at.x, -1, 0}, 1);
+    if (addRigibodyWhenDie) engine::Tween::moveTo(gameObject(), {at.x, fallY, 0}, 1);
     if (_gamemanager) _gamemanager->checkGame(this);
     startRoutine(hideLater());
     // The tutorial battle pays nothing and drops nothing; a bare scene

@@ -37,6 +37,7 @@ class EnemiesAnimationArmature;
 /// the battle flow before resetObjStart().
 class Enemies : public Person, public engine::ContactListener {
 public:
+
     /// Per-kind switches for the two reactions to a hit.
     struct ListSkill {
         bool avoidSkill = false;     // after being hit, retreat 3..5 units
@@ -61,6 +62,9 @@ public:
     engine::GameObject* attEffect = nullptr;
     float timeDelayEffect = 0, timeDestroyEffect = 0;
     bool addRigibodyWhenDie = false;
+    /// The height its body falls to when it dies with addRigibodyWhenDie
+    /// (the floor is y = 0; a flyer's art hangs around its origin).
+    float fallY = 0;
     /// World y the enemy stands at (flying kinds stand higher).
     float posYBefore = 0;
     engine::GameObject* hitEffectParticle = nullptr;

@@ -52,6 +52,9 @@ struct EnemyTemplate {
     bool avoidSkill = false;
     bool hadFightsback = false;
     bool addRigibodyWhenDie = false;
+    /// Where such a body comes to rest: the height of its origin when its
+    /// art lies on the floor (flyers are drawn around their middle).
+    float fallY = 0;
     /// Attack effect timing (the effect is a slash at the attack box).
     float timeDelayEffect = 0.3f;
     float timeDestroyEffect = 0.3f;
@@ -82,6 +85,7 @@ struct EnemyTemplate {
         f("avoidSkill", avoidSkill);
         f("hadFightsback", hadFightsback);
         f("addRigibodyWhenDie", addRigibodyWhenDie);
+        f("fallY", fallY);
         f("timeDelayEffect", timeDelayEffect);
         f("timeDestroyEffect", timeDestroyEffect);
         f("audioAttack", audioAttack);

@@ -251,6 +251,7 @@ engine::GameObject& build(TemplateScene& holder, const EnemyTemplate& t) {
     enemy.distanceMax = t.distanceMax;
     enemy.posYBefore = t.posYBefore;
     enemy.addRigibodyWhenDie = t.addRigibodyWhenDie;
+    enemy.fallY = t.fallY;
     enemy.timeDelayEffect = t.timeDelayEffect;
     enemy.timeDestroyEffect = t.timeDestroyEffect;
     enemy._listSkill = {t.avoidSkill, t.hadFightsback};

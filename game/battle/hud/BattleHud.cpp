@@ -51,7 +51,7 @@ UIHeroInfo& buildHeroInfo(engine::GameObject& parent) {
           {230, 170, 40, 255})
         .raycastTarget = false;
     info.txtLevel =
-        &label(panel.gameObject(), "Level", {0, 0.5f}, {50, 0}, {76, 76}, 34, "1", {30, 20, 10, 255});
+        &label(panel.gameObject(), "Level", {0, 0.5f}, {50, 0}, {76, 76}, 28, "1", {30, 20, 10, 255});
     info.txtLevel->bold = true;
     info.imgHP = &bar(panel.gameObject(), "HPBar", {0, 0.5f}, {230, -16}, {260, 30}, {220, 50, 50, 255});
     info.txtHP = &label(info.imgHP->gameObject(), "HPText", centre, {0, 0}, {260, 30}, 20, "100%");
