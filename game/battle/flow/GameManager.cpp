@@ -86,6 +86,9 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onDestroy() {
+    // Enemies outlive the battle scene; however the scene goes, none may
+    // stay on, fighting for a hero that no longer exists.
+    handBackAll();
     if (auto* app = engine().service<engine::Application>()) app->onPause.remove(appPauseSub_);
     if (Instance == this) Instance = nullptr;
 }
@@ -711,20 +714,26 @@ engine::Routine GameManager::delayAudioBg() {
 void GameManager::handBack(std::vector<Enemies*>& list) {
     EnemiesPooling* pool = EnemiesPooling::Instance();
     for (Enemies* enemy : list) {
-        pool->add(enemy);
+        if (pool) pool->add(enemy);
+        enemy->hero = nullptr;  // the hero goes with the battle scene
         enemy->gameObject().setActive(false);
     }
     list.clear();
 }
 
-void GameManager::loadScene(const std::string& sceneName) {
-    if (loading_) return;  // already leaving: a second button press changes nothing
+// Every enemy of the battle not yet killed goes back to the pool, idle.
+void GameManager::handBackAll() {
     handBack(enemiesPlaying);
     handBack(enemiesTurn1);
     handBack(enemiesTurn2);
     handBack(enemiesTurn3);
     handBack(listBoss);
-    EnemiesPooling::Instance()->disableAll();
+    if (EnemiesPooling* pool = EnemiesPooling::Instance()) pool->disableAll();
+}
+
+void GameManager::loadScene(const std::string& sceneName) {
+    if (loading_) return;  // already leaving: a second button press changes nothing
+    handBackAll();
     playAudioClick();
     setActive(loadFake, true);
     loading_ = &engine().scenes().loadSceneAsync(sceneName);

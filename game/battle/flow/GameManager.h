@@ -225,6 +225,7 @@ private:
     void playMusic(const engine::ClipPtr& clip);
     void readKeys();
     void handBack(std::vector<Enemies*>& list);
+    void handBackAll();
 
     engine::AsyncLoad* loading_ = nullptr;
     int appPauseSub_ = 0;

@@ -113,6 +113,25 @@ TEST_F(FlowTest, AHeroWhoClearsTheFieldAtOnceStillMeetsEveryEnemyOfTheTurn) {
     EXPECT_TRUE(gm.boxGameStart->activeSelf()) << "the gate to turn 2 opens";
 }
 
+TEST_F(FlowTest, HoweverTheBattleSceneGoesItsEnemiesGoBackToThePoolIdle) {
+    addLevel("9-9", {"Grunt", "4", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(9);
+    startTurn(gm);
+    game().run(1.5);
+    std::vector<game::Enemies*> battle = gm.enemiesPlaying;
+    battle.insert(battle.end(), gm.enemiesTurn1.begin(), gm.enemiesTurn1.end());
+    ASSERT_GE(gm.enemiesPlaying.size(), 2u);
+    leaveMenu();  // another scene, not through the battle's own leaving
+    game().run(1);
+    for (const game::Enemies* enemy : battle) {
+        EXPECT_FALSE(enemy->gameObject().activeSelf());
+        EXPECT_EQ(enemy->hero, nullptr);
+        EXPECT_EQ(std::count(game::EnemiesPooling::instance->listEnemy.begin(),
+                             game::EnemiesPooling::instance->listEnemy.end(), enemy),
+                  1);
+    }
+}
+
 TEST_F(FlowTest, TwoBossesEnterTogetherWithOneWarningAfterTurnThree) {
     addLevel("9-3", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Brute", "2", "3"});
     auto& gm = enter(3);
