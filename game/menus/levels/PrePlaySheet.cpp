@@ -98,6 +98,11 @@ engine::GameObject& buildLoading(engine::GameObject& canvasRoot) {
     cover.addComponent<engine::RectTransform>().stretch();
     cover.addComponent<engine::Image>().color = engine::Color::rgba(0x101420FF);
     auto& loader = cover.addComponent<LoadingHelper>();
+    auto& title = addText(cover, "Title", {0.5f, 0.3f}, {0, 0}, {900, 120}, 88, "TARROWIND");
+    title.bold = true;
+    title.color = engine::Color::rgba(0xF2B233FF);
+    addText(cover, "Subtitle", {0.5f, 0.42f}, {0, 0}, {900, 50}, 28, "Into battle...").color =
+        engine::Color::rgba(0xA8B0C8FF);
     addImage(cover, "BarBack", {0.5f, 0.8f}, {0, 0}, {640, 24}, 0x303848FF);
     auto& bar = addImage(cover, "Bar", {0.5f, 0.8f}, {0, 0}, {640, 24}, 0xF2B233FF);
     bar.type = engine::Image::Type::Filled;
