@@ -19,10 +19,24 @@ inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
 }  // namespace
 
 SoftwareRaster::Clip SoftwareRaster::Clip::intersect(const Clip& o) const {
-    Clip c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    Clip c{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1), stripe, stripes};
     c.x1 = std::max(c.x1, c.x0);
     c.y1 = std::max(c.y1, c.y0);
     return c;
+}
+
+int SoftwareRaster::Clip::firstRow(int y) const {
+    if (stripes <= 1) return y;
+    const int own = (y / stripeRows) % stripes;
+    if (own == stripe) return y;
+    const int ahead = (stripe - own + stripes) % stripes;
+    return (y / stripeRows + ahead) * stripeRows;
+}
+
+int SoftwareRaster::Clip::nextRow(int y) const {
+    ++y;
+    if (stripes <= 1 || y % stripeRows != 0) return y;
+    return y + (stripes - 1) * stripeRows;
 }
 
 void SoftwareRaster::resize(int width, int height) {
@@ -68,6 +82,14 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
 void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
     const Clip area = clip.intersect(bounds());
     if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) return;
+    // Most triangles are small: rejecting those without a row of this clip
+    // before any set-up keeps the threads that share a frame from each
+    // paying for every triangle.
+    const float top = std::min({a.position.y, b.position.y, c.position.y});
+    const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+    const int firstY = std::max(area.y0, static_cast<int>(std::ceil(top - 0.5f)));
+    const int endY = std::min(area.y1, static_cast<int>(std::ceil(bottom - 0.5f)));
+    if (area.firstRow(firstY) >= endY) return;
     const float doubled = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                        (c.position.x - a.position.x) * (b.position.y - a.position.y);
     if (std::abs(doubled) < 1e-6f) return;
@@ -92,7 +114,7 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
     auto slope = [](Vec2 u, Vec2 v) { return v.y > u.y ? (v.x - u.x) / (v.y - u.y) : 0.f; };
     const float sLong = slope(p[0], p[2]), sTop = slope(p[0], p[1]), sBottom = slope(p[1], p[2]);
     const float ax = a.position.x, ay = a.position.y;
-    for (int y = y0; y < y1; ++y) {
+    for (int y = area.firstRow(y0); y < y1; y = area.nextRow(y)) {
         const float yc = y + 0.5f;
         float xl = p[0].x + sLong * (yc - p[0].y);
         float xr = yc < p[1].y ? p[0].x + sTop * (yc - p[0].y) : p[1].x + sBottom * (yc - p[1].y);
@@ -108,7 +130,7 @@ void SoftwareRaster::blendImage(const Clip& clip, const uint32_t* src, int pitch
     const Clip area = clip.intersect(bounds());
     const int x0 = std::max(area.x0, x), x1 = std::min(area.x1, x + w);
     const int y0 = std::max(area.y0, y), y1 = std::min(area.y1, y + h);
-    for (int py = y0; py < y1; ++py) {
+    for (int py = area.firstRow(y0); py < y1; py = area.nextRow(py)) {
         const uint32_t* s = src + static_cast<size_t>(py - y) * pitch;
         uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
         for (int px = x0; px < x1; ++px) {

@@ -14,10 +14,22 @@ namespace engine {
 /// pixel centres at +0.5 (a pixel is covered when its centre is inside).
 class SoftwareRaster {
 public:
+    /// Rows are dealt to threads in stripes of this many rows.
+    static constexpr int stripeRows = 16;
+
     struct Clip {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open: x0 <= x < x1
-        /// The part of this clip inside `other`.
+        /// Of the rows inside, only those of every `stripes`-th stripe of
+        /// `stripeRows` rows, starting with stripe `stripe`, belong to the
+        /// clip: threads that share a frame take interleaved stripes, so
+        /// each gets a fair part of wherever the drawing is dense.
+        int stripe = 0, stripes = 1;
+        /// The part of this clip inside `other` (keeping this clip's stripes).
         Clip intersect(const Clip& other) const;
+        /// The first row at or after `y` that belongs to the clip.
+        int firstRow(int y) const;
+        /// The row after `y` (a row of the clip) that belongs to it.
+        int nextRow(int y) const;
     };
 
     void resize(int width, int height);

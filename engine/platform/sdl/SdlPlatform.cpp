@@ -62,17 +62,29 @@ SdlPlatform::SdlPlatform(Settings settings) {
     vsync_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    text_ = std::make_unique<SdlTextCache>(renderer_);
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = info.name && std::string_view(info.name) == "software";
+    if (software_ && vsync_) {
+        // SDL only imitates vsync for its software renderer, by sleeping in
+        // every present; the game loop paces itself without vsync instead.
+        // The window's own framebuffer takes the frame: by default SDL may
+        // hand it to a GL texture, which on a machine without a GPU costs
+        // more than drawing the frame.
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        vsync_ = false;
+        if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    }
+    SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<SdlTextCache>(renderer_);
     if (software_) {
         raster_.resize(canvasW, canvasH);
         canvasTexture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, canvasW, canvasH);
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, canvasW, canvasH);
         if (!canvasTexture_) software_ = false;  // fall back to SDL's own triangles
     }
 }
@@ -275,8 +287,9 @@ void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, 
 void SdlPlatform::drawSoftware(const RenderFrame& frame) {
     raster_.clear(frame.clearColor);
     // Text runs are rasterised by the font cache, which belongs to this
-    // thread; everything else is drawn in horizontal bands in parallel, each
-    // band walking the whole list so the drawing order holds.
+    // thread; everything is then drawn by several threads in parallel, each
+    // owning interleaved stripes of rows and walking the whole list so the
+    // drawing order holds.
     texts_.assign(frame.items.size(), nullptr);
     for (size_t i = 0; i < frame.items.size(); ++i)
         if (frame.items[i].isText)
@@ -286,8 +299,7 @@ void SdlPlatform::drawSoftware(const RenderFrame& frame) {
     const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     std::vector<std::future<void>> work;
     for (int b = 0; b < bands; ++b) {
-        const SoftwareRaster::Clip band{0, raster_.height() * b / bands, raster_.width(),
-                                        raster_.height() * (b + 1) / bands};
+        const SoftwareRaster::Clip band{0, 0, raster_.width(), raster_.height(), b, bands};
         work.push_back(std::async(std::launch::async, [this, &frame, band] {
             for (size_t i = 0; i < frame.items.size(); ++i) rasteriseItem(frame.items[i], frame, texts_[i], band);
         }));

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SoftwareRaster.h"
+
+namespace engine {
+namespace {
+
+using Clip = SoftwareRaster::Clip;
+
+Vertex at(float x, float y, Color c) { return {{x, y}, c}; }
+
+/// An axis-aligned rectangle as two triangles.
+void rect(SoftwareRaster& r, const Clip& clip, float x0, float y0, float x1, float y1, Color top, Color bottom) {
+    r.triangle(clip, at(x0, y0, top), at(x1, y0, top), at(x1, y1, bottom));
+    r.triangle(clip, at(x0, y0, top), at(x1, y1, bottom), at(x0, y1, bottom));
+}
+
+int covered(const SoftwareRaster& r, uint32_t background) {
+    int n = 0;
+    for (int i = 0; i < r.width() * r.height(); ++i) n += r.pixels()[i] != background;
+    return n;
+}
+
+struct Raster : ::testing::Test {
+    SoftwareRaster raster;
+    Raster() {
+        raster.resize(64, 48);
+        raster.clear({0, 0, 0, 255});
+    }
+    uint32_t pixel(int x, int y) const { return raster.pixels()[y * raster.width() + x]; }
+};
+
+TEST_F(Raster, ARectangleCoversExactlyThePixelsWhoseCentresAreInside) {
+    rect(raster, raster.bounds(), 2, 3, 12, 8, {255, 255, 255, 255}, {255, 255, 255, 255});
+    EXPECT_EQ(covered(raster, 0xFF000000u), 10 * 5) << "shared edges are not drawn twice or left open";
+    EXPECT_EQ(pixel(2, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(11, 7), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(12, 7), 0xFF000000u);
+    EXPECT_EQ(pixel(1, 3), 0xFF000000u);
+}
+
+TEST_F(Raster, ColoursBlendByAlphaAndShadeAcrossTheTriangle) {
+    rect(raster, raster.bounds(), 0, 0, 10, 10, {255, 255, 255, 128}, {255, 255, 255, 128});
+    EXPECT_EQ(pixel(5, 5) & 0xFF, 128u) << "half white over black";
+    rect(raster, raster.bounds(), 20, 0, 21, 48, {255, 0, 0, 255}, {0, 0, 255, 255});
+    const uint32_t top = pixel(20, 0), bottom = pixel(20, 47), middle = pixel(20, 24);
+    EXPECT_GT((top >> 16) & 0xFF, 240u);
+    EXPECT_GT(bottom & 0xFF, 240u);
+    EXPECT_NEAR(static_cast<int>((middle >> 16) & 0xFF), 128, 8) << "red fades into blue";
+}
+
+TEST_F(Raster, NothingIsDrawnOutsideTheClip) {
+    rect(raster, {4, 4, 8, 6}, 0, 0, 64, 48, {255, 255, 255, 255}, {255, 255, 255, 255});
+    EXPECT_EQ(covered(raster, 0xFF000000u), 4 * 2);
+    EXPECT_EQ(pixel(4, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(8, 5), 0xFF000000u);
+}
+
+TEST_F(Raster, ThreadsOwningInterleavedStripesTogetherDrawTheWholePicture) {
+    auto scene = [](SoftwareRaster& r, const Clip& clip) {
+        rect(r, clip, 3, 1, 60, 45, {200, 40, 40, 255}, {40, 40, 200, 255});
+        r.triangle(clip, at(0, 47, {255, 255, 0, 160}), at(32, 2, {0, 255, 0, 90}), at(63, 40, {0, 255, 255, 200}));
+    };
+    SoftwareRaster whole;
+    whole.resize(64, 48);
+    whole.clear({0, 0, 0, 255});
+    scene(whole, whole.bounds());
+    for (int stripes : {2, 3, 5}) {
+        raster.clear({0, 0, 0, 255});
+        for (int s = 0; s < stripes; ++s) scene(raster, {0, 0, 64, 48, s, stripes});
+        EXPECT_TRUE(std::equal(raster.pixels(), raster.pixels() + 64 * 48, whole.pixels())) << stripes << " stripes";
+    }
+    const Clip second{0, 0, 64, 48, 1, 3};
+    EXPECT_EQ(second.firstRow(0), SoftwareRaster::stripeRows);
+    EXPECT_EQ(second.nextRow(2 * SoftwareRaster::stripeRows - 1), 4 * SoftwareRaster::stripeRows);
+}
+
+}  // namespace
+}  // namespace engine
