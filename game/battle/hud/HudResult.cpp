@@ -158,9 +158,11 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
            [&result] { result.btnUpgrade(); });
 }
 
+// The first result explains the stars: a card over the figures, below the
+// stars it is about, tapped on step by step.
 void buildExplanation(engine::GameObject& panel, GameResult& result) {
     auto& box =
-        image(panel, "PanelTutorial", centre, {0, -150}, {700, 120}, sprite("panel"), {250, 245, 225, 250});
+        image(panel, "PanelTutorial", centre, {0, -20}, {700, 120}, sprite("panel"), {250, 245, 225, 250});
     box.gameObject().addComponent<engine::Button>().onClick.add([&result] { result.showTutorial(); });
     result.txtTutorial =
         &label(box.gameObject(), "Text", centre, {0, 0}, {660, 100}, 26, "", {40, 30, 20, 255});
