@@ -18,6 +18,12 @@ GameObject& node(GameObject& parent, const std::string& name, UiRect r) {
     return o;
 }
 
+GameObject& node(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& o = parent.createChild(name);
+    o.addComponent<RectTransform>().place(anchor, position, size);
+    return o;
+}
+
 Image& panel(GameObject& parent, const std::string& name, UiRect r, Color color) {
     auto& image = node(parent, name, r).addComponent<Image>();
     image.sprite = builtinSprite("panel");
@@ -32,6 +38,17 @@ Text& label(GameObject& parent, const std::string& name, UiRect r, const std::st
     t.fontSize = size;
     t.alignment = alignment;
     t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+Text& label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
+            const std::string& text, Color color) {
+    auto& t = node(parent, name, anchor, position, size).addComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = TextAnchor::MiddleCenter;
     t.raycastTarget = false;
     return t;
 }

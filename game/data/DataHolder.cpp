@@ -52,7 +52,7 @@ void DataHolder::resetClassValues() {
 }
 
 void DataHolder::onCreate() {
-    DontDestroyBehaviour::onCreate();
+    DontDestroyBehaviour<DataHolder>::onCreate();
     // A duplicate root refers to the same models, so reloading them is
     // harmless and the per-day rules change nothing on the same day.
     initPref();

@@ -5,12 +5,13 @@
 
 namespace game {
 
-/// A single-instance component that survives scene changes. The first one
-/// created registers itself as the instance; a later one destroys its own
-/// object. The instance is cleared when its component is destroyed (at the
-/// end of a run), so a restarted game registers afresh.
-template <class T>
-class DontDestroyBehaviour : public engine::Component {
+/// A single-instance component. The first one created registers itself as
+/// the instance; a later one destroys its own object while the first lives.
+/// The instance is cleared when its component is destroyed, so a restarted
+/// game (or, for one that goes with its scene, the next scene) registers
+/// afresh. With `survivesScenes` the object is kept across scene changes.
+template <class T, bool survivesScenes>
+class SingleInstanceBehaviour : public engine::Component {
 public:
     static T* Instance() { return _instance; }
 
@@ -22,7 +23,7 @@ protected:
             return;
         }
         _instance = static_cast<T*>(this);
-        gameObject().dontDestroyOnLoad();
+        if constexpr (survivesScenes) gameObject().dontDestroyOnLoad();
     }
     void onDestroy() override {
         if (_instance == this) _instance = nullptr;
@@ -31,26 +32,13 @@ protected:
     static inline T* _instance = nullptr;
 };
 
-/// A single-instance component of one scene: like DontDestroyBehaviour, but
-/// it goes with its scene, after which a new one may register.
+/// A single-instance component that survives scene changes.
 template <class T>
-class SingletonBehaviour : public engine::Component {
-public:
-    static T* Instance() { return _instance; }
+using DontDestroyBehaviour = SingleInstanceBehaviour<T, true>;
 
-protected:
-    void onCreate() override {
-        if (_instance && _instance != this && !_instance->gameObject().destroyed()) {
-            gameObject().destroy();
-            return;
-        }
-        _instance = static_cast<T*>(this);
-    }
-    void onDestroy() override {
-        if (_instance == this) _instance = nullptr;
-    }
-
-    static inline T* _instance = nullptr;
-};
+/// A single-instance component of one scene: it goes with its scene, after
+/// which a new one may register.
+template <class T>
+using SingletonBehaviour = SingleInstanceBehaviour<T, false>;
 
 }  // namespace game

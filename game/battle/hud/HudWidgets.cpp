@@ -5,17 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game::hud {
-
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                         engine::Vec2 position, engine::Vec2 size) {
-    auto& object = parent.createChild(name);
-    object.addComponent<engine::RectTransform>().place(anchor, position, size);
-    return object;
-}
 
 engine::SpriteRef sprite(const char* name) {
     return engine::builtinSprite(name);
@@ -28,18 +20,6 @@ engine::Image& image(engine::GameObject& parent, const std::string& name, engine
     img.sprite = std::move(picture);
     img.color = color;
     return img;
-}
-
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                    engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text,
-                    engine::Color color) {
-    auto& t = node(parent, name, anchor, position, size).addComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = fontSize;
-    t.color = color;
-    t.alignment = engine::TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
-    return t;
 }
 
 engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,

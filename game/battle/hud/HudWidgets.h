@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace engine {
 class Button;
@@ -19,16 +20,13 @@ class Text;
 /// rectangle (0..1) the widget's centre is placed from.
 namespace game::hud {
 
-/// A bare widget object with a RectTransform.
-engine::GameObject& node(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                         engine::Vec2 position, engine::Vec2 size);
+/// A bare widget object and a centred label that does not catch the pointer.
+using engine::ui::label;
+using engine::ui::node;
+
 /// A picture (sprite by built-in name or recipe; "rect" when null) in a colour.
 engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                      engine::Vec2 position, engine::Vec2 size, engine::SpriteRef sprite, engine::Color color);
-/// A label centred in its rectangle; it does not catch the pointer.
-engine::Text& label(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                    engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text,
-                    engine::Color color = {255, 255, 255, 255});
 /// A rounded button with a caption, calling `onClick` when clicked.
 engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size, const std::string& caption,

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 
 namespace game::LevelWidgets {
@@ -41,9 +42,7 @@ void peak(std::vector<Vertex>& out, const UiRect& r, float left, float right, fl
 
 engine::GameObject& addBox(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                            Vec2 size) {
-    auto& object = parent.createChild(name);
-    object.addComponent<engine::RectTransform>().place(anchor, position, size);
-    return object;
+    return engine::ui::node(parent, name, anchor, position, size);
 }
 
 engine::Image& addImage(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
@@ -57,13 +56,7 @@ engine::Image& addImage(engine::GameObject& parent, const std::string& name, Vec
 
 engine::Text& addText(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                       Vec2 size, float fontSize, const std::string& value, uint32_t rgba) {
-    auto& text = addBox(parent, name, anchor, position, size).addComponent<engine::Text>();
-    text.text = value;
-    text.fontSize = fontSize;
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.color = Color::rgba(rgba);
-    text.raycastTarget = false;
-    return text;
+    return engine::ui::label(parent, name, anchor, position, size, fontSize, value, Color::rgba(rgba));
 }
 
 engine::Button& addButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,

@@ -4,10 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
 
+#include "tests/game/ContentCopy.h"
 #include "../GameFixture.h"
 #include "game/battle/EnemiesDefine.h"
 #include "game/battle/flow/PlayPath.h"
@@ -16,41 +14,8 @@
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
 
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A copy of the content folder with one file's text edited.
-class ContentCopy {
-public:
-    ContentCopy() : root_(fs::temp_directory_path() / ("tw-content-" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::copy(game::ContentLoader::defaultRoot(), root_, fs::copy_options::recursive);
-    }
-    ~ContentCopy() { fs::remove_all(root_); }
-    void edit(const std::string& file, const std::string& from, const std::string& to) {
-        std::string text = readFile(root_ / file);
-        text = std::regex_replace(text, std::regex(from), to, std::regex_constants::format_first_only);
-        std::ofstream(root_ / file) << text;
-    }
-    std::string loadError() const {
-        game::GameAssets assets;
-        try {
-            assets.loadContent(game::ContentLoader(root_));
-        } catch (const game::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-
-private:
-    fs::path root_;
-};
 
 }  // namespace
 
@@ -88,14 +53,14 @@ TEST(BattleContent, BadLevelDataStopsStartUpNamingFileAndField) {
     };
     for (const auto& c : cases) {
         ContentCopy copy;
-        copy.edit(c.file, c.from, c.to);
+        copy.editText(c.file, c.from, c.to);
         EXPECT_THAT(copy.loadError(), ::testing::HasSubstr(c.expected)) << c.file;
     }
 }
 
 TEST(BattleContent, BossArrayOfOneElementMeansNoBoss) {
     ContentCopy copy;
-    copy.edit("GameData/LevelData/1-5.json", "\"boss\": \\[[^\\]]*\\]", "\"boss\": [\"Brute\"]");
+    copy.editText("GameData/LevelData/1-5.json", "\"boss\": \\[[^\\]]*\\]", "\"boss\": [\"Brute\"]");
     EXPECT_EQ(copy.loadError(), "");
 }
 

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "tests/game/ContentCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct BrokenItemCase {
@@ -23,27 +20,7 @@ struct BrokenItemCase {
 // Copies the shipped content, breaks one file and loads everything.
 class ItemContentTest : public ::testing::TestWithParam<BrokenItemCase> {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tw-items-" + std::to_string(std::random_device{}()));
-        fs::copy(game::ContentLoader::defaultRoot(), root_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    std::string loadError(const BrokenItemCase& c) {
-        json doc;
-        std::ifstream(root_ / c.file) >> doc;
-        c.breakIt(doc);
-        std::ofstream(root_ / c.file) << doc.dump();
-        game::GameAssets assets;
-        try {
-            assets.loadContent(game::ContentLoader(root_));
-        } catch (const game::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-
-    fs::path root_;
+    ContentCopy content_;
 };
 
 auto set(const char* path, json value) {
@@ -55,7 +32,8 @@ auto erase(const char* path, size_t index) {
 
 TEST_P(ItemContentTest, BrokenFileStopsStartUpNamingEntryAndField) {
     const BrokenItemCase& c = GetParam();
-    EXPECT_EQ(loadError(c), std::string("content/") + c.file + ": " + c.expected);
+    content_.editJson(c.file, c.breakIt);
+    EXPECT_EQ(content_.loadError(), std::string("content/") + c.file + ": " + c.expected);
 }
 
 constexpr const char* items = "items/MainItemsDefine.json";

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "tests/game/ContentCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // One broken designer file and the start-up line it must give.
@@ -25,31 +22,10 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
     *os << c.file << ": " << c.expected;
 }
 
+// Copies the shipped content, breaks one file and loads everything.
 class RewardContentTest : public ::testing::TestWithParam<BrokenCase> {
-  protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tw-content-" + std::to_string(std::random_device{}()));
-        fs::copy(game::ContentLoader::defaultRoot(), root_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void edit(const std::string& file, const std::function<void(json&)>& change) {
-        json doc;
-        std::ifstream(root_ / file) >> doc;
-        change(doc);
-        std::ofstream(root_ / file) << doc.dump();
-    }
-    std::string loadError() {
-        game::GameAssets assets;
-        try {
-            assets.loadContent(game::ContentLoader(root_));
-        } catch (const game::ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-
-    fs::path root_;
+protected:
+    ContentCopy content_;
 };
 
 TEST(RewardContentShippedTest, TheShippedContentLoads) {
@@ -59,8 +35,8 @@ TEST(RewardContentShippedTest, TheShippedContentLoads) {
 
 TEST_P(RewardContentTest, BrokenFileStopsStartUpNamingEntryAndField) {
     const BrokenCase& c = GetParam();
-    edit(c.file, c.breakIt);
-    EXPECT_EQ(loadError(), std::string("content/") + c.file + ": " + c.expected);
+    content_.editJson(c.file, c.breakIt);
+    EXPECT_EQ(content_.loadError(), std::string("content/") + c.file + ": " + c.expected);
 }
 
 auto set(const char* path, json value) {
