@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BusyFrame.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/render/SoftwareRaster.h"
 
@@ -44,23 +43,8 @@ void BM_RasteriseBusyFrame(benchmark::State& state) {
     raster.resize(1280, 720);
     for (auto _ : state) {
         raster.clear(frame.clearColor);
-        for (const auto& item : frame.items) {
-            if (item.isText) continue;
-            const auto& m = item.mesh;
-            auto at = [&](uint32_t i) {
-                engine::Vertex v = m.vertices[i];
-                if (item.space == engine::Space::World)
-                    v.position = engine::Camera::worldToCanvas(frame.camera, v.position, 1280, 720);
-                return v;
-            };
-            const size_t n = m.indices.empty() ? m.vertices.size() : m.indices.size();
-            for (size_t i = 0; i + 2 < n; i += 3) {
-                if (m.indices.empty())
-                    raster.triangle(raster.bounds(), at(uint32_t(i)), at(uint32_t(i + 1)), at(uint32_t(i + 2)));
-                else
-                    raster.triangle(raster.bounds(), at(m.indices[i]), at(m.indices[i + 1]), at(m.indices[i + 2]));
-            }
-        }
+        for (const auto& item : frame.items)
+            if (!item.isText) raster.mesh(raster.bounds(), item, frame);
         benchmark::DoNotOptimize(raster.pixels());
     }
 }

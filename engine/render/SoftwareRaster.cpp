@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/Camera.h"
+
 namespace engine {
 namespace {
 
@@ -122,6 +124,24 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
         float cl[4];
         for (int k = 0; k < 4; ++k) cl[k] = col[0][k] + dcdx[k] * (xl - ax) + dcdy[k] * (yc - ay);
         span(area, y, xl, xr, cl, dcdx);
+    }
+}
+
+void SoftwareRaster::mesh(const Clip& clip, const DrawItem& item, const RenderFrame& frame) {
+    const auto& m = item.mesh;
+    auto at = [&](uint32_t i) {
+        Vertex v = m.vertices[i];
+        if (item.space == Space::World)
+            v.position = Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
+        return v;
+    };
+    const size_t count = m.indices.empty() ? m.vertices.size() : m.indices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const uint32_t a = m.indices.empty() ? uint32_t(i) : m.indices[i];
+        const uint32_t b = m.indices.empty() ? uint32_t(i + 1) : m.indices[i + 1];
+        const uint32_t c = m.indices.empty() ? uint32_t(i + 2) : m.indices[i + 2];
+        if (a < m.vertices.size() && b < m.vertices.size() && c < m.vertices.size())
+            triangle(clip, at(a), at(b), at(c));
     }
 }
 

@@ -46,6 +46,10 @@ public:
     /// only inside `clip`. Calls with clips that do not overlap may run on
     /// different threads at once: each touches only its own pixels.
     void triangle(const Clip& clip, Vertex a, Vertex b, Vertex c);
+    /// Every triangle of a mesh item of `frame` (indexed or not), its world
+    /// coordinates taken through the frame's camera, inside `clip`;
+    /// indices past the vertex list are skipped.
+    void mesh(const Clip& clip, const DrawItem& item, const RenderFrame& frame);
     /// A w×h block of ARGB pixels at (x, y), multiplied by `tint` and blended
     /// by alpha, inside `clip`: a rasterised text run.
     void blendImage(const Clip& clip, const uint32_t* src, int srcPitchPixels, int x, int y, int w, int h,

@@ -267,21 +267,7 @@ void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, 
                            text->h, t.color);
         return;
     }
-    const auto& m = item.mesh;
-    auto at = [&](uint32_t i) {
-        Vertex v = m.vertices[i];
-        if (item.space == Space::World)
-            v.position = Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
-        return v;
-    };
-    const size_t count = m.indices.empty() ? m.vertices.size() : m.indices.size();
-    for (size_t i = 0; i + 2 < count; i += 3) {
-        const uint32_t a = m.indices.empty() ? uint32_t(i) : m.indices[i];
-        const uint32_t b = m.indices.empty() ? uint32_t(i + 1) : m.indices[i + 1];
-        const uint32_t c = m.indices.empty() ? uint32_t(i + 2) : m.indices[i + 2];
-        if (a < m.vertices.size() && b < m.vertices.size() && c < m.vertices.size())
-            raster_.triangle(clip, at(a), at(b), at(c));
-    }
+    raster_.mesh(clip, item, frame);
 }
 
 void SdlPlatform::drawSoftware(const RenderFrame& frame) {
