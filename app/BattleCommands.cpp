@@ -49,12 +49,12 @@ BattleReport report(const game::GameManager& battle, const std::string& level, i
     r.level = level;
     r.difficulty = difficulty;
     r.time = battle.timer ? battle.timer->timeCount : 0;
-    r.gold = game::GameSave::getCoin;
-    r.rubies = game::GameSave::getRuby;
-    r.exp = game::GameSave::getExp;
+    r.gold = game::GameSave::current().getCoin;
+    r.rubies = game::GameSave::current().getRuby;
+    r.exp = game::GameSave::current().getExp;
     r.kills = enemiesAtStart - battle.enemiesLeft();
-    for (size_t i = 0; i < game::GameSave::itemsEat.size(); ++i)
-        if (game::GameSave::itemsEat[i] > 0) r.materials[static_cast<int>(i) + 1] = game::GameSave::itemsEat[i];
+    for (size_t i = 0; i < game::GameSave::current().itemsEat.size(); ++i)
+        if (game::GameSave::current().itemsEat[i] > 0) r.materials[static_cast<int>(i) + 1] = game::GameSave::current().itemsEat[i];
     if (battle.gameResult) {
         r.stars = battle.gameResult->numStar;
         r.scrolls = battle.gameResult->itemEat;
@@ -135,7 +135,7 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
     if (!coming) return std::string("NO_BATTLE");
     if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
         return std::string("BATTLE_TIMEOUT");
-    const LevelChoice choice{game::DataHolder::selectedMap, game::DataHolder::selectedlevel, game::DataHolder::difficult};
+    const LevelChoice choice{game::DataHolder::selection().selectedMap, game::DataHolder::selection().selectedlevel, game::DataHolder::selection().difficult};
     const long maxFrames = static_cast<long>(seconds.value_or(maxBattleSeconds) / engine::Time::fixedStep);
     game::BattleBot bot;
     for (;;) {

@@ -1,7 +1,5 @@
 #include "app/GameRun.h"
 
-#include "app/ProcessValues.h"
-
 #include <cmath>
 #include <random>
 
@@ -11,14 +9,10 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
-#include "game/ads/AdsSetup.h"
 #include "engine/platform/PlatformTextMeasure.h"
 #include "engine/ui/UiInputPump.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/DataHolder.h"
-#include "game/data/Prefs.h"
-#include "game/data/Runtime.h"
-#include "game/services/property/PropertyManager.h"
+#include "game/session/GameSession.h"
 
 namespace app {
 
@@ -37,14 +31,12 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     : platform_(frontend.platform) {
     std::filesystem::create_directories(options.dataDir);
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
-    game::Prefs::install(store_.get());
 
     assets_ = std::make_unique<game::GameAssets>();
     assets_->loadContent(game::ContentLoader(game::ContentLoader::defaultRoot()));
 
     const uint64_t seed = options.seeded ? options.seed : std::random_device{}();
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);
-    game::Runtime::install(engine_.get());
     auto input = std::make_shared<engine::Input>();
     engine_->provide<engine::Input>(input);
     engine_->provide<engine::Application>(std::make_shared<engine::Application>());
@@ -67,25 +59,20 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
         store_->flushAsync();
     });
 
-    game::DataHolder::developerKeys = options.dev;
     registerQaOperations(qa_);
     registerScenes(engine_->scenes(), *assets_);
 
-    // The data root comes first, so every model is loaded before any screen.
-    auto& persistent = engine_->scenes().persistentScene();
-    persistent.createObject("DataHolder").addComponent<game::DataHolder>(*assets_);
-    persistent.createObject("PropertyManager").addComponent<game::PropertyManager>();
-    game::createAdsAndAnalytics(*engine_, options.dataDir);
-    persistent.createObject("UiInput").addComponent<engine::UiInputPump>();
+    session_ = std::make_unique<game::GameSession>(*engine_, *store_, *assets_, options.dataDir, options.dev);
+    engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
     engine_->scenes().loadScene("MainMenu");
 }
 
 GameRun::~GameRun() {
+    // The scenes go while the session still holds what their objects share.
+    engine_->scenes().unloadAll();
+    session_.reset();
     engine_.reset();
     store_->flush();
-    game::Runtime::install(nullptr);
-    game::Prefs::install(nullptr);
-    resetProcessValues();
 }
 
 void GameRun::run(double seconds) {

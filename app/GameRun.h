@@ -11,6 +11,7 @@
 #include "engine/store/PrefStore.h"
 #include "game/data/GameAssets.h"
 #include "game/data/QaRegistry.h"
+#include "game/session/GameSession.h"
 
 namespace app {
 
@@ -23,9 +24,10 @@ struct Frontend {
 };
 
 /// One launch of the game: the store opened, the engine and the content
-/// loaded, the data root created (which loads every model) and the first
-/// scene shown. Destroying it ends the run as quitting does: scenes torn
-/// down, the store flushed, every process-wide value cleared.
+/// loaded, the game session built (the data root, which loads every model,
+/// and every service connected) and the first scene shown. Destroying it
+/// ends the run as quitting does: scenes torn down, the session with every
+/// shared value gone, the store flushed.
 class GameRun {
 public:
     /// Throws game::ContentError for bad designer data.
@@ -37,6 +39,7 @@ public:
     engine::Engine& engine() { return *engine_; }
     engine::PrefStore& store() { return *store_; }
     game::GameAssets& assets() { return *assets_; }
+    game::GameSession& session() { return *session_; }
     const game::QaRegistry& qa() const { return qa_; }
 
     /// Runs the game loop for `seconds` of unscaled time at the fixed step,
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<engine::PrefStore> store_;
     std::unique_ptr<game::GameAssets> assets_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameSession> session_;
     game::QaRegistry qa_;
     engine::Platform* platform_;
     engine::FrameCollector collector_;

@@ -8,9 +8,9 @@
 namespace app {
 
 std::optional<std::string> startLevel(GameRun& run, const LevelChoice& choice) {
-    game::DataHolder::selectedMap = choice.map;
-    game::DataHolder::selectedlevel = choice.level;
-    game::DataHolder::difficult = choice.difficulty;
+    game::DataHolder::selection().selectedMap = choice.map;
+    game::DataHolder::selection().selectedlevel = choice.level;
+    game::DataHolder::selection().difficult = choice.difficulty;
     game::PlayPath path;
     auto outcome = path.play();
     if (outcome == game::PlayPath::Outcome::OutOfSlots) outcome = path.onIgnore();

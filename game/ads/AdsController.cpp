@@ -11,15 +11,9 @@ namespace {
 
 using Events = AnalyticsManager::Events;
 
-void logEvent(Events events) {
-    if (auto* analytics = AnalyticsManager::Instance()) analytics->LogEvent(events);
-}
-
 void payInterstitialRuby() { DataHolder::Instance()->playerData->addRuby(AdsController::interstitialRuby); }
 
 }  // namespace
-
-void AdsController::onStart() { _adsManager = AdsManager::Instance(); }
 
 bool AdsController::noAds() const {
     auto* properties = PropertyManager::Instance();
@@ -32,11 +26,10 @@ void AdsController::ShowAds() {
         payInterstitialRuby();
         return;
     }
-    logEvent(Events::CanShowInterstitialAd);
-    if (!_adsManager) return;
-    _adsManager->ShowInterstitial(
-        [] {
-            logEvent(Events::ShowedInterstitialAd);
+    _analytics.LogEvent(Events::CanShowInterstitialAd);
+    _adsManager.ShowInterstitial(
+        [this] {
+            _analytics.LogEvent(Events::ShowedInterstitialAd);
             payInterstitialRuby();
             DataHolder::Instance()->willShow3Ruby = true;
         },
@@ -46,9 +39,8 @@ void AdsController::ShowAds() {
 void AdsController::ShowFullAdsOneTimeInGame() {
     if (noAds() || _isShowOneTime) return;
     _isShowOneTime = true;  // also when no ad turns out to be ready
-    logEvent(Events::CanShowInterstitialAdOneTime);
-    if (!_adsManager) return;
-    _adsManager->ShowInterstitial([] { logEvent(Events::ShowedInterstitialAdOneTime); }, true);
+    _analytics.LogEvent(Events::CanShowInterstitialAdOneTime);
+    _adsManager.ShowInterstitial([this] { _analytics.LogEvent(Events::ShowedInterstitialAdOneTime); }, true);
 }
 
 void AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
@@ -56,10 +48,9 @@ void AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
         if (callBackReward) callBackReward(true);
         return;
     }
-    logEvent(Events::CanShowRewardedAd);
-    if (!_adsManager) return;
-    _adsManager->ShowRewardVideo([callBackReward = std::move(callBackReward)](bool watched) {
-        if (watched) logEvent(Events::ShowedRewardedAd);
+    _analytics.LogEvent(Events::CanShowRewardedAd);
+    _adsManager.ShowRewardVideo([this, callBackReward = std::move(callBackReward)](bool watched) {
+        if (watched) _analytics.LogEvent(Events::ShowedRewardedAd);
         if (callBackReward) callBackReward(watched);
     });
 }

@@ -7,13 +7,18 @@
 namespace game {
 
 class AdsManager;
+class AnalyticsManager;
 
 /// The game's three ad requests and their rewards. A persistent single
-/// instance; it finds the AdsManager when it starts. With the no-ads flag
-/// bought, ads pay as if watched without showing. Game loop only.
+/// instance over the run's ad manager, reporting each attempt to the
+/// analytics. With the no-ads flag bought, ads pay as if watched without
+/// showing. Game loop only.
 class AdsController : public DontDestroyBehaviour<AdsController> {
 public:
     static constexpr int interstitialRuby = 5;
+
+    AdsController(AdsManager& adsManager, AnalyticsManager& analytics)
+        : _adsManager(adsManager), _analytics(analytics) {}
 
     /// After a battle: an interstitial that pays 5 rubies and raises the
     /// menu's bonus notice once it closes.
@@ -24,13 +29,11 @@ public:
     /// false when it was closed early; never called when no video shows.
     void ShowRewardVideo(std::function<void(bool)> callBackReward);
 
-protected:
-    void onStart() override;
-
 private:
     bool noAds() const;
 
-    AdsManager* _adsManager = nullptr;
+    AdsManager& _adsManager;
+    AnalyticsManager& _analytics;
     bool _isShowOneTime = false;  // this run's menu interstitial was tried
 };
 

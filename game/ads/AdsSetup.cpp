@@ -28,15 +28,15 @@ void createHouseAds(engine::Engine& engine, const std::filesystem::path& dataDir
 
 }  // namespace
 
-void createAdsAndAnalytics(engine::Engine& engine, const std::filesystem::path& dataDir) {
-    if (AdsController::Instance()) return;
+AdsAndAnalytics createAdsAndAnalytics(engine::Engine& engine, const std::filesystem::path& dataDir) {
     engine::MainThreadQueue::installOn(engine);
     if (!engine.service<Services::Ads::IMediationProvider>()) createHouseAds(engine, dataDir);
     auto& persistent = engine.scenes().persistentScene();
-    persistent.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+    auto& analytics = persistent.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
     auto& ads = persistent.createObject("AdsController");
-    ads.addComponent<AdsManager>(Services::Ads::AdsConfig::load(ContentLoader(ContentLoader::defaultRoot())));
-    ads.addComponent<AdsController>();
+    auto& manager =
+        ads.addComponent<AdsManager>(Services::Ads::AdsConfig::load(ContentLoader(ContentLoader::defaultRoot())));
+    return {ads.addComponent<AdsController>(manager, analytics), manager, analytics};
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/battle/EnemiesDefine.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/Prefs.h"
+#include "game/session/GameSession.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
@@ -21,7 +22,7 @@
 
 namespace game {
 
-DataHolder::DataHolder(GameAssets& a)
+DataHolder::DataHolder(GameAssets& a, bool developerKeys)
     : inventory(a.inventory.get()),
       playerData(a.playerData.get()),
       nItemDefine(a.nItemDefine.get()),
@@ -40,16 +41,10 @@ DataHolder::DataHolder(GameAssets& a)
       vipGiftDefine(a.vipGiftDefine.get()),
       grownGiftDefine(a.grownGiftDefine.get()),
       enemiesDefine(a.enemiesDefine.get()),
-      tutorialData(a.tutorialData.get()) {}
+      tutorialData(a.tutorialData.get()),
+      developerKeys_(developerKeys) {}
 
-void DataHolder::resetClassValues() {
-    selectedMap = 0;
-    selectedlevel = 0;
-    difficult = 0;
-    watchedVideoAddStat = false;
-    showUpgradeItem = false;
-    showUpgradeSkill = false;
-}
+MenuSelection& DataHolder::selection() { return GameSession::current().selection; }
 
 void DataHolder::onCreate() {
     DontDestroyBehaviour<DataHolder>::onCreate();
@@ -90,7 +85,7 @@ void DataHolder::initPref() {
 void DataHolder::onUpdate(float) {
     // Developer keys. On a keyboard device D is an ordinary key, so they
     // only work in a developer run: one stray press must not wipe a save.
-    if (!developerKeys) return;
+    if (!developerKeys_) return;
     const auto* input = engine().service<engine::Input>();
     if (!input) return;
     if (input->keyPressed("E")) playerData->addExp(10000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/GameAssets.h"
+#include "game/data/MenuSelection.h"
 #include "game/extras/DontDestroyBehaviour.h"
 
 namespace game {
@@ -10,7 +11,9 @@ namespace game {
 /// the preference store and runs the per-day rules when it is created.
 class DataHolder : public DontDestroyBehaviour<DataHolder> {
 public:
-    explicit DataHolder(GameAssets& assets);
+    /// `developerKeys`: E adds experience and D deletes the save (developer
+    /// runs only: one stray press must not wipe a save).
+    DataHolder(GameAssets& assets, bool developerKeys);
 
     Inventory* inventory;
     PlayerData* playerData;
@@ -34,26 +37,20 @@ public:
     /// An interstitial paid its ruby bonus; the menu shows its notice once.
     bool willShow3Ruby = false;
 
-    // Choices carried from the menu into the battle and back. Process-wide,
-    // never stored; a restart clears them (resetClassValues).
-    static inline int selectedMap = 0;
-    static inline int selectedlevel = 0;
-    static inline int difficult = 0;
-    static inline bool watchedVideoAddStat = false;
-    static inline bool showUpgradeItem = false;
-    static inline bool showUpgradeSkill = false;
-    static void resetClassValues();
+    /// The choices carried from the menu into the battle and back, held by
+    /// the game session.
+    static MenuSelection& selection();
 
     /// The start-up load: every persisted model in order, the four per-day
     /// rules, then the player's stats.
     void initPref();
 
-    /// Developer keys are honoured only in a developer build of the run.
-    static inline bool developerKeys = false;
-
 protected:
     void onCreate() override;
     void onUpdate(float dt) override;
+
+private:
+    bool developerKeys_;
 };
 
 }  // namespace game

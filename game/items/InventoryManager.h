@@ -15,10 +15,11 @@ public:
     /// The manager of the loaded menu, or nullptr.
     static InventoryManager* Instance();
 
-    static inline engine::Signal<const NItem*> onRefresh;
+    /// Raised after every inventory change; held by the game session.
+    static engine::Signal<const NItem*>& onRefresh();
     /// Raises onRefresh once with no item. Called after an equip, a sale, a
     /// slot extension and a chest opening.
-    static void refresh() { onRefresh(nullptr); }
+    static void refresh() { onRefresh()(nullptr); }
 
 protected:
     void onCreate() override;

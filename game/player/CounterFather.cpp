@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/Runtime.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 
@@ -11,12 +12,7 @@ CounterFather* CounterFather::Instance() {
     return cached;
 }
 
-void CounterFather::resetClassValues() {
-    for (auto* event : {&onChangeGold, &onChangeRuby, &onChangeEnergy, &onChangeSkip, &onChangePlayerStat,
-                        &onChangePlayerName})
-        event->clear();
-    cached = nullptr;
-}
+CounterEvents& CounterFather::events() { return GameSession::current().counters; }
 
 void CounterFather::onCreate() {
     if (!cached) cached = this;

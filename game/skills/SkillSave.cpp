@@ -46,7 +46,7 @@ bool SkillSave::canUpgradeRuby() const {
 }
 
 void SkillSave::upgrade(int type) {
-    if (TutorialManager::isTutorialing) return;
+    if (TutorialManager::isTutorialing()) return;
     const Skill* skill = define();
     int cost = nextCost(type);
     // A skill without a catalogue entry or a price has nothing to sell.

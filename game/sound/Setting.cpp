@@ -1,10 +1,13 @@
 #include "game/sound/Setting.h"
+#include "game/session/GameSession.h"
 
 #include "engine/ui/Slider.h"
 #include "game/data/Prefs.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
+
+engine::Signal<>& Setting::onChangeVolume() { return GameSession::current().volumeChange; }
 
 void Setting::setUI() {
     auto& store = Prefs::store();
@@ -16,7 +19,7 @@ void Setting::save() {
     auto& store = Prefs::store();
     if (musicSlider) store.setFloat(SoundManager::musicVolumeKey, musicSlider->value());
     if (soundSlider) store.setFloat(SoundManager::soundVolumeKey, soundSlider->value());
-    onChangeVolume();
+    onChangeVolume()();
 }
 
 void Setting::onStart() {

@@ -21,9 +21,9 @@ public:
     engine::Slider* soundSlider = nullptr;
 
     /// Raised after every save of the volumes; the sound players of the
-    /// menu and the battle listen to it. Process-wide: listeners remove
-    /// themselves when they go.
-    static inline engine::Signal<> onChangeVolume;
+    /// menu and the battle listen to it. Held by the game session: listeners
+    /// remove themselves when they go.
+    static engine::Signal<>& onChangeVolume();
 
     /// Shows the stored volumes on the sliders (without saving them again).
     void setUI();

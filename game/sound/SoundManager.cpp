@@ -71,9 +71,9 @@ void SoundManager::onStart() {
 }
 
 void SoundManager::onEnable() {
-    listener_ = Setting::onChangeVolume.add([this] { onChangeVolume(); });
+    listener_ = Setting::onChangeVolume().add([this] { onChangeVolume(); });
 }
 
-void SoundManager::onDisable() { Setting::onChangeVolume.remove(listener_); }
+void SoundManager::onDisable() { Setting::onChangeVolume().remove(listener_); }
 
 }  // namespace game

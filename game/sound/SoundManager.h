@@ -43,7 +43,7 @@ protected:
     void onDisable() override;
 
 private:
-    int listener_ = 0;   // id in Setting::onChangeVolume while enabled
+    int listener_ = 0;   // id in Setting::onChangeVolume() while enabled
 };
 
 }  // namespace game

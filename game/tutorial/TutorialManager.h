@@ -20,7 +20,7 @@ class TutorialManager {
 
     /// Set while a sequence runs: key chests, crafting and skill upgrades
     /// then do nothing, so the guided presses cost nothing.
-    static inline bool isTutorialing = false;
+    static bool& isTutorialing();
 };
 
 }  // namespace game

@@ -30,8 +30,8 @@ void Coin::OnShow(engine::Vec3 pos) {
     }
     if (_sprite) _sprite->setEnabled(true);
     if (eff) eff->setActive(false);
-    const int v = random.range(GameSave::minGetCoin, GameSave::maxGetCoin);
-    getCoin = v + v * GameConfig::addGoldDropBase / 100;
+    const int v = random.range(GameSave::current().minGetCoin, GameSave::current().maxGetCoin);
+    getCoin = v + v * GameConfig::current().addGoldDropBase / 100;
     // The push is in mass · units per second: a coin of mass 100 leaves at
     // -1..1 units per second sideways and 3..5 upwards.
     if (rigid)
@@ -48,7 +48,7 @@ void Coin::onTriggerEnter(engine::GameObject& other) {
     if (eff) eff->setActive(true);
     cantGetCoin = false;
     if (txtCoin) txtCoin->show(getCoin, FloatingNumber::gold);
-    GameSave::getCoin += getCoin;
+    GameSave::current().getCoin += getCoin;
     PickupSound::play(_audio);
 }
 

@@ -18,7 +18,7 @@ namespace game {
 class FloatingNumber;
 
 /// One gold coin of the scene's fixed coin set: thrown out of a dead enemy
-/// under gravity, collected by the hero's touch into GameSave::getCoin.
+/// under gravity, collected by the hero's touch into GameSave::current().getCoin.
 /// Its parts are scene objects owned by the scene.
 class Coin : public engine::Component, public engine::ContactListener {
 public:

@@ -56,7 +56,7 @@ void MaterialItems::onTriggerEnter(engine::GameObject& other) {
     if (effectEat) effectEat->setActive(true);
     if (spr) spr->setEnabled(false);
     if (setNumber) setNumber->show(rd, FloatingNumber::green);
-    if (code >= 1 && code <= static_cast<int>(GameSave::itemsEat.size())) GameSave::itemsEat[code - 1] += rd;
+    if (code >= 1 && code <= static_cast<int>(GameSave::current().itemsEat.size())) GameSave::current().itemsEat[code - 1] += rd;
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);
 }

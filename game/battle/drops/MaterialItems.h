@@ -17,7 +17,7 @@ class FloatingNumber;
 class ResourceItem;
 
 /// One material pickup of the battle's material set; free while `canEat`
-/// is false. Shown for 5 s, collected into GameSave::itemsEat[code - 1].
+/// is false. Shown for 5 s, collected into GameSave::current().itemsEat[code - 1].
 class MaterialItems : public engine::Component, public engine::ContactListener {
 public:
     /// Material id 1..12.

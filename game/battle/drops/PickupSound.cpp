@@ -6,8 +6,8 @@
 namespace game {
 
 void PickupSound::play(engine::AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0) return;
-    source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::current().soundVolume <= 0) return;
+    source->setVolume(GameConfig::current().soundVolume);
     source->play();
 }
 

@@ -33,7 +33,7 @@ void RubyEat::onTriggerEnter(engine::GameObject& other) {
     if (eff) eff->setActive(false);
     if (effImpact) effImpact->setActive(true);
     if (_sprite) _sprite->setActive(false);
-    GameSave::getRuby += value;
+    GameSave::current().getRuby += value;
     if (number) number->show(value, FloatingNumber::pink);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);

@@ -13,7 +13,7 @@ namespace game {
 class FloatingNumber;
 
 /// One ruby pickup of the battle's ruby set; free for reuse while `canEat`
-/// is false. Shown for 5 s, collected by the hero's touch into GameSave::getRuby.
+/// is false. Shown for 5 s, collected by the hero's touch into GameSave::current().getRuby.
 class RubyEat : public engine::Component, public engine::ContactListener {
 public:
     engine::GameObject* eff = nullptr;

@@ -35,8 +35,8 @@ constexpr float knockBackSeconds = 0.2f;
 
 // Adds the difficulty share of `v`: Normal half, Hard 70 %.
 int withDifficulty(int v) {
-    if (DataHolder::difficult == 1) return v + static_cast<int>(static_cast<float>(v) * GameConfig::difficultNormal);
-    if (DataHolder::difficult == 2) return v + static_cast<int>(static_cast<float>(v) * GameConfig::difficultHard);
+    if (DataHolder::selection().difficult == 1) return v + static_cast<int>(static_cast<float>(v) * GameConfig::current().difficultNormal);
+    if (DataHolder::selection().difficult == 2) return v + static_cast<int>(static_cast<float>(v) * GameConfig::current().difficultHard);
     return v;
 }
 
@@ -44,7 +44,7 @@ int scaled(int base, float factor) { return static_cast<int>(static_cast<float>(
 
 }  // namespace
 
-bool Enemies::battleHalted() { return GameSave::gamePasue || GameSave::endGame; }
+bool Enemies::battleHalted() { return GameSave::current().gamePasue || GameSave::current().endGame; }
 
 void Enemies::onCreate() {
     bindParts();
@@ -192,8 +192,8 @@ void Enemies::stopAudio() {
 }
 
 void Enemies::playAudio(const engine::ClipPtr& clip) {
-    if (GameConfig::soundVolume <= 0 || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (GameConfig::current().soundVolume <= 0 || !_audio || !clip) return;
+    if (_audio->volume() != GameConfig::current().soundVolume) _audio->setVolume(GameConfig::current().soundVolume);
     _audio->setClip(clip);
     _audio->play();
 }
@@ -222,18 +222,18 @@ void Enemies::onTriggerEnter(engine::GameObject& other) {
     if (isDie) return;
     const std::string& tag = other.tag();
     if (tag == "heroAtt") {
-        hit(GameSave::damageAtt);
+        hit(GameSave::current().damageAtt);
         if (hero) hero->playAudioImpact();
     } else if (tag == "mutilSkill") {
-        hit(GameSave::damageSkill2);
+        hit(GameSave::current().damageSkill2);
         knockBack();
     } else if (tag == "circle") {
-        hit(GameSave::damageSkill3);
+        hit(GameSave::current().damageSkill3);
         knockBack();
     } else if (tag == "Pet") {
-        hit(GameSave::damagePet);
+        hit(GameSave::current().damagePet);
     } else if (tag == "tornado") {
-        hit(GameSave::damageRotation);
+        hit(GameSave::current().damageRotation);
     }
 }
 
@@ -248,7 +248,7 @@ void Enemies::knockBack() {
 void Enemies::hit(int _damage) {
     if (battleHalted() || isDie) return;
     rdOneHit = GameRandom::get().range(0, 100);
-    const bool critical = rdOneHit < GameSave::heroOneHit;
+    const bool critical = rdOneHit < GameSave::current().heroOneHit;
     int taken = critical ? static_cast<int>(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
                          : _damage - defend;
     if (taken < 1) taken = 1;
@@ -322,12 +322,12 @@ engine::Routine Enemies::hideLater() {
 
 void Enemies::payOut() {
     if (ListCoins::ins) ListCoins::ins->showCoin(transform().worldPosition());
-    const int e = EXP + EXP * GameConfig::addExpDropBase / 100;
-    GameSave::getExp += e;
+    const int e = EXP + EXP * GameConfig::current().addExpDropBase / 100;
+    GameSave::current().getExp += e;
     if (hero) hero->addExp(e);
     if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIEXP();
     engine::Log::info("this.EXP " + std::to_string(EXP));
-    engine::Log::info("GameConfig.addExpDropBase " + std::to_string(GameConfig::addExpDropBase));
+    engine::Log::info("GameConfig.addExpDropBase " + std::to_string(GameConfig::current().addExpDropBase));
 }
 
 void Enemies::countKill() {

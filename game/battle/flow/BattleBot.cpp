@@ -34,7 +34,7 @@ bool BattleBot::tapThrough(GameManager& battle) {
 
 void BattleBot::act(GameManager& battle) {
     if (tapThrough(battle)) return;
-    if (!battle.hero || GameSave::gamePasue || GameSave::endGame) return;
+    if (!battle.hero || GameSave::current().gamePasue || GameSave::current().endGame) return;
     const float heroX = xOf(*battle.hero);
     const Enemies* target = nullptr;
     float best = 1e9f;
@@ -52,7 +52,7 @@ void BattleBot::act(GameManager& battle) {
 }
 
 void BattleBot::standBy(GameManager& battle) {
-    if (tapThrough(battle) || !battle.hero || GameSave::gamePasue || GameSave::endGame) return;
+    if (tapThrough(battle) || !battle.hero || GameSave::current().gamePasue || GameSave::current().endGame) return;
     waitForTurn(battle);
 }
 

@@ -40,6 +40,8 @@
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
+#include "game/ads/AdsController.h"
+#include "game/session/GameSession.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
 
@@ -64,8 +66,8 @@ void setActive(engine::GameObject* object, bool active) {
 
 // The effect-sound rule: silent at volume 0, else at the sound volume.
 bool soundOn(engine::AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0) return false;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::current().soundVolume <= 0) return false;
+    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
     return true;
 }
 
@@ -75,8 +77,8 @@ bool soundOn(engine::AudioSource* source) {
 
 void GameManager::onCreate() {
     Instance = this;
-    GameConfig::soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
-    GameConfig::musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
+    GameConfig::current().soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
+    GameConfig::current().musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
     tutorialDone = Prefs::store().getInt("theFirstGamePlay") != 0;
     isTestGame = false;
     if (auto* app = engine().service<engine::Application>())
@@ -99,7 +101,7 @@ void GameManager::applySceneSettings() {
     if (!gameResult) gameResult = GameResult::Instance();
     if (!timer) timer = Timer::Instance();
     if (bgAudio) {
-        bgAudio->setVolume(GameConfig::musicVolume);
+        bgAudio->setVolume(GameConfig::current().musicVolume);
         bgAudio->play();
     }
     setActive(tutorialGroup, !tutorialDone);
@@ -107,11 +109,11 @@ void GameManager::applySceneSettings() {
 
 void GameManager::onStart() {
     applySceneSettings();
-    GameSave::gamePasue = true;
-    GameSave::endGame = false;
-    GameSave::getExp = GameSave::getRuby = GameSave::getCoin = 0;
-    GameSave::isNextGame = false;
-    GameSave::resetItemEat();
+    GameSave::current().gamePasue = true;
+    GameSave::current().endGame = false;
+    GameSave::current().getExp = GameSave::current().getRuby = GameSave::current().getCoin = 0;
+    GameSave::current().isNextGame = false;
+    GameSave::current().resetItemEat();
     numGame = 0;
     isHeroDyingOut = false;
     hadBoss = false;
@@ -120,11 +122,11 @@ void GameManager::onStart() {
     readLevelDataPooling();
     const SkillData& skills = *DataHolder::Instance()->skillData;
     percentDropMaterial = skills.getEffectASkill("ADD-MAT");
-    GameConfig::addGoldDropBase = skills.getEffectASkill("ADD-GOLD");
-    GameConfig::addExpDropBase = skills.getEffectASkill("ADD-EXP");
+    GameConfig::current().addGoldDropBase = skills.getEffectASkill("ADD-GOLD");
+    GameConfig::current().addExpDropBase = skills.getEffectASkill("ADD-EXP");
     levelHeroBefore = DataHolder::Instance()->playerData->level;
-    BonusIconControl::show(&BonusIconControl::coin, GameConfig::addGoldDropBase > 0);
-    BonusIconControl::show(&BonusIconControl::exp, GameConfig::addExpDropBase > 0);
+    BonusIconControl::show(&BonusIconControl::coin, GameConfig::current().addGoldDropBase > 0);
+    BonusIconControl::show(&BonusIconControl::exp, GameConfig::current().addExpDropBase > 0);
     BonusIconControl::show(&BonusIconControl::mar, percentDropMaterial > 0);
 }
 
@@ -147,8 +149,8 @@ void GameManager::setupSkillButtons() {
         setButton(1, true, 0);
         setButton(2, true, 1);
         if (hero) hero->numSKillActive = 1;
-        GameSave::damageSkill2 = GameSave::damageAtt * 2;
-        GameSave::damageSkill3 = GameSave::damageAtt * 3;
+        GameSave::current().damageSkill2 = GameSave::current().damageAtt * 2;
+        GameSave::current().damageSkill3 = GameSave::current().damageAtt * 3;
     } else {
         const int third = hero ? hero->numSKillActive : 0;
         setButton(0, skills.isLearedSkill("TORNADO"), 4);
@@ -171,24 +173,24 @@ engine::Routine GameManager::intro() {
         setActive(hand, false);
         setActive(mapTurnObj, false);
     }
-    GameSave::gamePasue = false;
+    GameSave::current().gamePasue = false;
     if (tutorialDone && timer) timer->startTimeCountUp();
 }
 
 // ---------------------------------------------------------------- the level
 
 void GameManager::readLevelDataPooling() {
-    GameSave::levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
-    const LevelData* level = assets ? assets->level(LevelData::assetPath(GameSave::levelName)) : nullptr;
+    GameSave::current().levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    const LevelData* level = assets ? assets->level(LevelData::assetPath(GameSave::current().levelName)) : nullptr;
     if (!level) {
         // Only a selection outside the 40 checked levels gets here; a battle
         // without enemies would never end, so none is started.
-        engine::Log::error("GamePlay: no level " + GameSave::levelName);
+        engine::Log::error("GamePlay: no level " + GameSave::current().levelName);
         return;
     }
     if (allEnemiesText)
-        allEnemiesText->text = "select map : " + std::to_string(DataHolder::selectedMap) + "\n" + "select level : " +
-                               std::to_string(DataHolder::selectedlevel) + "\n" + level->toJson();
+        allEnemiesText->text = "select map : " + std::to_string(DataHolder::selection().selectedMap) + "\n" + "select level : " +
+                               std::to_string(DataHolder::selection().selectedlevel) + "\n" + level->toJson();
     EnemiesPooling* pool = EnemiesPooling::Instance();
     pool->resetItemDrop();
     buildEnemies(level->turn1, enemiesTurn1, false);
@@ -300,12 +302,12 @@ void GameManager::release(std::vector<Enemies*>& turn, engine::GameObject* door)
 }
 
 engine::Routine GameManager::activeEnemy(float _time) {
-    if (GameSave::endGame) co_return;
+    if (GameSave::current().endGame) co_return;
     co_await waitSeconds(_time);
     engine::GameObject* door = randomDoor();
     std::vector<Enemies*>* turn = currentTurn();
     if (!turn || turn->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying) {
+    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying) {
         release(*turn, door);
         if (num_1s >= 1)
             num_1s -= 1;
@@ -349,7 +351,7 @@ void GameManager::checkGame(Enemies* obj) {
         openGate(61.5f, 70.5f);
     }
     if (enemiesTurn3.empty() && fieldEmpty && listBoss.empty() && numGame == 3) gameVictory();
-    if (tutorialDone && uniform(100) < GameConfig::percentRubyDropBase) {
+    if (tutorialDone && uniform(100) < GameConfig::current().percentRubyDropBase) {
         auto free = std::find_if(_rubies.begin(), _rubies.end(), [](RubyEat* r) { return !r->canEat; });
         if (free != _rubies.end()) (*free)->OnReady(obj->transform().position.x);
     }
@@ -363,7 +365,7 @@ void GameManager::checkGame(Enemies* obj) {
             startRoutine(warningBossRoutine());
             playMusic(_audioBossComing);
             while (!listBoss.empty()) release(listBoss, randomDoor());
-            if (firesAtBoss(DataHolder::selectedMap, DataHolder::selectedlevel)) startAutoFire();
+            if (firesAtBoss(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel)) startAutoFire();
         } else if (!turn->empty() && num_die >= 1 && num_1s == 0 && num_2s == 0) {
             // The kill-triggered releases wait for a death on a busy field.
             // When the hero clears the field at once after the paced releases
@@ -372,7 +374,7 @@ void GameManager::checkGame(Enemies* obj) {
             release(*turn, randomDoor());
             num_die -= 1;
         }
-    } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::maxEnemiesPlaying && !turn->empty()) {
+    } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying && !turn->empty()) {
         release(*turn, randomDoor());
         num_die -= 1;
     }
@@ -400,7 +402,7 @@ void GameManager::stopAutoFire() {
 engine::Routine GameManager::autoFireRepeat() {
     for (;;) {
         co_await waitSeconds(fireballEvery);
-        if (GameSave::endGame) co_return;
+        if (GameSave::current().endGame) co_return;
         if (ringTager && hero) {
             ringTager->setActive(true);
             const engine::Vec3 aim{hero->transform().position.x, 0, 0};
@@ -456,12 +458,12 @@ void GameManager::gameVictory() {
 
 engine::Routine GameManager::victoryRoutine() {
     co_await waitSeconds(3);
-    GameSave::endGame = true;
+    GameSave::current().endGame = true;
     if (hero) hero->win();
 }
 
 void GameManager::gameLose() {
-    GameSave::endGame = true;
+    GameSave::current().endGame = true;
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.3f);
     if (gameResult) gameResult->showStartCoroutine(false, 2);
@@ -472,8 +474,8 @@ void GameManager::gameLose() {
 void GameManager::continuePlay() {
     if (gameResult) setActive(gameResult->popup, false);
     hero->isDie = false;
-    GameSave::endGame = false;
-    Hero::heroCanAttack = true;
+    GameSave::current().endGame = false;
+    Hero::flags().heroCanAttack = true;
     setActive(hero->dieEffectPar, false);
     hero->idle();
     for (Enemies* enemy : enemiesPlaying) enemy->resetObj();
@@ -488,21 +490,19 @@ void GameManager::continuePlay() {
 
 void GameManager::watchVideo() {
     playAudioClick();
-    if (countWatchVideo_playAgain >= GameConfig::numPlayAgain_video) return;
-    auto granted = [](bool watched) {
+    if (countWatchVideo_playAgain >= GameConfig::current().numPlayAgain_video) return;
+    // Only a video watched to the end continues; a closed or failed one
+    // changes nothing. The battle may be gone when the answer comes.
+    gameServices().ads.ShowRewardVideo([](bool watched) {
         if (!watched || !Instance) return;
         Instance->continuePlay();
         Instance->countWatchVideo_playAgain += 1;
-    };
-    if (showRewardVideo)
-        showRewardVideo(granted);
-    else
-        granted(true);
+    });
 }
 
 void GameManager::continueRuby() {
     playAudioClick();
-    if (countRuby_playAgain >= GameConfig::numPlayAgain_ruby) return;
+    if (countRuby_playAgain >= GameConfig::current().numPlayAgain_ruby) return;
     const int price = rubies_value[static_cast<size_t>(countRuby_playAgain)];
     PlayerData& player = *DataHolder::Instance()->playerData;
     if (player.ruby < price) {
@@ -518,7 +518,7 @@ void GameManager::openShop() { setActive(shop, true); }
 
 // ---------------------------------------------------------------- input
 
-bool GameManager::blocked() const { return GameSave::gamePasue || GameSave::endGame; }
+bool GameManager::blocked() const { return GameSave::current().gamePasue || GameSave::current().endGame; }
 
 bool GameManager::ready(int button) const {
     const ButtonTimeCountDown* b = btnTimeCountDowns[static_cast<size_t>(button)];
@@ -553,18 +553,18 @@ void GameManager::idle() {
 void GameManager::jump() {
     if (blocked() || !hero) return;
     hero->jump();
-    Hero::jumpLoop = true;
+    Hero::flags().jumpLoop = true;
 }
 
-void GameManager::jumpUp() { Hero::jumpLoop = false; }
+void GameManager::jumpUp() { Hero::flags().jumpLoop = false; }
 
 void GameManager::attackDown() {
     if (blocked() || !hero) return;
-    Hero::is_loopCombo = true;
+    Hero::flags().is_loopCombo = true;
     hero->attack();
 }
 
-void GameManager::attackUp() { Hero::is_loopCombo = false; }
+void GameManager::attackUp() { Hero::flags().is_loopCombo = false; }
 
 void GameManager::skillSingle() {
     if (!skillReady(0) || !hero->checkAction()) return;
@@ -675,7 +675,7 @@ void GameManager::togglePause() {
     if (!popupGamePause) return;
     if (popupGamePause->activeSelf()) {
         if (auto* popup = popupGamePause->getComponent<GamePausePopup>()) popup->btnResume();
-    } else if (!GameSave::endGame && !GameSave::gamePasue) {
+    } else if (!GameSave::current().endGame && !GameSave::current().gamePasue) {
         openPopupGamePause();
     }
 }
@@ -699,7 +699,7 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::soundBgReset() {
-    setVolumeCharacter(GameConfig::soundVolume);
+    setVolumeCharacter(GameConfig::current().soundVolume);
     isHeroDyingOut = false;
     startRoutine(delayAudioBg());
 }
@@ -739,7 +739,7 @@ void GameManager::loadScene(const std::string& sceneName) {
     loading_ = &engine().scenes().loadSceneAsync(sceneName);
     engine().time().setTimeScale(1);
     if (tutorialDone) {
-        if (showAds) showAds();
+        gameServices().ads.ShowAds();
         setActive(tipLoading, true);
     }
     LoadingHelper::showProgress(loading_->progress(), loadingBar, loadingStatus);

@@ -126,13 +126,6 @@ public:
     /// The developer info panel's all-enemies text, when the scene has one.
     engine::Text* allEnemiesText = nullptr;
 
-    /// Asks for a rewarded video and reports whether it was watched to the
-    /// end. Set by the ad service; without one every video is granted, so a
-    /// build without an ad network still offers the continue.
-    static inline std::function<void(std::function<void(bool)>)> showRewardVideo;
-    /// Shows an interstitial when leaving the battle; none without an ad service.
-    static inline std::function<void()> showAds;
-
     // --- battle flow ---
     void startGame();
     void checkGame(Enemies* obj);

@@ -14,7 +14,7 @@ void BonusIconControl::onCreate() {
 }
 
 void BonusIconControl::onStart() {
-    if (!DataHolder::watchedVideoAddStat) return;
+    if (!DataHolder::selection().watchedVideoAddStat) return;
     for (auto* icon : {att, def, hp}) {
         if (icon) icon->setActive(true);
     }

@@ -1,4 +1,5 @@
 #include "game/battle/hero/Hero.h"
+#include "game/session/GameSession.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@
 
 namespace game {
 
+HeroFlags& Hero::flags() { return GameSession::current().heroFlags; }
+
 namespace {
 
 void setShown(engine::GameObject* object, bool shown) {
@@ -36,25 +39,15 @@ engine::Vec3 onPlane(engine::Vec3 position) {
 
 }  // namespace
 
-void Hero::resetClassValues() {
-    heroCanAttack = false;
-    animationDone = true;
-    btnMoveClick = false;
-    is_loopCombo = false;
-    jumping = false;
-    is_longRotation = false;
-    jumpLoop = false;
-}
-
 void Hero::onCreate() {
     // A battle left mid-jump or mid-spin must not carry its flags into the next one.
-    resetClassValues();
+    flags() = HeroFlags{};
     readHeroData();
     // The first press of a battle opens the combo.
-    timeOutAttack = GameConfig::timeOutAttack;
-    heroCanAttack = true;
+    timeOutAttack = GameConfig::current().timeOutAttack;
+    flags().heroCanAttack = true;
     arrow = 0;
-    btnMoveClick = false;
+    flags().btnMoveClick = false;
     canMove = true;
 }
 
@@ -76,14 +69,14 @@ void Hero::readHeroData() {
     EXP = player.exp;
     level = player.level;
     numSKillActive = 0;
-    damage = GameSave::damageAtt = player.atk + skills.getDamageAskill("NORMAL-ATK");
-    GameSave::damageRotation = player.atk + skills.getDamageAskill("TORNADO");
+    damage = GameSave::current().damageAtt = player.atk + skills.getDamageAskill("NORMAL-ATK");
+    GameSave::current().damageRotation = player.atk + skills.getDamageAskill("TORNADO");
     if (skills.isLearedSkill("FAST-PUNCH"))
-        GameSave::damageSkill2 = player.atk + skills.getDamageAskill("FAST-PUNCH");
+        GameSave::current().damageSkill2 = player.atk + skills.getDamageAskill("FAST-PUNCH");
     const char* third[] = {"FAST-SHOOT", "SOLRAY", "NOVAORB"};
     for (int i = 0; i < 3; ++i) {
         if (!skills.isLearedSkill(third[i])) continue;
-        GameSave::damageSkill3 = player.atk + skills.getDamageAskill(third[i]);
+        GameSave::current().damageSkill3 = player.atk + skills.getDamageAskill(third[i]);
         numSKillActive = i + 1;
     }
     returnDamage = skills.isLearedSkill("RETURN-DAMAGE");
@@ -93,7 +86,7 @@ void Hero::readHeroData() {
     defend = defenseBefore = player.def;
     speed = static_cast<float>(10 + skills.getEffectASkill("ADD-SPEED") * 10 / 100);
     rememberAuraRestore();
-    if (DataHolder::watchedVideoAddStat) applyVideoBonus();
+    if (DataHolder::selection().watchedVideoAddStat) applyVideoBonus();
     if (GameSave::getPrefsInt("theFirstGamePlay") == 0) {
         // The tutorial battle cannot be lost.
         HP = HpBefore = 999999;
@@ -105,24 +98,24 @@ void Hero::readHeroData() {
 void Hero::applyVideoBonus() {
     auto grow = [](int& value) { value += static_cast<int>(value * 0.1); };
     grow(HP);
-    grow(GameSave::damageAtt);
-    grow(GameSave::damageSkill2);
-    grow(GameSave::damageSkill3);
+    grow(GameSave::current().damageAtt);
+    grow(GameSave::current().damageSkill2);
+    grow(GameSave::current().damageSkill3);
     grow(defend);
     HpBefore = HP;
-    damage = GameSave::damageAtt;
+    damage = GameSave::current().damageAtt;
     defenseBefore = defend;
     rememberAuraRestore();
 }
 
 void Hero::rememberAuraRestore() {
-    dameAttackNormal = GameSave::damageAtt;
-    dameSkill = GameSave::damageSkill2;
-    dameSkillNovaorb = GameSave::damageSkill3;
+    dameAttackNormal = GameSave::current().damageAtt;
+    dameSkill = GameSave::current().damageSkill2;
+    dameSkillNovaorb = GameSave::current().damageSkill3;
 }
 
 bool Hero::checkAction() const {
-    return !GameSave::gamePasue && heroCanAttack && !isDie;
+    return !GameSave::current().gamePasue && flags().heroCanAttack && !isDie;
 }
 
 void Hero::heroStart() {
@@ -142,22 +135,22 @@ void Hero::moveRight() {
 void Hero::move(int direction) {
     if (CameraFollow::ins) CameraFollow::ins->isMove = true;
     arrow = direction;
-    btnMoveClick = true;
+    flags().btnMoveClick = true;
     isMove = true;
     if (checkAction()) {
         face(direction);
         if (animations) animations->playAnimation(animations->move, true);
         if (soundOn() && _audioGame.run) {
-            _audioGame.run->setVolume(GameConfig::soundVolume);
+            _audioGame.run->setVolume(GameConfig::current().soundVolume);
             _audioGame.run->play();
         }
-    } else if (is_longRotation || jumping || is_loopCombo) {
+    } else if (flags().is_longRotation || flags().jumping || flags().is_loopCombo) {
         face(direction);
     }
 }
 
 void Hero::idle() {
-    btnMoveClick = false;
+    flags().btnMoveClick = false;
     isMove = false;
     arrow = 0;
     if (checkAction() && animations) animations->playAnimation(animations->idle, true);
@@ -176,7 +169,7 @@ void Hero::setRotationHero() {
 }
 
 void Hero::onUpdate(float dt) {
-    if (isMove && !GameSave::endGame && canMove && animationDone) {
+    if (isMove && !GameSave::current().endGame && canMove && flags().animationDone) {
         auto& position = transform().position;
         position.x += speed * static_cast<float>(arrow) * dt;
         if (const CameraFollow* cam = CameraFollow::ins) {
@@ -205,9 +198,9 @@ void Hero::push(float dx, float delay) {
 void Hero::attack() {
     if (!checkAction()) {
         // Only a running action blocks here: a paused or dead hero never spins.
-        if (jumping && !GameSave::gamePasue && !isDie) {
-            heroCanAttack = false;
-            jumping = false;
+        if (flags().jumping && !GameSave::current().gamePasue && !isDie) {
+            flags().heroCanAttack = false;
+            flags().jumping = false;
             canMove = true;
             if (animations) animations->playAnimation(animations->sortRotation, false);
             playSound(_audioGame.rotationSort);
@@ -215,8 +208,8 @@ void Hero::attack() {
         }
         return;
     }
-    heroCanAttack = false;
-    countCombo = timeOutAttack >= GameConfig::timeOutAttack ? 0 : (countCombo + 1) % 5;
+    flags().heroCanAttack = false;
+    countCombo = timeOutAttack >= GameConfig::current().timeOutAttack ? 0 : (countCombo + 1) % 5;
     if (animations) {
         const std::string* clips[] = {&animations->punch1, &animations->punch2, &animations->punch1,
                                       &animations->punch3, &animations->punchCombo};
@@ -228,23 +221,23 @@ void Hero::attack() {
         playSound(_audioGame.attack);
     }
     timeOutAttack = 0;
-    animationDone = false;
+    flags().animationDone = false;
     push(facesRight() ? 0.3f : -0.3f, 0.3f);
 }
 
 void Hero::jump() {
     if (!checkAction()) return;
-    heroCanAttack = false;
+    flags().heroCanAttack = false;
     if (animations) animations->playAnimation(animations->jump, false);
-    jumping = true;
+    flags().jumping = true;
     playSound(_audioGame.jump);
 }
 
 void Hero::skill_rotation() {
     if (!checkAction()) return;
     // Only new actions are blocked: the hero keeps walking while it spins.
-    heroCanAttack = false;
-    is_longRotation = true;
+    flags().heroCanAttack = false;
+    flags().is_longRotation = true;
     showAuraEffects(false);
     if (animations) animations->playAnimation(animations->longRotation, true);
     playSoundTimed(_audioGame.rotationLong, 0.1f, 3.6f);
@@ -252,8 +245,8 @@ void Hero::skill_rotation() {
 
 void Hero::skill_2() {
     if (!checkAction()) return;
-    heroCanAttack = false;
-    animationDone = false;
+    flags().heroCanAttack = false;
+    flags().animationDone = false;
     if (animations) animations->playAnimation(animations->skill1, true);
     setShown(fakeMutilAtt, true);
     playSoundDelayed(_audioGame.fastAtt, 0.1f);
@@ -261,8 +254,8 @@ void Hero::skill_2() {
 
 void Hero::skill_3() {
     if (!checkAction() || numSKillActive < 1 || numSKillActive > 3) return;
-    heroCanAttack = false;
-    animationDone = false;
+    flags().heroCanAttack = false;
+    flags().animationDone = false;
     switch (numSKillActive) {
         case 1:
             if (animations) animations->playAnimation(animations->skill3, true);
@@ -285,13 +278,13 @@ void Hero::skill_3() {
 void Hero::AURA() {
     if (!checkAction()) return;
     if (animations) animations->playAnimation(animations->aura, false);
-    heroCanAttack = false;
-    animationDone = false;
+    flags().heroCanAttack = false;
+    flags().animationDone = false;
     startRoutine(auraRoutine());
     auto grow = [](int& value) { value += static_cast<int>(value * 0.3); };
-    grow(GameSave::damageAtt);
-    grow(GameSave::damageSkill2);
-    grow(GameSave::damageSkill3);
+    grow(GameSave::current().damageAtt);
+    grow(GameSave::current().damageSkill2);
+    grow(GameSave::current().damageSkill3);
     defend += defend / 2;
     is_AURA_up = true;
     setAuraIcons(true);
@@ -303,12 +296,12 @@ engine::Routine Hero::auraRoutine() {
     showAuraEffects(true);
     co_await waitSeconds(15);
     showAuraEffects(false);
-    GameSave::damageAtt = dameAttackNormal;
-    GameSave::damageSkill2 = dameSkill;
-    GameSave::damageSkill3 = dameSkillNovaorb;
+    GameSave::current().damageAtt = dameAttackNormal;
+    GameSave::current().damageSkill2 = dameSkill;
+    GameSave::current().damageSkill3 = dameSkillNovaorb;
     defend = defenseBefore;
     is_AURA_up = false;
-    if (!DataHolder::watchedVideoAddStat) setAuraIcons(false);
+    if (!DataHolder::selection().watchedVideoAddStat) setAuraIcons(false);
 }
 
 void Hero::showAuraEffects(bool shown) {
@@ -339,9 +332,9 @@ void Hero::updateUIHero() {
 
 void Hero::hit(int _damage) {
     // A dead hero takes no more blows, so the defeat is reported once.
-    if (GameSave::gamePasue || GameSave::endGame || isDie) return;
+    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie) return;
     rdOneHit = GameRandom::get().range(0, 100);
-    const bool critical = rdOneHit < GameSave::heroGetOneHit;
+    const bool critical = rdOneHit < GameSave::current().heroGetOneHit;
     const int taken = std::max(1, (critical ? static_cast<int>(_damage * 1.5) : _damage) - defend);
     damageHit = taken;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
@@ -360,7 +353,7 @@ void Hero::hit(int _damage) {
     if (hitAnimator && hitAnimator->hasState("heroHit")) hitAnimator->play("heroHit");
     if (soundOn() && _audioSourceHitObj && !_audioSourceHitObj->isPlaying()) {
         const engine::ClipPtr* hurt[] = {&_audioGame.hit1, &_audioGame.hit2, &_audioGame.hit3};
-        _audioSourceHitObj->setVolume(GameConfig::soundVolume);
+        _audioSourceHitObj->setVolume(GameConfig::current().soundVolume);
         _audioSourceHitObj->setClip(*hurt[GameRandom::get().range(0, 3)]);
         _audioSourceHitObj->play();
     }
@@ -368,7 +361,7 @@ void Hero::hit(int _damage) {
 }
 
 void Hero::superHit(float posX) {
-    if (GameSave::gamePasue || GameSave::endGame || isDie || is_longRotation || jumping) return;
+    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie || flags().is_longRotation || flags().jumping) return;
     if (CameraFollow::ins) CameraFollow::ins->isMove = false;
     push(posX < transform().worldPosition().x ? 0.5f : -0.5f, 0);
 }
@@ -380,7 +373,7 @@ void Hero::die() {
     if (animations) animations->playAnimation(animations->dead, false);
     if (_gameManager) _gameManager->gameLose();
     if (soundOn() && _audioSourceHitObj && _audioGame.die) {
-        _audioSourceHitObj->setVolume(GameConfig::soundVolume);
+        _audioSourceHitObj->setVolume(GameConfig::current().soundVolume);
         _audioSourceHitObj->setLoop(false);
         _audioSourceHitObj->setClip(_audioGame.die);
         _audioSourceHitObj->play();
@@ -394,7 +387,7 @@ engine::Routine Hero::restoreHpRoutine() {
     for (;;) {
         co_await waitSeconds(5);
         const bool tutorialDone = _gameManager && _gameManager->tutorialDone;
-        if (isDie || GameSave::gamePasue || GameSave::endGame || !tutorialDone || HP >= HpBefore) continue;
+        if (isDie || GameSave::current().gamePasue || GameSave::current().endGame || !tutorialDone || HP >= HpBefore) continue;
         HP = std::min(HpBefore, HP + numHpRestore);
         if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIHP(HP);
     }
@@ -403,12 +396,12 @@ engine::Routine Hero::restoreHpRoutine() {
 // --- sounds ---
 
 bool Hero::soundOn() const {
-    return GameConfig::soundVolume > 0;
+    return GameConfig::current().soundVolume > 0;
 }
 
 void Hero::playSound(const engine::ClipPtr& clip) {
     if (!soundOn() || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::soundVolume) _audio->setVolume(GameConfig::soundVolume);
+    if (_audio->volume() != GameConfig::current().soundVolume) _audio->setVolume(GameConfig::current().soundVolume);
     _audio->setLoop(false);
     _audio->setClip(clip);
     _audio->play();
@@ -436,8 +429,8 @@ engine::Routine Hero::loopSoundFor(engine::ClipPtr clip, float delay, float leng
 
 void Hero::playAudioImpact() {
     if (!soundOn() || !_audioSoundImpact || _audioSoundImpact->isPlaying()) return;
-    if (_audioSoundImpact->volume() != GameConfig::soundVolume)
-        _audioSoundImpact->setVolume(GameConfig::soundVolume);
+    if (_audioSoundImpact->volume() != GameConfig::current().soundVolume)
+        _audioSoundImpact->setVolume(GameConfig::current().soundVolume);
     _audioSoundImpact->play();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/hero/HeroFlags.h"
+
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -42,24 +44,9 @@ class Hero : public Person {
     /// is less than this far ahead of the camera in that direction.
     static constexpr float distanceLunge = 8;
 
-    // Class-wide flags, shared by the hero, its animation driver and the
-    // battle flow's input handlers (one hero per battle scene).
-    /// No action animation runs; actions may start.
-    static inline bool heroCanAttack = false;
-    /// The last action animation has ended; movement may run.
-    static inline bool animationDone = true;
-    /// A move button is held.
-    static inline bool btnMoveClick = false;
-    /// The attack button is held: every "done" repeats the attack.
-    static inline bool is_loopCombo = false;
-    /// A jump is in the air.
-    static inline bool jumping = false;
-    /// The long spin skill is running.
-    static inline bool is_longRotation = false;
-    /// The jump button is held: every "done" jumps again.
-    static inline bool jumpLoop = false;
-    /// Back to the values at program start (a restarted game).
-    static void resetClassValues();
+    /// The flags the hero shares with its animation driver and the battle
+    /// flow's input handlers, held by the game session.
+    static HeroFlags& flags();
 
     // --- scene references (not owned) ---
     HeroAnimationsControl* animations = nullptr;

@@ -27,24 +27,24 @@ void HeroAnimationsControl::upgrade(const std::string& lv) {
 
 void HeroAnimationsControl::HandleEvent(const std::string& name) {
     if (name == eventDone) {
-        Hero::heroCanAttack = true;
-        Hero::animationDone = true;
+        Hero::flags().heroCanAttack = true;
+        Hero::flags().animationDone = true;
         // The landing box only hurts on the way down; the next jump opens it again.
         setShown(boxLand, false);
-        if (Hero::btnMoveClick && hero && hero->arrow == 1) {
+        if (Hero::flags().btnMoveClick && hero && hero->arrow == 1) {
             hero->moveRight();
-        } else if (Hero::btnMoveClick && hero && hero->arrow == -1) {
+        } else if (Hero::flags().btnMoveClick && hero && hero->arrow == -1) {
             hero->moveLeft();
         } else {
             playAnimation(idle, true);
         }
         if (hero && hero->is_AURA_up) setShown(hero->auraEffect, true);
-        if (hero && Hero::jumpLoop) hero->jump();
-        if (hero && Hero::is_loopCombo) hero->attack();
+        if (hero && Hero::flags().jumpLoop) hero->jump();
+        if (hero && Hero::flags().is_loopCombo) hero->attack();
     } else if (name == eventStart) {
-        Hero::animationDone = true;
-        Hero::jumping = false;
-        Hero::heroCanAttack = true;
+        Hero::flags().animationDone = true;
+        Hero::flags().jumping = false;
+        Hero::flags().heroCanAttack = true;
         setShown(boxLand, false);
         if (hero) {
             hero->canMove = true;
@@ -58,7 +58,7 @@ void HeroAnimationsControl::HandleEvent(const std::string& name) {
     } else if (name == eventRotationStart) {
         setShown(boxRotation, true);
     } else if (name == eventRotationEnd) {
-        Hero::is_longRotation = false;
+        Hero::flags().is_longRotation = false;
         setShown(boxRotation, false);
     } else if (name == eventBoxLand) {
         setShown(boxLand, true);

@@ -16,15 +16,15 @@ void show(engine::GameObject* object, bool shown) {
 }
 
 void playAtVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0) return;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::current().soundVolume <= 0) return;
+    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
     source->play();
 }
 
 }  // namespace
 
 void EffectGame::shot() {
-    if (GameSave::endGame || !target) return;
+    if (GameSave::current().endGame || !target) return;
     const engine::Vec3 heroAt = target->transform().worldPosition();
     const engine::Vec3 start{heroAt.x + 5, 8, 0};
     transform().setWorldPosition(start);

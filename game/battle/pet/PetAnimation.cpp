@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 void playWithVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0) return;
-    source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::current().soundVolume <= 0) return;
+    source->setVolume(GameConfig::current().soundVolume);
     source->play();
 }
 
@@ -43,7 +43,7 @@ void PetAnimation::onStart() {
     if (skeleton && !subscription_)
         subscription_ = skeleton->events().add([this](const std::string& name) { onEvent(name); });
     if (DataHolder* data = DataHolder::Instance())
-        GameSave::damagePet = data->skillData->getDamageAskill("SUMMON");
+        GameSave::current().damagePet = data->skillData->getDamageAskill("SUMMON");
 }
 
 void PetAnimation::onEnable() {

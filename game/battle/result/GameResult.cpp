@@ -26,6 +26,10 @@
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
 #include "game/tutorial/TutorialData.h"
+#include "game/menus/shell/LevelUpPopup.h"
+#include "game/session/GameSession.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 
 namespace game {
 
@@ -44,8 +48,8 @@ void setText(engine::Text* text, const std::string& value) {
 
 /// Effect sounds stay silent at sound volume 0, else play at that volume.
 void playAtSoundVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::soundVolume <= 0) return;
-    if (source->volume() != GameConfig::soundVolume) source->setVolume(GameConfig::soundVolume);
+    if (!source || GameConfig::current().soundVolume <= 0) return;
+    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
     source->play();
 }
 
@@ -90,15 +94,15 @@ engine::Routine GameResult::showRoutine(bool isWin, float timeDelay) {
 
 void GameResult::show(bool isWin) {
     const std::string levelName =
-        GameSave::levelName.empty()
-            ? std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel)
-            : GameSave::levelName;
+        GameSave::current().levelName.empty()
+            ? std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel)
+            : GameSave::current().levelName;
     if (Timer::Instance()) {
         timeRemaining = Timer::Instance()->timeCount;
     } else {
         const auto record = HighScore::getInstance().getRecord(
-            std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel),
-            DataHolder::difficult);
+            std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel),
+            DataHolder::selection().difficult);
         timeRemaining = record ? record->time : 0;
     }
     if (_gameManager) _gameManager->setVolumeCharacter(0);
@@ -114,10 +118,10 @@ void GameResult::show(bool isWin) {
         showDefeat();
     }
     goldBonus = bonusFor(numStar);
-    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::difficult);
+    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
     timeRecord = record ? record->time : 0;
     if (isWin && (timeRecord == 0 || timeRemaining < timeRecord)) {
-        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar, DataHolder::difficult);
+        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar, DataHolder::selection().difficult);
         timeRecord = timeRemaining;
     }
     writeTexts();
@@ -134,23 +138,23 @@ void GameResult::payTakings() {
     // a continue and a victory show the same, growing takings twice.
     auto& p = player();
     auto* inventory = DataHolder::Instance()->inventory;
-    const int coin = GameSave::getCoin - paid_.coin;
-    const int ruby = GameSave::getRuby - paid_.ruby;
+    const int coin = GameSave::current().getCoin - paid_.coin;
+    const int ruby = GameSave::current().getRuby - paid_.ruby;
     if (coin > 0) p.addGold(coin);
     if (ruby > 0) p.addRuby(ruby);
-    for (size_t i = 0; i < GameSave::itemsEat.size(); ++i) {
-        const int fresh = GameSave::itemsEat[i] - paid_.materials[i];
+    for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i) {
+        const int fresh = GameSave::current().itemsEat[i] - paid_.materials[i];
         if (fresh > 0) inventory->pickUpAItem(ItemFactory::makeAResItem(static_cast<int>(i), fresh));
     }
     for (size_t i = paid_.items; i < itemEat.size(); ++i)
         inventory->pickUpAItem(ItemFactory::makeAScrollItem(itemEat[i]));
     if (_gameManager) {
-        paid_ = {std::max(paid_.coin, GameSave::getCoin),
-                 std::max(paid_.ruby, GameSave::getRuby),
+        paid_ = {std::max(paid_.coin, GameSave::current().getCoin),
+                 std::max(paid_.ruby, GameSave::current().getRuby),
                  {},
                  itemEat.size()};
-        for (size_t i = 0; i < GameSave::itemsEat.size(); ++i)
-            paid_.materials[i] = std::max(paid_.materials[i], GameSave::itemsEat[i]);
+        for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i)
+            paid_.materials[i] = std::max(paid_.materials[i], GameSave::current().itemsEat[i]);
     }
     // In the main menu every showing is its own skip reward: nothing carries over.
 }
@@ -160,8 +164,8 @@ void GameResult::listLoot() {
     if (scrollParrent) {
         for (auto* row : scrollParrent->children()) row->destroy();
     }
-    for (size_t i = 0; i < GameSave::itemsEat.size(); ++i)
-        if (GameSave::itemsEat[i] > 0) rows.push_back({static_cast<int>(i), GameSave::itemsEat[i], {}});
+    for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i)
+        if (GameSave::current().itemsEat[i] > 0) rows.push_back({static_cast<int>(i), GameSave::current().itemsEat[i], {}});
     for (const auto& code : itemEat) rows.push_back({-1, 1, code});
     if (!scrollParrent) return;
     for (const auto& row : rows) {
@@ -205,11 +209,11 @@ void GameResult::showDefeat() {
     can_click = true;
     checklevelUp();
     if (!_gameManager) return;
-    const bool videoLeft = _gameManager->countWatchVideo_playAgain < GameConfig::numPlayAgain_video;
+    const bool videoLeft = _gameManager->countWatchVideo_playAgain < GameConfig::current().numPlayAgain_video;
     if (btnWatchVideo) btnWatchVideo->color = videoLeft ? white : grey;
     const int used = _gameManager->countRuby_playAgain;
     const bool rubyLeft =
-        used < GameConfig::numPlayAgain_ruby && used < static_cast<int>(_gameManager->rubies_value.size());
+        used < GameConfig::current().numPlayAgain_ruby && used < static_cast<int>(_gameManager->rubies_value.size());
     if (btnRuby) btnRuby->color = rubyLeft ? white : grey;
     if (rubyLeft)
         setText(txtButtonRuby, "-" + std::to_string(_gameManager->rubies_value[static_cast<size_t>(used)]));
@@ -219,9 +223,9 @@ void GameResult::writeTexts() {
     const auto& p = player();
     setText(txtTime, DatePassHelper::splitSecondToString(timeRemaining, false));
     setText(txtRecord, DatePassHelper::splitSecondToString(timeRecord, false));
-    setText(txtGold, "+" + std::to_string(GameSave::getCoin));
-    setText(txtExp, "+" + std::to_string(GameSave::getExp));
-    setText(txtRuby, "+" + std::to_string(GameSave::getRuby));
+    setText(txtGold, "+" + std::to_string(GameSave::current().getCoin));
+    setText(txtExp, "+" + std::to_string(GameSave::current().getExp));
+    setText(txtRuby, "+" + std::to_string(GameSave::current().getRuby));
     setText(txtBonus, "+" + std::to_string(goldBonus));
     setText(txtLevel, std::to_string(p.level + 1));
     if (levelSlider) {
@@ -232,13 +236,16 @@ void GameResult::writeTexts() {
 
 void GameResult::checklevelUp() {
     const int level = player().level;
+    LevelUpPopup& levelUp = gameServices().levelUp;
     if (_gameManager) {
         if (_gameManager->levelHeroBefore < level) {
-            if (showLevelUp) showLevelUp(_gameManager->levelHeroBefore, level);
+            levelUp.onShow(_gameManager->levelHeroBefore, level);
             _gameManager->levelHeroBefore = level;
         }
-    } else if (cacheOldLevel >= 0 && cacheOldLevel < level) {
-        if (showLevelUp) showLevelUp(cacheOldLevel, level);
+    } else if (levelUp.cacheOldLevel >= 0 && levelUp.cacheOldLevel < level) {
+        // The skip reward's level: shown once, so a second check pays nothing.
+        levelUp.onShow(levelUp.cacheOldLevel, level);
+        levelUp.cacheOldLevel = level;
     }
 }
 
@@ -271,8 +278,10 @@ void GameResult::leave(const std::string& sceneName) {
     if (music) music->stop();
     if (_gameManager) {
         _gameManager->loadScene(sceneName);
-    } else if (loadMenuScene) {
-        loadMenuScene(sceneName);
+    } else {
+        // The menu itself: it is opened again, so its arrival shows what
+        // the result asked for (the next level's sheet, an upgrade screen).
+        engine().scenes().loadScene(sceneName);
     }
 }
 
@@ -281,29 +290,34 @@ void GameResult::btnNext() {
     if (!can_click) return;
     // Along a chapter, then into the next chapter, then the next difficulty
     // from the first level; the last level on Hard stays selected.
-    if (DataHolder::selectedlevel < 20) {
-        DataHolder::selectedlevel += 1;
-    } else if (DataHolder::selectedMap < 2) {
-        DataHolder::selectedMap += 1;
-        DataHolder::selectedlevel = 1;
-    } else if (DataHolder::difficult <= 1) {
-        DataHolder::selectedMap = 1;
-        DataHolder::selectedlevel = 1;
-        DataHolder::difficult += 1;
+    if (DataHolder::selection().selectedlevel < 20) {
+        DataHolder::selection().selectedlevel += 1;
+    } else if (DataHolder::selection().selectedMap < 2) {
+        DataHolder::selection().selectedMap += 1;
+        DataHolder::selection().selectedlevel = 1;
+    } else if (DataHolder::selection().difficult <= 1) {
+        DataHolder::selection().selectedMap = 1;
+        DataHolder::selection().selectedlevel = 1;
+        DataHolder::selection().difficult += 1;
     }
-    GameSave::isNextGame = true;
+    GameSave::current().isNextGame = true;
     leave("MainMenu");
 }
 
 void GameResult::btnLoadSceneHome() {
     playClick();
-    if (can_click) leave("MainMenu");
+    if (!can_click) return;
+    if (_gameManager) {
+        leave("MainMenu");
+    } else {
+        setActive(popup, false);
+    }
 }
 
 void GameResult::btnRateUs() {
     playClick();
-    if (openUrl) openUrl(storeUrl);
-    if (auto* analytics = AnalyticsManager::Instance()) analytics->RateUs("GameResult");
+    gameServices().application.openURL(storeUrl);
+    gameServices().analytics.RateUs("GameResult");
 }
 
 void GameResult::btnGift() {
@@ -319,13 +333,13 @@ void GameResult::btnUpgrade() {
 
 void GameResult::btnSkillTree() {
     playClick();
-    DataHolder::showUpgradeSkill = true;
+    DataHolder::selection().showUpgradeSkill = true;
     leave("MainMenu");
 }
 
 void GameResult::btnItemUpgrade() {
     playClick();
-    DataHolder::showUpgradeItem = true;
+    DataHolder::selection().showUpgradeItem = true;
     leave("MainMenu");
 }
 

@@ -93,14 +93,6 @@ class GameResult : public SingletonBehaviour<GameResult> {
     int countTutorial = 0;
     bool stateUpgrade = false;
 
-    /// Main menu only: the player level before the skip reward paid (-1: none).
-    static inline int cacheOldLevel = -1;
-    /// Shows the level-up popup (set by the menus; nothing without it).
-    static inline std::function<void(int levelBefore, int levelCurrent)> showLevelUp;
-    /// Opens an address (the store page); set by the platform layer.
-    static inline std::function<void(const std::string& url)> openUrl;
-    /// Loads a scene from the main menu (no battle controller there).
-    static inline std::function<void(const std::string& scene)> loadMenuScene;
     static constexpr const char* storeUrl = "market://details?id=app.quelmark.tarrowind";
 
     /// Waits `timeDelay` seconds of game time, sets the time scale to 1 and
@@ -115,6 +107,8 @@ class GameResult : public SingletonBehaviour<GameResult> {
     void setColorButtonGift();
 
     void btnNext();
+    /// In the battle: back to the menu. In the menu (after a skip) the
+    /// result closes and the level map it was opened from shows again.
     void btnLoadSceneHome();
     void btnRateUs();
     void btnGift();

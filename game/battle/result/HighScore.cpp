@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/GameSave.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 
@@ -10,10 +11,7 @@ namespace {
 constexpr const char* prefKey = "highScore";
 }
 
-HighScore& HighScore::getInstance() {
-    static HighScore instance;
-    return instance;
-}
+HighScore& HighScore::getInstance() { return GameSession::current().highScores; }
 
 std::string HighScore::toJson(const HighScoreData& d) {
     // Ordered so the stored form keeps the field order of a record.

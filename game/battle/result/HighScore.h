@@ -28,11 +28,11 @@ struct HighScoreData {
 /// on Easy (no time, no stars).
 class HighScore {
   public:
-    /// The one instance, created on first use.
+    /// The running game session's records.
     static HighScore& getInstance();
 
     /// The loaded records; empty until the first getRecord.
-    static inline HighScoreData data;
+    HighScoreData data;
 
     /// The record of a level and difficulty, loading the store on first use.
     std::optional<HighScoreLevel> getRecord(const std::string& levelName, int difficult);
@@ -42,8 +42,8 @@ class HighScore {
     /// Lookup in the loaded list only; nullptr when absent.
     HighScoreLevel* find(const std::string& levelName, int difficult);
 
-    /// Forgets the loaded list (a restarted game reads the store afresh).
-    static void reset() { data.listHighScore.clear(); }
+    /// Forgets the loaded list: the next lookup reads the store afresh.
+    void reset() { data.listHighScore.clear(); }
 
     /// The stored form of a record list.
     static std::string toJson(const HighScoreData& d);

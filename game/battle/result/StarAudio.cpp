@@ -13,8 +13,8 @@ void StarAudio::playAudio(int num) {
     if (num == 1) _audio->setClip(star1);
     if (num == 2) _audio->setClip(star2);
     if (num == 3) _audio->setClip(star3);
-    if (GameConfig::soundVolume <= 0) return;
-    _audio->setVolume(GameConfig::soundVolume);
+    if (GameConfig::current().soundVolume <= 0) return;
+    _audio->setVolume(GameConfig::current().soundVolume);
     _audio->play();
 }
 

@@ -29,8 +29,8 @@ void HuskSkill::onEnable() {
 }
 
 void HuskSkill::playSound(const engine::ClipPtr& clip, bool loop) {
-    if (GameConfig::soundVolume <= 0 || !_audio || !clip) return;
-    _audio->setVolume(GameConfig::soundVolume);
+    if (GameConfig::current().soundVolume <= 0 || !_audio || !clip) return;
+    _audio->setVolume(GameConfig::current().soundVolume);
     _audio->setClip(clip);
     _audio->setLoop(loop);
     _audio->play();

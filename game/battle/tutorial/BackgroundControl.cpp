@@ -80,14 +80,14 @@ BackgroundControl& BackgroundControl::build(engine::GameObject& parent, float wi
     control.bg2 = {&map2};
     // addComponent chose before the lists were filled: choose again.
     control.onCreate();
-    farLayer = DataHolder::selectedMap == 2 ? far2 : far1;
+    farLayer = DataHolder::selection().selectedMap == 2 ? far2 : far1;
     return control;
 }
 
 void BackgroundControl::onCreate() {
-    if (DataHolder::selectedMap == 0) DataHolder::selectedMap = 1;
-    const auto& chosen = DataHolder::selectedMap == 1   ? bg1
-                         : DataHolder::selectedMap == 2 ? bg2
+    if (DataHolder::selection().selectedMap == 0) DataHolder::selection().selectedMap = 1;
+    const auto& chosen = DataHolder::selection().selectedMap == 1   ? bg1
+                         : DataHolder::selection().selectedMap == 2 ? bg2
                                                         : std::vector<engine::GameObject*>{};
     for (auto* object : chosen) object->setActive(true);
 }

@@ -35,7 +35,7 @@ void GamePausePopup::pauseGame() {
 void GamePausePopup::btnResume() {
     engine().time().setTimeScale(1);
     if (GameManager* gm = _gamemanager ? _gamemanager : GameManager::Instance)
-        gm->setVolumeCharacter(GameConfig::soundVolume);
+        gm->setVolumeCharacter(GameConfig::current().soundVolume);
     if (_animator && _animator->hasState("close")) {
         _animator->play("close");
     } else {
@@ -49,17 +49,17 @@ void GamePausePopup::gameResume() {
 
 void GamePausePopup::onSoundChange() {
     if (!sliderSound) return;
-    GameConfig::soundVolume = sliderSound->value();
-    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::soundVolume);
+    GameConfig::current().soundVolume = sliderSound->value();
+    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::current().soundVolume);
 }
 
 void GamePausePopup::onMusicChange() {
     if (!sliderMusic) return;
-    GameConfig::musicVolume = sliderMusic->value();
-    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
+    GameConfig::current().musicVolume = sliderMusic->value();
+    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::current().musicVolume);
     // The battle's music source, when the scene did not give the popup its own.
     engine::AudioSource* music = bgAudio ? bgAudio : _gamemanager ? _gamemanager->bgAudio : nullptr;
-    if (music) music->setVolume(GameConfig::musicVolume);
+    if (music) music->setVolume(GameConfig::current().musicVolume);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/battle/tutorial/MoveController.h"
+#include "game/session/GameSession.h"
 
 #include <algorithm>
 
@@ -7,6 +8,8 @@
 #include "game/battle/flow/GameManager.h"
 
 namespace game {
+
+MoveControlState& MoveController::shared() { return GameSession::current().moveControls; }
 
 namespace {
 engine::RectTransform* rectOf(engine::GameObject* object) {
@@ -22,12 +25,12 @@ void MoveController::onStart() {
         rect->pivot = {0, 1};
         rect->anchoredPosition = {marginLeft, -marginBottom};
     }
-    if (auto* knob = rectOf(circleSprite)) posBefore = knob->anchoredPosition;
+    if (auto* knob = rectOf(circleSprite)) shared().posBefore = knob->anchoredPosition;
 }
 
 void MoveController::press() {
     GameManager* gm = _gameManager ? _gameManager : GameManager::Instance;
-    isBtnLeftClick = isButtonLeft;
+    shared().isBtnLeftClick = isButtonLeft;
     if (!gm) return;
     if (isButtonLeft) {
         gm->moveLeft();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/battle/tutorial/MoveControlState.h"
 
 namespace engine {
 class GameObject;
@@ -26,10 +27,8 @@ class MoveController : public engine::Component, public engine::PointerHandler {
     bool isButtonLeft = false;                   // this control walks left
     engine::GameObject* circleSprite = nullptr;  // the knob
 
-    /// The knob's start position (canvas pixels).
-    static inline engine::Vec2 posBefore{};
-    /// The last press was on the left control.
-    static inline bool isBtnLeftClick = false;
+    /// What the two controls share, held by the game session.
+    static MoveControlState& shared();
     /// Knob travel either side of the centre, as a fraction of the control's width.
     static constexpr float btnCircleDistance = 0.5f;
 

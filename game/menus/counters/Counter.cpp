@@ -23,12 +23,12 @@ void Counter::onCreate() {
 
 void Counter::onEnable() {
     listeners_ = {
-        CounterFather::onChangeGold.add([this] { onChangeGold(); }),
-        CounterFather::onChangeRuby.add([this] { onChangeRuby(); }),
-        CounterFather::onChangeEnergy.add([this] { onChangeEnergy(); }),
-        CounterFather::onChangeSkip.add([this] { onChangeSkip(); }),
-        CounterFather::onChangePlayerStat.add([this] { onChangePlayerStat(); }),
-        CounterFather::onChangePlayerName.add([this] { onChangePlayerName(); }),
+        CounterFather::events().onChangeGold.add([this] { onChangeGold(); }),
+        CounterFather::events().onChangeRuby.add([this] { onChangeRuby(); }),
+        CounterFather::events().onChangeEnergy.add([this] { onChangeEnergy(); }),
+        CounterFather::events().onChangeSkip.add([this] { onChangeSkip(); }),
+        CounterFather::events().onChangePlayerStat.add([this] { onChangePlayerStat(); }),
+        CounterFather::events().onChangePlayerName.add([this] { onChangePlayerName(); }),
     };
     // Every showing starts from the current values: what changed while the
     // counter was hidden raised events nobody heard.
@@ -41,9 +41,9 @@ void Counter::onEnable() {
 }
 
 void Counter::onDisable() {
-    engine::Signal<>* events[] = {&CounterFather::onChangeGold,   &CounterFather::onChangeRuby,
-                                  &CounterFather::onChangeEnergy, &CounterFather::onChangeSkip,
-                                  &CounterFather::onChangePlayerStat, &CounterFather::onChangePlayerName};
+    engine::Signal<>* events[] = {&CounterFather::events().onChangeGold,   &CounterFather::events().onChangeRuby,
+                                  &CounterFather::events().onChangeEnergy, &CounterFather::events().onChangeSkip,
+                                  &CounterFather::events().onChangePlayerStat, &CounterFather::events().onChangePlayerName};
     for (size_t i = 0; i < listeners_.size(); ++i) events[i]->remove(listeners_[i]);
     listeners_.clear();
 }

@@ -14,7 +14,7 @@ void show(engine::GameObject* object, bool visible) {
 }
 
 std::optional<HighScoreLevel> record(const std::string& levelName) {
-    return HighScore::getInstance().getRecord(levelName, DataHolder::difficult);
+    return HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class Chapter {
     std::string chapterName;    // the map number as text: "1" or "2"
     engine::SpriteRef lightLineSprite, darkLineSprite;
 
-    /// Refreshes every node from the records at DataHolder::difficult.
+    /// Refreshes every node from the records at DataHolder::selection().difficult.
     void setUI();
 
     /// The record that opens level `level` of map `chapterName`: the level

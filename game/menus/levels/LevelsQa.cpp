@@ -26,8 +26,8 @@ std::string outcome(const PrePlay& sheet) {
         case PrePlay::Result::Loading:
             return qa::ok;
         case PrePlay::Result::Skipped:
-            return R"({"gold":)" + std::to_string(GameSave::getCoin) + R"(,"exp":)" +
-                   std::to_string(GameSave::getExp) + R"(,"ruby":)" + std::to_string(GameSave::getRuby) + "}";
+            return R"({"gold":)" + std::to_string(GameSave::current().getCoin) + R"(,"exp":)" +
+                   std::to_string(GameSave::current().getExp) + R"(,"ruby":)" + std::to_string(GameSave::current().getRuby) + "}";
         case PrePlay::Result::OutOfSlots:
             throw GameError("OUT_OF_SLOT");
         case PrePlay::Result::NotEnoughEnergy:
@@ -56,12 +56,12 @@ void registerLevelsQa(QaRegistry& qa) {
     qa.add("SelectLevel.setDifficul", "VALUE", [](const Args& a) {
         qa::expectArgs(a, 1);
         screen<SelectLevel>().setDifficul(qa::toInt(a[0]));
-        return qa::text(DataHolder::difficult);  // the difficulty in force
+        return qa::text(DataHolder::selection().difficult);  // the difficulty in force
     });
     qa.add("SelectLevel.selectLevel", "LEVEL", [](const Args& a) {
         qa::expectArgs(a, 1);
         screen<SelectLevel>().selectLevel(qa::toInt(a[0]));
-        return std::to_string(DataHolder::selectedMap) + "-" + std::to_string(DataHolder::selectedlevel);
+        return std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel);
     });
     qa.add("PrePlay.play", "", [](const Args& a) {
         qa::expectArgs(a, 0);
@@ -82,7 +82,7 @@ void registerLevelsQa(QaRegistry& qa) {
         if (sheet.vidNotReady) sheet.vidNotReady->setActive(false);
         sheet.watchVideo();
         if (sheet.vidNotReady && sheet.vidNotReady->activeSelf()) throw GameError("VIDEO_NOT_READY");
-        return qa::text(DataHolder::watchedVideoAddStat);
+        return qa::text(DataHolder::selection().watchedVideoAddStat);
     });
     qa.add("Profile.getLastedLevel", "", [](const Args& a) {
         qa::expectArgs(a, 0);

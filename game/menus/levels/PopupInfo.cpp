@@ -124,23 +124,23 @@ void PopupInfo::initBossMusic() {
 
 void PopupInfo::onMusicChange() {
     if (!musicSlider) return;
-    GameConfig::musicVolume = musicSlider->value();
-    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::musicVolume);
+    GameConfig::current().musicVolume = musicSlider->value();
+    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::current().musicVolume);
     if (auto* battle = GameManager::Instance; battle && battle->bgAudio)
-        battle->bgAudio->setVolume(GameConfig::musicVolume);
-    if (audioSource) audioSource->setVolume(GameConfig::musicVolume);
+        battle->bgAudio->setVolume(GameConfig::current().musicVolume);
+    if (audioSource) audioSource->setVolume(GameConfig::current().musicVolume);
 }
 
 void PopupInfo::onSoundChange() {
     if (!soundSlider) return;
-    GameConfig::soundVolume = soundSlider->value();
-    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::soundVolume);
+    GameConfig::current().soundVolume = soundSlider->value();
+    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::current().soundVolume);
 }
 
 void PopupInfo::btnPlay() {
     const auto map = number(txtMap), level = number(txtLevel);
-    if (map) DataHolder::selectedMap = *map;
-    if (level) DataHolder::selectedlevel = *level;
+    if (map) DataHolder::selection().selectedMap = *map;
+    if (level) DataHolder::selection().selectedlevel = *level;
     if (!map || !level) {
         engine().time().setTimeScale(1);
         if (showNotification) showNotification(notNumberText);
@@ -154,7 +154,7 @@ void PopupInfo::resume() {
     engine().time().setTimeScale(1);
     if (auto* battle = GameManager::Instance) {
         if (battle->bgAudio) battle->bgAudio->setVolume(1);
-        battle->setVolumeCharacter(GameConfig::soundVolume);
+        battle->setVolumeCharacter(GameConfig::current().soundVolume);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/levels/SkipEstimate.h"
 #include "game/menus/shell/LevelUpPopup.h"
+#include "game/session/GameSession.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
 
@@ -60,14 +61,14 @@ std::vector<int> materialIds(const LevelData& level) {
 void PrePlay::onEnable() {
     init();
     // The bonus is cleared each time the map opens; the offer comes back with it.
-    show(watchVideoBtn, !DataHolder::watchedVideoAddStat);
+    show(watchVideoBtn, !DataHolder::selection().watchedVideoAddStat);
     for (size_t i = 0; i < modeTitles.size(); ++i)
-        show(modeTitles[i], static_cast<int>(i) == DataHolder::difficult);
+        show(modeTitles[i], static_cast<int>(i) == DataHolder::selection().difficult);
 }
 
 void PrePlay::init() {
     if (!assets) return;
-    const std::string levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
+    const std::string levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     const LevelData* found = assets->level(LevelData::assetPath(levelName));
     if (!found) return;  // the sheet keeps what it showed
     levelData = found;
@@ -82,8 +83,8 @@ void PrePlay::init() {
 
 bool PrePlay::canSkip() const {
     if (!levelData) return false;
-    const std::string levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
-    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::difficult);
+    const std::string levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
     return record && record->numStar >= 1;
 }
 
@@ -169,23 +170,22 @@ void PrePlay::onSkipClick(bool checkSlot) {
         return;
     }
     data.playerData->addSkip(-1);
-    GameResult::cacheOldLevel = data.playerData->level;
-    if (auto* levelUp = LevelUpPopup::Instance()) levelUp->cacheOldLevel = data.playerData->level;
-    GameConfig::addExpDropBase = data.skillData->getEffectASkill("ADD-EXP");
+    gameServices().levelUp.cacheOldLevel = data.playerData->level;
+    GameConfig::current().addExpDropBase = data.skillData->getEffectASkill("ADD-EXP");
     payEstimate();
 }
 
 void PrePlay::payEstimate() {
     auto& random = engine().random();
-    const auto estimate = SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine,
-                                                 GameConfig::addExpDropBase, random);
+    const auto estimate =
+        SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine, GameConfig::current(), random);
 
     // A skip yields every material the level lists, in full.
-    GameSave::resetItemEat();
+    GameSave::current().resetItemEat();
     for (const auto* turn : {&levelData->materialTurn1, &levelData->materialTurn2, &levelData->materialTurn3})
         for (size_t i = 0; i + 1 < turn->size(); i += 2)
-            if ((*turn)[i] >= 1 && (*turn)[i] <= static_cast<int>(GameSave::itemsEat.size()))
-                GameSave::itemsEat[static_cast<size_t>((*turn)[i] - 1)] += (*turn)[i + 1];
+            if ((*turn)[i] >= 1 && (*turn)[i] <= static_cast<int>(GameSave::current().itemsEat.size()))
+                GameSave::current().itemsEat[static_cast<size_t>((*turn)[i] - 1)] += (*turn)[i + 1];
 
     std::vector<std::string> itemEat;
     if (!levelData->scroll.empty()) {
@@ -194,11 +194,11 @@ void PrePlay::payEstimate() {
         if (!code.empty()) itemEat.push_back(code);
     }
 
-    GameSave::getCoin = estimate.gold;
-    GameSave::getExp = estimate.exp;
-    GameSave::getRuby = estimate.ruby;
+    GameSave::current().getCoin = estimate.gold;
+    GameSave::current().getExp = estimate.exp;
+    GameSave::current().getRuby = estimate.ruby;
     DataHolder::Instance()->playerData->addExp(estimate.exp);
-    GameSave::levelName = LevelData::levelName(DataHolder::selectedMap, DataHolder::selectedlevel);
+    GameSave::current().levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     lastResult = Result::Skipped;
     GameResult* result = gameResult ? gameResult : GameResult::Instance();
     if (result) {
@@ -217,7 +217,7 @@ void PrePlay::watchVideo() {
     auto answered = std::make_shared<bool>(false);
     ads->ShowRewardVideo([this, answered, alive = alive_](bool watched) {
         *answered = true;
-        if (watched) DataHolder::watchedVideoAddStat = true;
+        if (watched) DataHolder::selection().watchedVideoAddStat = true;
         if (!*alive) return;  // the sheet went with its scene
         show(watched ? watchVideoBtn : vidNotReady, !watched);
     });

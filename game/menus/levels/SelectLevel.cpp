@@ -24,10 +24,10 @@ void show(engine::GameObject* object, bool visible) {
 }  // namespace
 
 void SelectLevel::onEnable() {
-    DataHolder::watchedVideoAddStat = false;
+    DataHolder::selection().watchedVideoAddStat = false;
     // The records may have changed in a battle since the map was last shown.
     for (auto& chapter : chapters) chapter.setUI();
-    if (GameSave::isNextGame) return;  // the main menu positions the map itself
+    if (GameSave::current().isNextGame) return;  // the main menu positions the map itself
     // Stored values out of range (an older or damaged store) are pulled back in.
     curLevelStack = std::clamp(GameSave::getPrefsInt(lastStackKey), 0, pageCount - 1);
     setDifficul(std::clamp(GameSave::getPrefsInt(lastDifficultKey), 0, difficultyCount - 1));
@@ -41,7 +41,7 @@ bool SelectLevel::difficultyUnlocked(int value) const {
 }
 
 void SelectLevel::select(int value) {
-    DataHolder::difficult = value;
+    DataHolder::selection().difficult = value;
     for (auto& chapter : chapters) chapter.setUI();
     setDifficulIcon();
 }
@@ -56,7 +56,7 @@ void SelectLevel::setDifficul(int value) {
             notiferPanel->gameObject().setActive(true);
         }
     }
-    GameSave::setPrefsInt(lastDifficultKey, DataHolder::difficult);
+    GameSave::setPrefsInt(lastDifficultKey, DataHolder::selection().difficult);
 }
 
 void SelectLevel::setActiveMap() {
@@ -68,7 +68,7 @@ void SelectLevel::setActiveMap() {
     if (bgChapterImg && chapter < chapterSprites.size()) bgChapterImg->sprite = chapterSprites[chapter];
     setBtn();
     const int c = chapterNumber();
-    if (DataHolder::difficult > 0 && !hasRecord(std::to_string(c) + "-1", DataHolder::difficult - 1))
+    if (DataHolder::selection().difficult > 0 && !hasRecord(std::to_string(c) + "-1", DataHolder::selection().difficult - 1))
         setDifficul(0);
 }
 
@@ -91,14 +91,14 @@ void SelectLevel::setDifficulIcon() {
     for (size_t i = 0; i < difficultIcons.size(); ++i)
         if (difficultIcons[i])
             difficultIcons[i]->sprite =
-                difficultSprites[static_cast<int>(i) == DataHolder::difficult ? 0 : 1];
-    if (titleTxt && DataHolder::difficult >= 0 && DataHolder::difficult < difficultyCount)
-        titleTxt->color = difficultColors[static_cast<size_t>(DataHolder::difficult)];
+                difficultSprites[static_cast<int>(i) == DataHolder::selection().difficult ? 0 : 1];
+    if (titleTxt && DataHolder::selection().difficult >= 0 && DataHolder::selection().difficult < difficultyCount)
+        titleTxt->color = difficultColors[static_cast<size_t>(DataHolder::selection().difficult)];
 }
 
 void SelectLevel::selectLevel(int level) {
-    DataHolder::selectedMap = chapterNumber();
-    DataHolder::selectedlevel = level + 1;
+    DataHolder::selection().selectedMap = chapterNumber();
+    DataHolder::selection().selectedlevel = level + 1;
     if (!prePlay) return;
     // Re-enabling refills a sheet that is already open.
     prePlay->setActive(false);

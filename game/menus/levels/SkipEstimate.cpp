@@ -21,7 +21,7 @@ int levelNumber(const std::string& text) {
 
 }  // namespace
 
-SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine& enemies, int addExpDropBase,
+SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine& enemies, const GameConfig& config,
                                     engine::Random& random) {
     SkipEstimate result;
     for (const auto* turn : {&level.turn1, &level.turn2, &level.turn3, &level.boss}) {
@@ -30,10 +30,10 @@ SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine&
             if (const auto* enemy = enemies.getEnemies((*turn)[i])) {
                 // The level as written, not lowered by one as the battle does.
                 const int e = enemy->getExp(levelNumber((*turn)[i + 2]));
-                result.exp += e + e * addExpDropBase / 100;
+                result.exp += e + e * config.addExpDropBase / 100;
             }
             result.gold += random.rangeInclusive(minGold, maxGold);
-            if (random.rangeInclusive(1, 100) < GameConfig::percentRubyDropBase) result.ruby += 1;
+            if (random.rangeInclusive(1, 100) < config.percentRubyDropBase) result.ruby += 1;
         }
     }
     return result;

@@ -7,6 +7,7 @@ class Random;
 namespace game {
 
 class EnemiesDefine;
+struct GameConfig;
 class LevelData;
 
 /// What a skipped level pays instead of a battle, estimated from its
@@ -24,7 +25,9 @@ struct SkipEstimate {
     /// Draws in the order of the triples: gold, then the ruby roll. An enemy
     /// name missing from `enemies` still draws gold and a ruby but gives no
     /// experience (content checks keep levels to known enemies).
-    static SkipEstimate estimate(const LevelData& level, const EnemiesDefine& enemies, int addExpDropBase,
+    /// The battle constants give the experience bonus (addExpDropBase)
+    /// and the ruby chance (percentRubyDropBase).
+    static SkipEstimate estimate(const LevelData& level, const EnemiesDefine& enemies, const GameConfig& config,
                                  engine::Random& random);
 };
 

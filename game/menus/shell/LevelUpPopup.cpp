@@ -20,12 +20,6 @@ void setLabel(engine::Text* label, int value) {
 
 }  // namespace
 
-void LevelUpPopup::onCreate() { instance_ = this; }
-
-void LevelUpPopup::onDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelUpPopup::onShow(int before, int current) {
     const PlayerDefine& define = *DataHolder::Instance()->playerDefine;
     setLabel(levelBefore, before + 1);
@@ -46,8 +40,8 @@ void LevelUpPopup::onShow(int before, int current) {
     player.addRuby(ruby);
 
     if (group) group->setActive(true);
-    if (GameConfig::musicVolume > 0 && audioSource) {
-        audioSource->setVolume(GameConfig::musicVolume);
+    if (GameConfig::current().musicVolume > 0 && audioSource) {
+        audioSource->setVolume(GameConfig::current().musicVolume);
         audioSource->play();
     }
 }

@@ -12,7 +12,8 @@ class Text;
 namespace game {
 
 /// The level-up notice: levels and stats before and after, and the bonus it
-/// pays when shown. Reached process-wide through Instance().
+/// pays when shown. One per game session, over every scene: reached as the
+/// session's level-up service.
 class LevelUpPopup : public engine::Component {
 public:
     engine::GameObject* group = nullptr;
@@ -29,10 +30,8 @@ public:
     engine::Text* rubyBonus = nullptr;
     engine::AudioSource* audioSource = nullptr;
     /// The stored (0-based) level a caller remembers before an action that
-    /// may change it.
-    int cacheOldLevel = 0;
-
-    static LevelUpPopup* Instance() { return instance_; }
+    /// may change it (the skip reward); -1 while none is remembered.
+    int cacheOldLevel = -1;
 
     /// The bonus for reaching stored level `level`.
     static int bonusGold(int level) { return 50 * level + 500; }
@@ -44,12 +43,6 @@ public:
     /// Plays "close" and hides the group 0.3 s later.
     void onClose();
 
-protected:
-    void onCreate() override;
-    void onDestroy() override;
-
-private:
-    static inline LevelUpPopup* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -23,8 +23,8 @@ engine::Routine PopupsBase::disable() {
 }
 
 void PopupsBase::audioClick() {
-    if (GameConfig::soundVolume <= 0 || !audioSource) return;
-    if (audioSource->volume() != GameConfig::soundVolume) audioSource->setVolume(GameConfig::soundVolume);
+    if (GameConfig::current().soundVolume <= 0 || !audioSource) return;
+    if (audioSource->volume() != GameConfig::current().soundVolume) audioSource->setVolume(GameConfig::current().soundVolume);
     audioSource->play();
 }
 

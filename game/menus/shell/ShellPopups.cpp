@@ -109,44 +109,6 @@ OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
     return &popup;
 }
 
-LevelUpPopup* makeLevelUp(GameObject& canvas) {
-    auto& holder = ui::node(canvas, "LevelUp", {0, 0, 1280, 720});
-    auto& popup = holder.addComponent<LevelUpPopup>();
-    auto& group = frame(holder, "Group", 640, 440, "LEVEL UP!");
-    auto& panel = panelOf(group);
-    popup.group = &group;
-    popup.animator = &group.addComponent<engine::FrameAnimator>();
-    addPopupStates(*popup.animator, *panel.getComponent<engine::RectTransform>());
-    popup.animator->addState("close", {.duration = 0.3f});
-    struct Row {
-        const char* name;
-        engine::Text** before;
-        engine::Text** after;
-    };
-    const Row rows[] = {{"Level", &popup.levelBefore, &popup.levelAfter},
-                        {"Attack", &popup.atkBefore, &popup.atkAfter},
-                        {"Defence", &popup.defBefore, &popup.defAfter},
-                        {"HP", &popup.hpBefore, &popup.hpAfter}};
-    float y = 80;
-    for (const Row& row : rows) {
-        ui::label(panel, std::string(row.name) + "Name", {40, y, 200, 44}, row.name, 26, TextAnchor::MiddleLeft);
-        *row.before = &ui::label(panel, std::string(row.name) + "Before", {250, y, 140, 44}, "", 26);
-        ui::label(panel, std::string(row.name) + "Arrow", {390, y, 60, 44}, ">", 26);
-        *row.after = &ui::label(panel, std::string(row.name) + "After", {450, y, 140, 44}, "", 26,
-                                TextAnchor::MiddleCenter, Color{120, 255, 120, 255});
-        y += 48;
-    }
-    ui::label(panel, "GoldName", {40, y + 6, 120, 44}, "Gold +", 26, TextAnchor::MiddleLeft, Color{255, 215, 90, 255});
-    popup.goldBonus = &ui::label(panel, "Gold", {160, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
-    ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft, Color{255, 90, 120, 255});
-    popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
-    popup.audioSource = &holder.addComponent<engine::AudioSource>();
-    popup.audioSource->setClip(clip(holder, "levelUp"));
-    okButton(panel, "Ok", 220, 360, "OK").onClick.add([&popup] { popup.onClose(); });
-    group.setActive(false);
-    return &popup;
-}
-
 RateUs* makeRateUs(GameObject& canvas) {
     auto& holder = ui::node(canvas, "RateUs", {0, 0, 1280, 720});
     auto& popup = holder.addComponent<RateUs>();
@@ -216,13 +178,50 @@ GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::s
 
 }  // namespace
 
+LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
+    auto& holder = ui::node(canvas, "LevelUp", {0, 0, 1280, 720});
+    auto& popup = holder.addComponent<LevelUpPopup>();
+    auto& group = frame(holder, "Group", 640, 440, "LEVEL UP!");
+    auto& panel = panelOf(group);
+    popup.group = &group;
+    popup.animator = &group.addComponent<engine::FrameAnimator>();
+    addPopupStates(*popup.animator, *panel.getComponent<engine::RectTransform>());
+    popup.animator->addState("close", {.duration = 0.3f});
+    struct Row {
+        const char* name;
+        engine::Text** before;
+        engine::Text** after;
+    };
+    const Row rows[] = {{"Level", &popup.levelBefore, &popup.levelAfter},
+                        {"Attack", &popup.atkBefore, &popup.atkAfter},
+                        {"Defence", &popup.defBefore, &popup.defAfter},
+                        {"HP", &popup.hpBefore, &popup.hpAfter}};
+    float y = 80;
+    for (const Row& row : rows) {
+        ui::label(panel, std::string(row.name) + "Name", {40, y, 200, 44}, row.name, 26, TextAnchor::MiddleLeft);
+        *row.before = &ui::label(panel, std::string(row.name) + "Before", {250, y, 140, 44}, "", 26);
+        ui::label(panel, std::string(row.name) + "Arrow", {390, y, 60, 44}, ">", 26);
+        *row.after = &ui::label(panel, std::string(row.name) + "After", {450, y, 140, 44}, "", 26,
+                                TextAnchor::MiddleCenter, Color{120, 255, 120, 255});
+        y += 48;
+    }
+    ui::label(panel, "GoldName", {40, y + 6, 120, 44}, "Gold +", 26, TextAnchor::MiddleLeft, Color{255, 215, 90, 255});
+    popup.goldBonus = &ui::label(panel, "Gold", {160, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
+    ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft, Color{255, 90, 120, 255});
+    popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
+    popup.audioSource = &holder.addComponent<engine::AudioSource>();
+    popup.audioSource->setClip(clip(holder, "levelUp"));
+    okButton(panel, "Ok", 220, 360, "OK").onClick.add([&popup] { popup.onClose(); });
+    group.setActive(false);
+    return popup;
+}
+
 ShellPopups ShellPopups::build(GameObject& canvasRoot) {
     ShellPopups p;
     p.starterPack = makeNotice(canvasRoot, "StarterPack", "Starter Pack",
                            "Equipment, rubies and no more ads - a one-day offer in the shop.", "Close");
     p.bonus3Ruby = makeNotice(canvasRoot, "Bonus3Ruby", "Bonus",
                           "You got " + std::to_string(AdsController::interstitialRuby) + " rubies for watching!", "Ok");
-    p.levelUp = makeLevelUp(canvasRoot);
     p.rateUs = makeRateUs(canvasRoot);
     p.settings = makeSettings(canvasRoot);
     p.outOfSlot = makeOutOfSlot(canvasRoot);

@@ -15,7 +15,7 @@ class RateUs;
 /// stack (later ones draw over earlier ones). Object paths from the root:
 ///   EnterName/Panel/Name, EnterName/Panel/Ok
 ///   Notification/Panel/Ok        OutOfSlot/Panel/Ok
-///   LevelUp/Group/Panel/Ok       RateUs/Panel/Box/Rate, RateUs/Panel/Box/Later
+///   RateUs/Panel/Box/Rate, RateUs/Panel/Box/Later
 ///   QuitGame/Panel/Rate, QuitGame/Panel/Quit, QuitGame/Panel/Cancel
 ///   Settings/Panel/Music, Settings/Panel/Sound, Settings/Panel/Close
 ///   Bonus3Ruby/Panel/Ok          StarterPack/Panel/Close
@@ -23,7 +23,6 @@ struct ShellPopups {
     engine::GameObject* enterName = nullptr;
     NotificationPopup* notification = nullptr;
     OutOfSlotItem* outOfSlot = nullptr;
-    LevelUpPopup* levelUp = nullptr;
     RateUs* rateUs = nullptr;
     engine::GameObject* quitGame = nullptr;
     engine::GameObject* settings = nullptr;
@@ -32,5 +31,9 @@ struct ShellPopups {
 
     static ShellPopups build(engine::GameObject& canvasRoot);
 };
+
+/// The level-up popup (hidden) under `canvas`, whose object path from it is
+/// LevelUp/Group/Panel/Ok.
+LevelUpPopup& buildLevelUpPopup(engine::GameObject& canvas);
 
 }  // namespace game

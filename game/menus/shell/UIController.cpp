@@ -34,8 +34,8 @@ Services::Property::IPropertyService* property() {
 /// The popups play at the stored volumes, which the settings may change.
 void readVolumes() {
     auto& store = Prefs::store();
-    GameConfig::soundVolume = store.getFloat(SoundManager::soundVolumeKey, 1);
-    GameConfig::musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
+    GameConfig::current().soundVolume = store.getFloat(SoundManager::soundVolumeKey, 1);
+    GameConfig::current().musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
 }
 
 void showOnceAds() {
@@ -51,7 +51,7 @@ void UIController::show(engine::GameObject* screen) {
 void UIController::onCreate() {
     SingletonBehaviour<UIController>::onCreate();
     readVolumes();
-    volumeListener_ = Setting::onChangeVolume.add(readVolumes);
+    volumeListener_ = Setting::onChangeVolume().add(readVolumes);
     if (auto* app = engine().service<engine::Application>())
         pauseListener_ = app->onPause.add([this](bool paused) {
             if (paused) show(_settingsPopup);
@@ -60,23 +60,23 @@ void UIController::onCreate() {
 
 void UIController::onDestroy() {
     if (auto* app = engine().service<engine::Application>()) app->onPause.remove(pauseListener_);
-    Setting::onChangeVolume.remove(volumeListener_);
+    Setting::onChangeVolume().remove(volumeListener_);
     SingletonBehaviour<UIController>::onDestroy();
 }
 
 void UIController::onStart() {
     showOnceAds();
     if (DataHolder::Instance()->playerData->name.empty()) show(enterName);
-    if (GameSave::isNextGame) showNextLevel();
+    if (GameSave::current().isNextGame) showNextLevel();
 
-    if (DataHolder::showUpgradeItem) {
+    if (DataHolder::selection().showUpgradeItem) {
         show(upgradeItem);
-        DataHolder::showUpgradeItem = false;
+        DataHolder::selection().showUpgradeItem = false;
         return;
     }
-    if (DataHolder::showUpgradeSkill) {
+    if (DataHolder::selection().showUpgradeSkill) {
         show(upgradeSkill);
-        DataHolder::showUpgradeSkill = false;
+        DataHolder::selection().showUpgradeSkill = false;
         return;
     }
     if (!DataHolder::Instance()->tutorialData->hasTutorial()) checkRate();
@@ -92,10 +92,10 @@ void UIController::showNextLevel() {
     show(selectLevel);
     auto* screen = selectLevel ? selectLevel->getComponent<SelectLevel>() : nullptr;
     if (!screen) return;
-    screen->curLevelStack = levelStackOf(DataHolder::selectedMap, DataHolder::selectedlevel);
+    screen->curLevelStack = levelStackOf(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     screen->setActiveMap();
-    screen->selectLevel(DataHolder::selectedlevel - 1);
-    screen->setDifficul(DataHolder::difficult);
+    screen->selectLevel(DataHolder::selection().selectedlevel - 1);
+    screen->setDifficul(DataHolder::selection().difficult);
 }
 
 void UIController::showStarterPackButton() {

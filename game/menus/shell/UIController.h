@@ -68,7 +68,7 @@ private:
     void showStarterPackButton();
     static void show(engine::GameObject* screen);
     int pauseListener_ = 0;   // id in Application::onPause
-    int volumeListener_ = 0;  // id in Setting::onChangeVolume
+    int volumeListener_ = 0;  // id in Setting::onChangeVolume()
 };
 
 }  // namespace game

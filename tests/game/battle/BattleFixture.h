@@ -31,8 +31,8 @@ protected:
     /// unless `tutorial`, and runs through the intro.
     game::GameManager& enter(int number, bool tutorial = false) {
         game::Prefs::store().setInt("theFirstGamePlay", tutorial ? 0 : 1);
-        game::DataHolder::selectedMap = 9;
-        game::DataHolder::selectedlevel = number;
+        game::DataHolder::selection().selectedMap = 9;
+        game::DataHolder::selection().selectedlevel = number;
         auto& scenes = game().engine().scenes();
         if (!scenes.hasScene("GamePlay"))
             scenes.registerScene("GamePlay", [this](engine::Scene& s) { game::buildGamePlayScene(s, game().assets()); });

@@ -30,8 +30,8 @@ protected:
         coins = &game::DropSets::build(scene(), *battle);
         heroBox = &scene().createObject("HeroBox");
         heroBox->setTag("hero");
-        game::GameSave::getCoin = game::GameSave::getRuby = 0;
-        game::GameSave::resetItemEat();
+        game::GameSave::current().getCoin = game::GameSave::current().getRuby = 0;
+        game::GameSave::current().resetItemEat();
     }
 
     game::GameManager* battle = nullptr;
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(DropsTest, CoinsCarryTheAddGoldBonusAndComeTwoToFourAKill) {
-    game::GameConfig::addGoldDropBase = 20;
+    game::GameConfig::current().addGoldDropBase = 20;
     // v + v × 20 / 100 for base values 1..9: 9 becomes 10, 4 stays 4.
     const std::set<int> possible{1, 2, 3, 4, 6, 7, 8, 9, 10};
     std::set<int> seen;
@@ -64,20 +64,20 @@ TEST_F(DropsTest, HeroTouchCollectsEachPickupOnceIntoTheTakings) {
     coins->showCoin({0, 1, 0});
     coin.onTriggerEnter(*heroBox);
     coin.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::getCoin, coin.getCoin);
+    EXPECT_EQ(game::GameSave::current().getCoin, coin.getCoin);
     EXPECT_TRUE(coin.rigid->frozen());
 
     game::RubyEat& ruby = *battle->_rubies.front();
     ruby.OnReady(3);
     ruby.onTriggerEnter(*heroBox);
     ruby.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::getRuby, 1);
+    EXPECT_EQ(game::GameSave::current().getRuby, 1);
 
     game::MaterialItems& material = *battle->_materials.front();
     material.OnShow(3, 2, 5);
     material.onTriggerEnter(*heroBox);
     material.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::itemsEat[2], 2);
+    EXPECT_EQ(game::GameSave::current().itemsEat[2], 2);
     EXPECT_FALSE(material.canEat);
 }
 
@@ -93,7 +93,7 @@ TEST_F(DropsTest, UncollectedPickupsAreWithdrawnAfterFiveSeconds) {
     EXPECT_FALSE(ruby.canEat);
     EXPECT_FALSE(material.canEat);
     ruby.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::getRuby, 0);
+    EXPECT_EQ(game::GameSave::current().getRuby, 0);
 }
 
 TEST_F(DropsTest, ThePoolKeepsKilledEnemiesForTheNextBattle) {

@@ -31,7 +31,7 @@ TEST_F(EnemiesTest, SpawnScalesByLevelThenDifficulty) {
     };
     // f = 1.2^3 = 1.728: hp 172, damage 34, exp 86; Normal adds half, Hard 70 %.
     for (const Case c : {Case{0, 172, 34, 86}, Case{1, 258, 51, 129}, Case{2, 292, 57, 146}}) {
-        game::DataHolder::difficult = c.difficulty;
+        game::DataHolder::selection().difficult = c.difficulty;
         Enemies& enemy = makeEnemy(0);
         enemy._enemyDefine = &row;
         enemy.level = 3;
@@ -123,7 +123,7 @@ TEST_F(EnemiesTest, OnlyAnInterruptibleEnemyPlaysItsHitAndReacts) {
 TEST_F(EnemiesTest, HitsAreIgnoredWhileTheBattleIsHalted) {
     Enemies& enemy = makeEnemy(0);
     enemy.HP = 100;
-    game::GameSave::endGame = true;
+    game::GameSave::current().endGame = true;
     enemy.hit(50);
     EXPECT_EQ(enemy.HP, 100);
 }
@@ -171,12 +171,12 @@ TEST_F(EnemiesTest, DeathPaysExperienceWithTheBonusAndReturnsToThePool) {
     game::Hero& hero = makeHero(-3);
     Enemies& enemy = makeEnemy(0, &hero);
     enemy.EXP = 50;
-    game::GameConfig::addExpDropBase = 30;
-    game::GameSave::getExp = 0;
+    game::GameConfig::current().addExpDropBase = 30;
+    game::GameSave::current().getExp = 0;
     enemy.HP = 0;
     enemy.hit(5);
-    game::GameConfig::addExpDropBase = 0;
-    EXPECT_EQ(game::GameSave::getExp, 65);
+    game::GameConfig::current().addExpDropBase = 0;
+    EXPECT_EQ(game::GameSave::current().getExp, 65);
     EXPECT_THAT(game::EnemiesPooling::instance->listEnemy, ::testing::Contains(&enemy));
 }
 

@@ -23,13 +23,13 @@ protected:
         game::EnemyTemplates::loadContent(game::ContentLoader(game::ContentLoader::defaultRoot()),
                                           *game().assets().enemiesDefine);
         enterScene("EnemyTest");
-        game::GameSave::gamePasue = false;
-        game::GameSave::endGame = false;
+        game::GameSave::current().gamePasue = false;
+        game::GameSave::current().endGame = false;
     }
     void TearDown() override {
-        game::GameSave::heroOneHit = 15;
-        game::GameConfig::addGoldDropBase = 0;
-        game::DataHolder::difficult = 0;
+        game::GameSave::current().heroOneHit = 15;
+        game::GameConfig::current().addGoldDropBase = 0;
+        game::DataHolder::selection().difficult = 0;
         GameFixture::TearDown();
     }
 
@@ -60,5 +60,5 @@ protected:
     }
 
     /// Every 0..99 roll of hit() critical (100) or none (0).
-    static void criticalRolls(int percent) { game::GameSave::heroOneHit = percent; }
+    static void criticalRolls(int percent) { game::GameSave::current().heroOneHit = percent; }
 };

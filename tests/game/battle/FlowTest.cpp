@@ -13,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "game/data/ButtonTimeCountDown.h"
 #include "game/player/PlayerData.h"
+#include "game/services/ads/house/HouseAdsProvider.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ TEST_F(FlowTest, PacedReleaseWaitsWhileSevenStandWithoutSpendingItsCounts) {
     auto& gm = enter(7);
     startTurn(gm);  // 10 paced at 1 s
     game().run(12);
-    EXPECT_EQ(onField(), game::GameConfig::maxEnemiesPlaying);
+    EXPECT_EQ(onField(), game::GameConfig::current().maxEnemiesPlaying);
     EXPECT_EQ(gm.num_1s, 3);
     kill(1);  // the kill-triggered release refills the field
     game().run(1.1);
-    EXPECT_EQ(onField(), game::GameConfig::maxEnemiesPlaying);
+    EXPECT_EQ(onField(), game::GameConfig::current().maxEnemiesPlaying);
 }
 
 TEST_F(FlowTest, GatesAndCameraBoundsFollowTheTurns) {
@@ -92,9 +93,9 @@ TEST_F(FlowTest, GatesAndCameraBoundsFollowTheTurns) {
     EXPECT_FLOAT_EQ(gm.doorRight->transform().position.x, 78.5f);
     EXPECT_FLOAT_EQ(gm.cam->zoneLeft, 58);
     kill(1);  // no boss: victory follows the last enemy of turn 3
-    EXPECT_FALSE(game::GameSave::endGame);
+    EXPECT_FALSE(game::GameSave::current().endGame);
     game().run(7);
-    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_TRUE(game::GameSave::current().endGame);
     EXPECT_TRUE(gm.gameResult->popup->activeSelf());
 }
 
@@ -157,10 +158,10 @@ TEST_F(FlowTest, TwoBossesEnterTogetherWithOneWarningAfterTurnThree) {
     EXPECT_EQ(bursts(), 1);
     game().run(7);
     EXPECT_EQ(bursts(), 0);
-    EXPECT_FALSE(game::GameSave::endGame);  // one boss still stands
+    EXPECT_FALSE(game::GameSave::current().endGame);  // one boss still stands
     kill(1);
     game().run(7);
-    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_TRUE(game::GameSave::current().endGame);
 }
 
 TEST_F(FlowTest, ShortBossArrayMeansNoBoss) {
@@ -185,19 +186,20 @@ TEST_F(FlowTest, ContinuesByRubyCostThirtySixtyAHundredFiftyThenStop) {
         gm.continueRuby();
         EXPECT_EQ(player.ruby, before - price);
         EXPECT_EQ(gm.hero->HP, 400);  // half, rounded down
-        EXPECT_FALSE(game::GameSave::endGame);
+        EXPECT_FALSE(game::GameSave::current().endGame);
     }
     gm.gameLose();
     gm.continueRuby();
     EXPECT_EQ(player.ruby, 1000 - 240);
-    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_TRUE(game::GameSave::current().endGame);
     // A video continue is still allowed once after the ruby ones.
     gm.watchVideo();
-    EXPECT_FALSE(game::GameSave::endGame);
+    game().run(6);  // the video plays to its end
+    EXPECT_FALSE(game::GameSave::current().endGame);
     EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
     gm.gameLose();
     gm.watchVideo();
-    EXPECT_TRUE(game::GameSave::endGame);
+    EXPECT_TRUE(game::GameSave::current().endGame);
 }
 
 TEST_F(FlowTest, TooFewRubiesShowsThePriceAndSpendsNothing) {
@@ -215,15 +217,26 @@ TEST_F(FlowTest, TooFewRubiesShowsThePriceAndSpendsNothing) {
     EXPECT_TRUE(gm.shop->activeSelf());
 }
 
-TEST_F(FlowTest, FailedVideoGivesNoContinue) {
+TEST_F(FlowTest, OnlyAVideoWatchedToTheEndContinues) {
+    using Mode = game::Services::Ads::HouseAdsProvider::Mode;
+    struct Case {
+        Mode mode;
+        bool continues;
+    };
+    const Case cases[] = {{Mode::Fail, false}, {Mode::Skip, false}, {Mode::None, false}, {Mode::Watch, true}};
     addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
-    auto& gm = enter(5);
-    game::GameManager::showRewardVideo = [](std::function<void(bool)> done) { done(false); };
-    gm.gameLose();
-    gm.watchVideo();
-    game::GameManager::showRewardVideo = nullptr;
-    EXPECT_TRUE(game::GameSave::endGame);
-    EXPECT_EQ(gm.countWatchVideo_playAgain, 0);
+    auto& ads = *game().engine().service<game::Services::Ads::HouseAdsProvider>();
+    for (const Case& c : cases) {
+        ads.setMode(c.mode);
+        auto& gm = enter(5);
+        game().run(3);  // a video has time to load
+        gm.gameLose();
+        gm.watchVideo();
+        game().run(6);  // the video plays to its end or is closed
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        EXPECT_EQ(game::GameSave::current().endGame, !c.continues);
+        EXPECT_EQ(game::GameManager::Instance->countWatchVideo_playAgain, c.continues ? 1 : 0);
+    }
 }
 
 TEST_F(FlowTest, ContinueResumesPacedReleasesAfterOneSecond) {
@@ -311,7 +324,7 @@ TEST_F(FlowKeysTest, ArrowsMoveTheHeroAndReleasingStops) {
 TEST_F(FlowKeysTest, InputIsBlockedDuringTheIntro) {
     addLevel("9-12", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(12);
-    game::GameSave::gamePasue = true;
+    game::GameSave::current().gamePasue = true;
     gm.moveRight();
     EXPECT_EQ(gm.joytickArrow, 1);  // the direction is remembered
     EXPECT_NE(gm.hero->arrow, 1);   // but the hero does not move

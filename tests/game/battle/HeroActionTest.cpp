@@ -46,7 +46,7 @@ TEST_F(HeroAction, AnAttackIsRefusedWhileAnActionRunsOrTheBattleIsPaused) {
     EXPECT_EQ(clip(), "punch1");
     EXPECT_EQ(hero_->countCombo, 0);
     step(0.6);
-    GameSave::gamePasue = true;
+    GameSave::current().gamePasue = true;
     hero_->attack();
     EXPECT_EQ(clip(), "idle");
 }
@@ -54,24 +54,24 @@ TEST_F(HeroAction, AnAttackIsRefusedWhileAnActionRunsOrTheBattleIsPaused) {
 TEST_F(HeroAction, AttackInTheAirIsTheAirSpin) {
     spawn();
     hero_->jump();
-    EXPECT_TRUE(Hero::jumping);
+    EXPECT_TRUE(Hero::flags().jumping);
     step(0.3);
     hero_->attack();
     EXPECT_EQ(clip(), "sortRotation");
-    EXPECT_FALSE(Hero::jumping);
+    EXPECT_FALSE(Hero::flags().jumping);
     EXPECT_EQ(hero_->countCombo, 0) << "the air spin is no combo step";
     step(0.6);
-    EXPECT_TRUE(Hero::heroCanAttack);
+    EXPECT_TRUE(Hero::flags().heroCanAttack);
     EXPECT_EQ(clip(), "idle");
 }
 
 TEST_F(HeroAction, HoldingAttackRepeatsTheComboAtEveryDone) {
     spawn();
-    Hero::is_loopCombo = true;
+    Hero::flags().is_loopCombo = true;
     hero_->attack();
     step(0.5);
     EXPECT_EQ(clip(), "punch2");
-    Hero::is_loopCombo = false;
+    Hero::flags().is_loopCombo = false;
 }
 
 TEST_F(HeroAction, ThePunchAndTheLandingOpenTheirBoxesOnlyForTheirMoment) {
@@ -89,7 +89,7 @@ TEST_F(HeroAction, ThePunchAndTheLandingOpenTheirBoxesOnlyForTheirMoment) {
     EXPECT_TRUE(land->activeSelf());
     step(0.2);
     EXPECT_FALSE(land->activeSelf()) << "the landing box closes when the jump is done";
-    EXPECT_FALSE(Hero::jumping);
+    EXPECT_FALSE(Hero::flags().jumping);
 }
 
 TEST_F(HeroAction, SkillsSwitchOnTheirObjectsUntilTheyGoOffByThemselves) {
@@ -112,10 +112,10 @@ TEST_F(HeroAction, SkillsSwitchOnTheirObjectsUntilTheyGoOffByThemselves) {
         }
         EXPECT_EQ(clip(), c.clip);
         EXPECT_TRUE(c.object->activeSelf()) << c.clip;
-        EXPECT_FALSE(Hero::heroCanAttack);
+        EXPECT_FALSE(Hero::flags().heroCanAttack);
         step(2.1);  // the longest, the flying shot, lasts 2 s
         EXPECT_FALSE(c.object->activeSelf()) << c.clip;
-        EXPECT_TRUE(Hero::heroCanAttack) << c.clip;
+        EXPECT_TRUE(Hero::flags().heroCanAttack) << c.clip;
         EXPECT_EQ(clip(), "idle");
     }
 }
@@ -145,7 +145,7 @@ TEST_F(HeroAction, NoWalkingDuringAnAttackOrAfterTheBattleEnds) {
     hero_->moveRight();
     step(0.2);
     EXPECT_NEAR(hero_->transform().position.x, 10, 0.31) << "only the lunge moves it";
-    GameSave::endGame = true;
+    GameSave::current().endGame = true;
     const float x = hero_->transform().position.x;
     step(1);
     EXPECT_NEAR(hero_->transform().position.x, x, 0.31);
@@ -153,14 +153,14 @@ TEST_F(HeroAction, NoWalkingDuringAnAttackOrAfterTheBattleEnds) {
 
 TEST_F(HeroAction, AuraRaisesDamagesForItsTimeThenRestoresThem) {
     spawn();
-    GameSave::damageAtt = 133;
+    GameSave::current().damageAtt = 133;
     hero_->dameAttackNormal = 133;
     hero_->defend = hero_->defenseBefore = 25;
-    const int rotation = GameSave::damageRotation;
+    const int rotation = GameSave::current().damageRotation;
     hero_->AURA();
-    EXPECT_EQ(GameSave::damageAtt, 172);
+    EXPECT_EQ(GameSave::current().damageAtt, 172);
     EXPECT_EQ(hero_->defend, 37);
-    EXPECT_EQ(GameSave::damageRotation, rotation);
+    EXPECT_EQ(GameSave::current().damageRotation, rotation);
     EXPECT_TRUE(hero_->is_AURA_up);
     step(1.0);
     EXPECT_TRUE(hero_->auraEffect->activeSelf());
@@ -169,17 +169,17 @@ TEST_F(HeroAction, AuraRaisesDamagesForItsTimeThenRestoresThem) {
     step(0.2);
     EXPECT_FALSE(hero_->is_AURA_up);
     EXPECT_FALSE(hero_->auraEffect->activeSelf());
-    EXPECT_EQ(GameSave::damageAtt, 133);
+    EXPECT_EQ(GameSave::current().damageAtt, 133);
     EXPECT_EQ(hero_->defend, 25);
 }
 
 TEST_F(HeroAction, AfterAuraTheVideoBonusStays) {
-    game::DataHolder::watchedVideoAddStat = true;
+    game::DataHolder::selection().watchedVideoAddStat = true;
     spawn();
-    const int bonusAtt = GameSave::damageAtt, bonusDef = hero_->defend;
+    const int bonusAtt = GameSave::current().damageAtt, bonusDef = hero_->defend;
     hero_->AURA();
     step(16);
-    EXPECT_EQ(GameSave::damageAtt, bonusAtt);
+    EXPECT_EQ(GameSave::current().damageAtt, bonusAtt);
     EXPECT_EQ(hero_->defend, bonusDef);
 }
 
@@ -187,15 +187,15 @@ TEST_F(HeroAction, TheLongSpinOpensTheSpinBoxAndLetsTheHeroWalk) {
     spawn(10);
     hero_->skill_rotation();
     EXPECT_EQ(clip(), "longRotation");
-    EXPECT_TRUE(Hero::is_longRotation);
+    EXPECT_TRUE(Hero::flags().is_longRotation);
     hero_->moveRight();
     step(0.5);
     EXPECT_TRUE(hero_->animations->boxRotation->activeSelf());
     EXPECT_GT(hero_->transform().position.x, 14);
     step(3.3);
-    EXPECT_FALSE(Hero::is_longRotation);
+    EXPECT_FALSE(Hero::flags().is_longRotation);
     EXPECT_FALSE(hero_->animations->boxRotation->activeSelf());
-    EXPECT_TRUE(Hero::heroCanAttack);
+    EXPECT_TRUE(Hero::flags().heroCanAttack);
 }
 
 TEST_F(HeroAction, EachPunchLungesUnlessFarAheadOfTheCamera) {

@@ -33,7 +33,7 @@ TEST_F(HeroDamage, DefenceAndTheCriticalRoll) {
     for (const Blow& blow : blows) {
         hero.HP = 1000;
         hero.defend = blow.defend;
-        GameSave::heroGetOneHit = blow.critical ? 100 : 0;
+        GameSave::current().heroGetOneHit = blow.critical ? 100 : 0;
         hero.hit(blow.damage);
         EXPECT_EQ(hero.damageHit, blow.taken) << blow.damage << " vs " << blow.defend;
         EXPECT_EQ(hero.HP, 1000 - blow.taken);
@@ -58,10 +58,10 @@ TEST_F(HeroDamage, TheSeededRollMakesOneBlowInTenCritical) {
 TEST_F(HeroDamage, BlowsFlashAndFloatAsWhiteOrRedNumbersThatFadeAway) {
     game::Hero& hero = spawn();
     hero.defend = 0;
-    GameSave::heroGetOneHit = 0;
+    GameSave::current().heroGetOneHit = 0;
     hero.hit(40);
     EXPECT_TRUE(hero.bgHitEffect->activeSelf()) << "the hit flash shows";
-    GameSave::heroGetOneHit = 100;
+    GameSave::current().heroGetOneHit = 100;
     hero.hit(40);
     auto drawn = [&] {
         engine::RenderFrame frame;
@@ -84,7 +84,7 @@ TEST_F(HeroDamage, BlowsFlashAndFloatAsWhiteOrRedNumbersThatFadeAway) {
 
 TEST_F(HeroDamage, TheHeroDiesAtZeroAndNotBefore) {
     game::Hero& hero = spawn();
-    GameSave::heroGetOneHit = 0;
+    GameSave::current().heroGetOneHit = 0;
     hero.defend = 0;
     hero.HP = 10;
     hero.hit(9);
@@ -93,7 +93,7 @@ TEST_F(HeroDamage, TheHeroDiesAtZeroAndNotBefore) {
     hero.hit(1);
     EXPECT_TRUE(hero.isDie);
     EXPECT_EQ(hero.HP, 0);
-    EXPECT_TRUE(GameSave::endGame) << "death reports the defeat";
+    EXPECT_TRUE(GameSave::current().endGame) << "death reports the defeat";
     EXPECT_TRUE(hero.dieEffectPar->activeSelf());
     EXPECT_EQ(clip(), "dead");
     for (engine::GameObject* box : hero.allBoxAttack) EXPECT_FALSE(box->activeSelf()) << box->name();
@@ -103,17 +103,17 @@ TEST_F(HeroDamage, ADeadHeroOrADecidedBattleTakesNoBlows) {
     game::Hero& hero = spawn();
     hero.defend = 0;
     hero.HP = 100;
-    GameSave::endGame = true;
+    GameSave::current().endGame = true;
     hero.hit(50);
     EXPECT_EQ(hero.HP, 100);
-    GameSave::endGame = false;
-    GameSave::gamePasue = true;
+    GameSave::current().endGame = false;
+    GameSave::current().gamePasue = true;
     hero.hit(50);
     EXPECT_EQ(hero.HP, 100);
-    GameSave::gamePasue = false;
+    GameSave::current().gamePasue = false;
     hero.hit(500);
     ASSERT_TRUE(hero.isDie);
-    GameSave::endGame = false;  // as a continue would, before reviving
+    GameSave::current().endGame = false;  // as a continue would, before reviving
     const int hp = hero.HP;
     hero.hit(50);
     EXPECT_EQ(hero.HP, hp);

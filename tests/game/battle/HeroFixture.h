@@ -25,19 +25,13 @@ class HeroFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::GameSave::reset();
-        game::GameConfig::reset();
-        game::Hero::resetClassValues();
         game::GameSave::setPrefsInt("theFirstGamePlay", 1);
         game().engine().scenes().registerScene("HeroTest", [](engine::Scene&) {});
         scene_ = &game().engine().scenes().loadScene("HeroTest");
     }
     void TearDown() override {
-        game::DataHolder::watchedVideoAddStat = false;
+        game::DataHolder::selection().watchedVideoAddStat = false;
         GameFixture::TearDown();
-        game::GameSave::reset();
-        game::GameConfig::reset();
-        game::Hero::resetClassValues();
     }
 
     /// Builds the hero at x = `x` and runs one frame so it reads its battle-start values.

@@ -17,16 +17,16 @@ TEST_F(HeroStart, ReadsThePlayerAndPublishesTheAttackDamages) {
     EXPECT_EQ(hero.HpBefore, player().hp);
     EXPECT_EQ(hero.defend, player().def);
     EXPECT_EQ(hero.level, player().level);
-    EXPECT_EQ(GameSave::damageAtt, atk + skills().getDamageAskill("NORMAL-ATK"));
-    EXPECT_EQ(hero.damage, GameSave::damageAtt);
-    EXPECT_EQ(GameSave::damageRotation, atk + skills().getDamageAskill("TORNADO"));
-    EXPECT_EQ(GameSave::damageSkill2, atk + skills().getDamageAskill("FAST-PUNCH"));
-    EXPECT_EQ(GameSave::damageSkill3, 100) << "no third skill learned: the default stays";
+    EXPECT_EQ(GameSave::current().damageAtt, atk + skills().getDamageAskill("NORMAL-ATK"));
+    EXPECT_EQ(hero.damage, GameSave::current().damageAtt);
+    EXPECT_EQ(GameSave::current().damageRotation, atk + skills().getDamageAskill("TORNADO"));
+    EXPECT_EQ(GameSave::current().damageSkill2, atk + skills().getDamageAskill("FAST-PUNCH"));
+    EXPECT_EQ(GameSave::current().damageSkill3, 100) << "no third skill learned: the default stays";
     EXPECT_EQ(hero.numSKillActive, 0);
     EXPECT_EQ(hero.HpDyingOut, static_cast<int>(player().hp * 0.15));
     EXPECT_FLOAT_EQ(hero.speed, 10);
     EXPECT_FALSE(hero.returnDamage);
-    EXPECT_TRUE(game::Hero::heroCanAttack);
+    EXPECT_TRUE(game::Hero::flags().heroCanAttack);
 }
 
 TEST_F(HeroStart, TheLastLearnedThirdSkillWins) {
@@ -34,7 +34,7 @@ TEST_F(HeroStart, TheLastLearnedThirdSkillWins) {
     learn("NOVAORB", 1);
     const game::Hero& hero = spawn();
     EXPECT_EQ(hero.numSKillActive, 3);
-    EXPECT_EQ(GameSave::damageSkill3, player().atk + skills().getDamageAskill("NOVAORB"));
+    EXPECT_EQ(GameSave::current().damageSkill3, player().atk + skills().getDamageAskill("NOVAORB"));
 }
 
 TEST_F(HeroStart, SpeedGrowsByATenthOfTheSkillEffectTruncated) {
@@ -59,18 +59,18 @@ TEST_F(HeroStart, ReturnDamageIsTheEffectAsAFraction) {
 TEST_F(HeroStart, TheBonusVideoRaisesEverythingButTheSpinByATenth) {
     learn("FAST-PUNCH", 1);
     learn("SOLRAY", 1);
-    game::DataHolder::watchedVideoAddStat = true;
+    game::DataHolder::selection().watchedVideoAddStat = true;
     const game::Hero& hero = spawn();
     const int atk = player().atk;
     auto raised = [](int v) { return v + static_cast<int>(v * 0.1); };
     EXPECT_EQ(hero.HP, raised(player().hp));
     EXPECT_EQ(hero.HpBefore, hero.HP);
     EXPECT_EQ(hero.defend, raised(player().def));
-    EXPECT_EQ(GameSave::damageAtt, raised(atk + skills().getDamageAskill("NORMAL-ATK")));
-    EXPECT_EQ(hero.damage, GameSave::damageAtt);
-    EXPECT_EQ(GameSave::damageSkill2, raised(atk + skills().getDamageAskill("FAST-PUNCH")));
-    EXPECT_EQ(GameSave::damageSkill3, raised(atk + skills().getDamageAskill("SOLRAY")));
-    EXPECT_EQ(GameSave::damageRotation, atk + skills().getDamageAskill("TORNADO"));
+    EXPECT_EQ(GameSave::current().damageAtt, raised(atk + skills().getDamageAskill("NORMAL-ATK")));
+    EXPECT_EQ(hero.damage, GameSave::current().damageAtt);
+    EXPECT_EQ(GameSave::current().damageSkill2, raised(atk + skills().getDamageAskill("FAST-PUNCH")));
+    EXPECT_EQ(GameSave::current().damageSkill3, raised(atk + skills().getDamageAskill("SOLRAY")));
+    EXPECT_EQ(GameSave::current().damageRotation, atk + skills().getDamageAskill("TORNADO"));
     EXPECT_EQ(hero.HpDyingOut, static_cast<int>(hero.HP * 0.15));
 }
 

@@ -49,7 +49,7 @@ TEST_F(SkillObjects, TheShotFliesTheWayTheHeroFacesAndComesBackAfterTwoSeconds) 
         } else {
             hero.skill_3();
         }
-        ASSERT_TRUE(shot.activeSelf()) << game::Hero::heroCanAttack << game::Hero::animationDone;
+        ASSERT_TRUE(shot.activeSelf()) << game::Hero::flags().heroCanAttack << game::Hero::flags().animationDone;
         step();
         EXPECT_EQ(shot.parent(), nullptr) << "it leaves the hero";
         const float start = worldX(shot);
@@ -117,7 +117,7 @@ TEST_F(Fireball, OnTheHeroItHitsForAHundredBeforeDefence) {
     };
     for (const Case c : {Case{false, 80}, Case{true, 130}}) {
         game::EffectGame& fire = arena();
-        GameSave::heroGetOneHit = c.critical ? 100 : 0;
+        GameSave::current().heroGetOneHit = c.critical ? 100 : 0;
         hero_->HP = 1000;
         fire.shot();
         step(1);
@@ -151,7 +151,7 @@ TEST_F(Fireball, OnTheGroundItBurstsHarmlessly) {
 
 TEST_F(Fireball, NothingOnceTheBattleHasEnded) {
     game::EffectGame& fire = arena();
-    GameSave::endGame = true;
+    GameSave::current().endGame = true;
     fire.shot();
     EXPECT_FALSE(fire.isMove);
     EXPECT_FALSE(fire.eff->activeSelf());

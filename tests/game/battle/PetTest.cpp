@@ -47,16 +47,16 @@ TEST_F(PetTest, DamageIsTheSkillValueWhateverTheHeroAttack) {
     };
     for (const Case c : {Case{1, 10}, Case{1, 5000}, Case{3, 10}}) {
         game::GameManager& gm = battle(c.summonLevel, c.atk);
-        ASSERT_EQ(GameSave::damageAtt - data().skillData->getDamageAskill("NORMAL-ATK"), c.atk);
+        ASSERT_EQ(GameSave::current().damageAtt - data().skillData->getDamageAskill("NORMAL-ATK"), c.atk);
         const int skillDamage = data().skillData->getDamageAskill("SUMMON");
         ASSERT_GT(skillDamage, 0);
         startTurn(gm);
         game::Enemies* grunt = gm.enemiesPlaying.at(0);
         grunt->HP = 1000000;
-        GameSave::heroOneHit = 0;  // no critical roll
+        GameSave::current().heroOneHit = 0;  // no critical roll
         summon(gm);
         game().run(flyIn + 6);  // the sweeps cross the whole section
-        EXPECT_EQ(GameSave::damagePet, skillDamage) << "level " << c.summonLevel << ", attack " << c.atk;
+        EXPECT_EQ(GameSave::current().damagePet, skillDamage) << "level " << c.summonLevel << ", attack " << c.atk;
         EXPECT_EQ(grunt->damageHit, std::max(1, skillDamage - grunt->defend));
         EXPECT_LT(grunt->HP, 1000000) << "the beam touched the Grunt";
     }
@@ -139,8 +139,8 @@ class FireballRain : public BattleFixture {
     game::GameManager& reachBoss(int map, int level) {
         addLevel("9-3", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Brute", "1", "3"});
         game::GameManager& gm = enter(3);
-        game::DataHolder::selectedMap = map;
-        game::DataHolder::selectedlevel = level;
+        game::DataHolder::selection().selectedMap = map;
+        game::DataHolder::selection().selectedlevel = level;
         for (int turn = 0; turn < 3; ++turn) {
             startTurn(gm);
             kill(1);

@@ -25,19 +25,19 @@ class ResultTest : public GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         leaveMenu();
-        HighScore::reset();  // the records of an earlier run's store
+        HighScore::getInstance().reset();  // the records of an earlier run's store
         auto& scene = *game().engine().scenes().activeScene();
         result = &scene.createObject("Result").addComponent<GameResult>();
         timer = &scene.createObject("Clock").addComponent<game::Timer>();
-        DataHolder::difficult = 0;
+        DataHolder::selection().difficult = 0;
     }
     void win(const std::string& level, int seconds, bool isWin = true) {
-        game::GameSave::levelName = level;
+        game::GameSave::current().levelName = level;
         timer->timeCount = seconds;
         result->show(isWin);
     }
     std::optional<game::HighScoreLevel> record(const std::string& level) {
-        return HighScore::getInstance().getRecord(level, DataHolder::difficult);
+        return HighScore::getInstance().getRecord(level, DataHolder::selection().difficult);
     }
 
     GameResult* result = nullptr;
@@ -61,7 +61,7 @@ TEST_F(ResultTest, StarsAndBonusChangeAtTwoMinutesAndThreeAndAHalf) {
 
 TEST_F(ResultTest, TheBonusIsShownButNeverPaid) {
     const int gold = data().playerData->gold;
-    game::GameSave::getCoin = 40;
+    game::GameSave::current().getCoin = 40;
     win("1-4", 60);
     EXPECT_EQ(result->goldBonus, 500);
     EXPECT_EQ(data().playerData->gold, gold + 40);
@@ -79,7 +79,7 @@ TEST_F(ResultTest, RecordsKeepTheFastestVictoryOnly) {
     win("1-5", 100);  // faster: time and stars replaced
     EXPECT_EQ(record("1-5")->time, 100);
     EXPECT_EQ(record("1-5")->numStar, 3);
-    DataHolder::difficult = 2;  // each difficulty keeps its own
+    DataHolder::selection().difficult = 2;  // each difficulty keeps its own
     EXPECT_FALSE(record("1-5"));
 }
 
@@ -99,7 +99,7 @@ TEST_F(ResultTest, HighScoreSeedsAnEmptyStoreAndReadsBackWhatItWrote) {
     EXPECT_EQ(prefs.getString("highScore"),
               R"({"listHighScore":[{"levelName":"1-1","time":0,"numStar":0,"difficult":0}]})");
     scores.setRecord("2-13", 95, 3, 1);
-    HighScore::reset();  // a new run reads the store afresh
+    HighScore::getInstance().reset();  // a new run reads the store afresh
     const auto r = scores.getRecord("2-13", 1);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->time, 95);
@@ -118,27 +118,27 @@ TEST_F(ResultTest, NextGoesAlongTheChapterThenToTheNextChapterThenTheNextDifficu
                          {2, 20, 0, 1, 1, 1},
                          {2, 20, 1, 1, 1, 2},
                          {2, 20, 2, 2, 20, 2}}) {
-        DataHolder::selectedMap = c.map;
-        DataHolder::selectedlevel = c.level;
-        DataHolder::difficult = c.difficult;
-        game::GameSave::isNextGame = false;
+        DataHolder::selection().selectedMap = c.map;
+        DataHolder::selection().selectedlevel = c.level;
+        DataHolder::selection().difficult = c.difficult;
+        game::GameSave::current().isNextGame = false;
         result->can_click = true;
         result->btnNext();
-        EXPECT_EQ(DataHolder::selectedMap, c.nextMap) << c.map << "-" << c.level << " d" << c.difficult;
-        EXPECT_EQ(DataHolder::selectedlevel, c.nextLevel) << c.map << "-" << c.level << " d" << c.difficult;
-        EXPECT_EQ(DataHolder::difficult, c.nextDifficult) << c.map << "-" << c.level << " d" << c.difficult;
-        EXPECT_TRUE(game::GameSave::isNextGame);
+        EXPECT_EQ(DataHolder::selection().selectedMap, c.nextMap) << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_EQ(DataHolder::selection().selectedlevel, c.nextLevel) << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_EQ(DataHolder::selection().difficult, c.nextDifficult) << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_TRUE(game::GameSave::current().isNextGame);
     }
     result->can_click = false;  // until the stars are shown nothing moves
     result->btnNext();
-    EXPECT_EQ(DataHolder::selectedlevel, 20);
+    EXPECT_EQ(DataHolder::selection().selectedlevel, 20);
 }
 
 class ResultBattleTest : public BattleFixture {
   protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        HighScore::reset();
+        HighScore::getInstance().reset();
     }
 };
 
@@ -151,9 +151,9 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysTheTakingsOnce) {
     const int gold = player.gold, ruby = player.ruby, materials = inventory.getAllResByCode(material);
     const size_t scrolls = inventory.scrollItems.size();
 
-    game::GameSave::getCoin = 100;
-    game::GameSave::getRuby = 2;
-    game::GameSave::itemsEat[2] = 3;
+    game::GameSave::current().getCoin = 100;
+    game::GameSave::current().getRuby = 2;
+    game::GameSave::current().itemsEat[2] = 3;
     gm.gameResult->itemEat = {"ARMOR-KAIRO-GREEN-SCROLL"};
     gm.gameLose();
     game().run(8);  // 2 s of game time at a third of the speed
@@ -164,8 +164,8 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysTheTakingsOnce) {
     EXPECT_EQ(inventory.scrollItems.size(), scrolls + 1);
 
     gm.continuePlay();
-    game::GameSave::getCoin += 50;  // collected after the continue
-    game::GameSave::itemsEat[2] += 1;
+    game::GameSave::current().getCoin += 50;  // collected after the continue
+    game::GameSave::current().itemsEat[2] += 1;
     gm.gameVictory();
     game().run(8);
     ASSERT_TRUE(gm.gameResult->popup->activeSelf());

@@ -41,12 +41,12 @@ class SpeciesTest : public EnemyFixture {
     void SetUp() override {
         EnemyFixture::SetUp();
         criticalRolls(0);
-        game::GameSave::heroGetOneHit = 0;
+        game::GameSave::current().heroGetOneHit = 0;
     }
     void TearDown() override {
-        game::GameSave::heroGetOneHit = 10;
-        game::Hero::jumping = false;
-        game::Hero::is_longRotation = false;
+        game::GameSave::current().heroGetOneHit = 10;
+        game::Hero::flags().jumping = false;
+        game::Hero::flags().is_longRotation = false;
         EnemyFixture::TearDown();
     }
 
@@ -165,7 +165,7 @@ TEST_F(SpeciesTest, TyrannoxSplitsItsChoicesByTheWindow) {
 TEST_F(SpeciesTest, GlaciorMultipliesItsScaledAttack) {
     // Template attack 100 at level 0 on Hard: 100 + 70.
     game::EnemyDefine row{"Glacior", 1000, 100, 10, 50, 0.45f, 1.04f};
-    game::DataHolder::difficult = 2;
+    game::DataHolder::selection().difficult = 2;
     game::Hero& hero = makeHero(-1.5f);
     struct Case {
         void (game::Glacior::*variant)();
@@ -236,15 +236,15 @@ TEST_F(SpeciesTest, ShieldRushDealsAThirdAndKnocksBackUnlessTheHeroSpinsOrJumps)
         boss.control();
         EXPECT_EQ(playing(boss), "rush");
         EXPECT_FLOAT_EQ(boss.pos.x, -5);
-        game::Hero::is_longRotation = c.spinning;
-        game::Hero::jumping = c.jumping;
+        game::Hero::flags().is_longRotation = c.spinning;
+        game::Hero::flags().jumping = c.jumping;
         const int hp = hero.HP;
         boss.boxSkill->getComponent<game::ShieldManBox>()->onTriggerEnter(hero.gameObject());
         EXPECT_EQ(hp - hero.HP, 30) << c.state;
         game().run(0.7);
         EXPECT_NEAR(hero.gameObject().transform().position.x, -4 + c.pushed, 1e-3) << c.state;
         EXPECT_NEAR(x(boss), -5, 1e-3) << "the rush ends 5 units nearer the hero";
-        game::Hero::is_longRotation = game::Hero::jumping = false;
+        game::Hero::flags().is_longRotation = game::Hero::flags().jumping = false;
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(HuskShardTest, HuskBackFromThePoolComesWithoutItsShard) {
 TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     game::Hero& hero = makeHero(-3);
     auto& golem = make<game::Golemite>("Golemite", 0, &hero);
-    game::GameConfig::soundVolume = 1;
+    game::GameConfig::current().soundVolume = 1;
     golem.HP = 50;
     golem.defend = 0;
     golem.hit(10);
@@ -357,7 +357,7 @@ TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     golem.hit(10);
     ASSERT_TRUE(golem.isDie);
     EXPECT_EQ(golem._audio->clip(), golem.audioDie) << "the death sound is not cut by the impact";
-    game::GameConfig::soundVolume = 0;
+    game::GameConfig::current().soundVolume = 0;
 }
 
 // Faulty template files: start-up stops naming the file and the field.

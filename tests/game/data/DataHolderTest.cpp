@@ -53,7 +53,7 @@ TEST_F(DataHolderTest, ASecondDataRootIsRemovedAndTheModelsStayTheSame) {
     auto* first = game::DataHolder::Instance();
     auto* player = first->playerData;
     auto& other = game().engine().scenes().activeScene()->createObject("AnotherRoot");
-    other.addComponent<game::DataHolder>(game().assets());
+    other.addComponent<game::DataHolder>(game().assets(), false);
     game().run(1.0 / 60);
     EXPECT_EQ(game::DataHolder::Instance(), first);
     EXPECT_EQ(game::DataHolder::Instance()->playerData, player);
@@ -105,9 +105,9 @@ TEST_F(DataHolderTest, AnOldEnemyTableGainsTheKindsAddedSinceAndKeepsItsRows) {
 }
 
 TEST_F(DataHolderTest, RestartClearsTheClassWideChoices) {
-    game::DataHolder::selectedMap = 2;
-    game::DataHolder::showUpgradeItem = true;
+    game::DataHolder::selection().selectedMap = 2;
+    game::DataHolder::selection().showUpgradeItem = true;
     restart();
-    EXPECT_EQ(game::DataHolder::selectedMap, 0);
-    EXPECT_FALSE(game::DataHolder::showUpgradeItem);
+    EXPECT_EQ(game::DataHolder::selection().selectedMap, 0);
+    EXPECT_FALSE(game::DataHolder::selection().showUpgradeItem);
 }

@@ -147,9 +147,9 @@ TEST_F(SkillDataTest, MaxLevelHasNoPriceAndUpgradesNothing) {
 TEST_F(SkillDataTest, NothingHappensWhileTheMenuTutorialRuns) {
     player().gold = 100000;
     SkillSave& tornado = open("TORNADO");
-    game::TutorialManager::isTutorialing = true;
+    game::TutorialManager::isTutorialing() = true;
     tornado.upgrade(0);
-    game::TutorialManager::isTutorialing = false;
+    game::TutorialManager::isTutorialing() = false;
     EXPECT_EQ(tornado.level, 0);
     EXPECT_EQ(player().gold, 100000);
 }

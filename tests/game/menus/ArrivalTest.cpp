@@ -72,17 +72,17 @@ TEST_F(ArrivalTest, NamedPlayerArrivesOnTheMenuItself) {
 }
 
 TEST_F(ArrivalTest, NextGameOpensTheMapAtTheNextLevel) {
-    game::GameSave::isNextGame = true;
-    DataHolder::selectedMap = 2;
-    DataHolder::selectedlevel = 5;
-    DataHolder::difficult = 0;
+    game::GameSave::current().isNextGame = true;
+    DataHolder::selection().selectedMap = 2;
+    DataHolder::selection().selectedlevel = 5;
+    DataHolder::selection().difficult = 0;
     openMenu();
     auto* levels = game::SelectLevel::Instance();
     ASSERT_NE(levels, nullptr);
     EXPECT_TRUE(shown("Canvas/SelectLevel"));
     EXPECT_EQ(levels->curLevelStack, 2);
-    EXPECT_EQ(DataHolder::selectedMap, 2);
-    EXPECT_EQ(DataHolder::selectedlevel, 5);  // index 4 of chapter 2
+    EXPECT_EQ(DataHolder::selection().selectedMap, 2);
+    EXPECT_EQ(DataHolder::selection().selectedlevel, 5);  // index 4 of chapter 2
     ASSERT_NE(levels->prePlay, nullptr);
     EXPECT_TRUE(levels->prePlay->activeInHierarchy());
 }
@@ -90,15 +90,15 @@ TEST_F(ArrivalTest, NextGameOpensTheMapAtTheNextLevel) {
 TEST_F(ArrivalTest, UpgradeRequestsAreConsumedOnceAndPutOffTheRateCheck) {
     finishTutorials();
     data().willShow3Ruby = true;
-    DataHolder::showUpgradeItem = true;
-    DataHolder::showUpgradeSkill = true;
+    DataHolder::selection().showUpgradeItem = true;
+    DataHolder::selection().showUpgradeSkill = true;
     openMenu();
-    EXPECT_FALSE(DataHolder::showUpgradeItem);
-    EXPECT_TRUE(DataHolder::showUpgradeSkill);
+    EXPECT_FALSE(DataHolder::selection().showUpgradeItem);
+    EXPECT_TRUE(DataHolder::selection().showUpgradeSkill);
     EXPECT_FALSE(shown("Canvas/Bonus3Ruby"));
 
     openMenu();
-    EXPECT_FALSE(DataHolder::showUpgradeSkill);
+    EXPECT_FALSE(DataHolder::selection().showUpgradeSkill);
     EXPECT_FALSE(shown("Canvas/Bonus3Ruby"));
 
     openMenu();

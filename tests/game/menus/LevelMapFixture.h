@@ -17,7 +17,7 @@ class LevelMapFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::HighScore::reset();  // the records of an earlier run's store
+        game::HighScore::getInstance().reset();  // the records of an earlier run's store
         openScene();
     }
 

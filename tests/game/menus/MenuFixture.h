@@ -26,7 +26,9 @@ protected:
     game::PlayerData& player() { return *data().playerData; }
 
     engine::GameObject& object(const std::string& path) {
-        auto* found = game().engine().scenes().activeScene()->find(path);
+        auto& scenes = game().engine().scenes();
+        auto* found = scenes.activeScene()->find(path);
+        if (!found) found = scenes.persistentScene().find(path);
         if (!found) throw std::runtime_error("no object " + path);
         return *found;
     }

@@ -86,7 +86,7 @@ TEST_F(PopupInfoTest, LevelJumpNeedsTwoNumbers) {
     info_->btnPlay();
     EXPECT_EQ(notices_, std::vector<std::string>{"select map la so"});
     EXPECT_EQ(game().engine().time().timeScale(), 1);
-    EXPECT_EQ(game::DataHolder::selectedMap, 2);
+    EXPECT_EQ(game::DataHolder::selection().selectedMap, 2);
 }
 
 TEST_F(PopupInfoTest, NumSkillIsStoredOnlyWhenANumber) {

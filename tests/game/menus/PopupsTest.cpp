@@ -28,23 +28,21 @@ protected:
 
 TEST_F(PopupsTest, LevelUpPaysTheBonusOfTheNewLevel) {
     const int gold = player().gold, ruby = player().ruby;
-    auto* popup = game::LevelUpPopup::Instance();
-    ASSERT_NE(popup, nullptr);
-    popup->onShow(8, 9);
+    game().session().services().levelUp.onShow(8, 9);
     EXPECT_EQ(player().gold - gold, 950);
     EXPECT_EQ(player().ruby - ruby, 70);
-    EXPECT_TRUE(shown("Canvas/LevelUp/Group"));
-    EXPECT_EQ(text("Canvas/LevelUp/Group/Panel/LevelBefore"), "9");
-    EXPECT_EQ(text("Canvas/LevelUp/Group/Panel/LevelAfter"), "10");
-    EXPECT_EQ(text("Canvas/LevelUp/Group/Panel/Gold"), "950");
-    EXPECT_EQ(text("Canvas/LevelUp/Group/Panel/AttackAfter"),
+    EXPECT_TRUE(shown("Overlay/LevelUp/Group"));
+    EXPECT_EQ(text("Overlay/LevelUp/Group/Panel/LevelBefore"), "9");
+    EXPECT_EQ(text("Overlay/LevelUp/Group/Panel/LevelAfter"), "10");
+    EXPECT_EQ(text("Overlay/LevelUp/Group/Panel/Gold"), "950");
+    EXPECT_EQ(text("Overlay/LevelUp/Group/Panel/AttackAfter"),
               std::to_string(data().playerDefine->getATK(9)));
     EXPECT_EQ(text("Canvas/TopBar/RubyBox/Ruby"), player().getRubyString());
 
-    ASSERT_TRUE(press("Canvas/LevelUp/Group/Panel/Ok"));
-    EXPECT_TRUE(shown("Canvas/LevelUp/Group"));  // closing animation
+    ASSERT_TRUE(press("Overlay/LevelUp/Group/Panel/Ok"));
+    EXPECT_TRUE(shown("Overlay/LevelUp/Group"));  // closing animation
     step(0.35);
-    EXPECT_FALSE(shown("Canvas/LevelUp/Group"));
+    EXPECT_FALSE(shown("Overlay/LevelUp/Group"));
 }
 
 TEST_F(PopupsTest, OutOfSlotShowsTheMessageOfItsType) {

@@ -140,12 +140,12 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     ASSERT_EQ(sheet_->lastResult, PrePlay::Result::Skipped);
     EXPECT_EQ(player().energy, energy);
     EXPECT_EQ(player().skip, skips - 1);
-    EXPECT_EQ(GameSave::levelName, "1-1");
+    EXPECT_EQ(GameSave::current().levelName, "1-1");
 
     std::array<int, 12> expected{};
     for (const auto* turn : {&data.materialTurn1, &data.materialTurn2, &data.materialTurn3})
         for (size_t i = 0; i < turn->size(); i += 2) expected[(*turn)[i] - 1] += (*turn)[i + 1];
-    EXPECT_EQ(GameSave::itemsEat, expected);
+    EXPECT_EQ(GameSave::current().itemsEat, expected);
 
     ASSERT_NE(sheet_->gameResult, nullptr);
     ASSERT_EQ(sheet_->gameResult->itemEat.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     for (int id : data.scroll) candidates.push_back(game::GetScrollItemById::getInstance().at(id));
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), sheet_->gameResult->itemEat[0]),
               candidates.end());
-    EXPECT_GE(GameSave::getCoin, 2);
+    EXPECT_GE(GameSave::current().getCoin, 2);
     EXPECT_TRUE(sheet_->gameResult->popup->activeSelf());
 }
 
@@ -169,7 +169,7 @@ TEST_F(PrePlayTest, SkipWithoutTicketWarns) {
 
 TEST_F(PrePlayTest, MissingLevelKeepsTheSheetAsItWas) {
     openLevel(1);
-    DataHolder::selectedMap = 9;
+    DataHolder::selection().selectedMap = 9;
     sheet_->init();
     EXPECT_EQ(sheet_->name->text, "1-1");
 }
@@ -179,12 +179,12 @@ TEST_F(PrePlayTest, WatchedVideoGrantsTheBonusAndHidesItsButton) {
     game().run(3);  // the house video loads
     sheet_->watchVideo();
     game().run(7);  // and plays to its end
-    EXPECT_TRUE(DataHolder::watchedVideoAddStat);
+    EXPECT_TRUE(DataHolder::selection().watchedVideoAddStat);
     EXPECT_FALSE(sheet_->watchVideoBtn->activeSelf());
     EXPECT_FALSE(sheet_->vidNotReady->activeSelf());
     // Opening the map again clears the bonus, and the offer is back.
     openLevel(1);
-    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(DataHolder::selection().watchedVideoAddStat);
     EXPECT_TRUE(sheet_->watchVideoBtn->activeSelf());
 }
 

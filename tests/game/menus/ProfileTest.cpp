@@ -18,7 +18,7 @@ class ProfileTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::HighScore::reset();  // the records of an earlier run's store
+        game::HighScore::getInstance().reset();  // the records of an earlier run's store
     }
     static void record(const std::string& level, int stars, int difficult) {
         auto& scores = game::HighScore::getInstance();

@@ -21,7 +21,7 @@ class SelectLevelTest : public LevelMapFixture {
 
 TEST_F(SelectLevelTest, FreshInstallOpensOnlyFirstLevelWithNoStars) {
     openMap();
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::selection().difficult, 0);
     EXPECT_EQ(map_->curLevelStack, 0);
     const auto& first = node(1, 1);
     EXPECT_FALSE(shown(first.locked));
@@ -59,8 +59,8 @@ TEST_F(SelectLevelTest, WinningFirstLevelShowsItsStarsAndOpensTheNextWithMarker)
     EXPECT_TRUE(shown(node(1, 3).locked));
 
     ASSERT_TRUE(second.btn->press());
-    EXPECT_EQ(DataHolder::selectedMap, 1);
-    EXPECT_EQ(DataHolder::selectedlevel, 2);
+    EXPECT_EQ(DataHolder::selection().selectedMap, 1);
+    EXPECT_EQ(DataHolder::selection().selectedlevel, 2);
     EXPECT_TRUE(sheet_->gameObject().activeSelf());
 }
 
@@ -91,7 +91,7 @@ TEST_F(SelectLevelTest, LockedDifficultiesAreRefusedWithTheirMessage) {
     for (const Case c : {Case{1, SelectLevel::needEasyText}, Case{2, SelectLevel::needNormalText}}) {
         SCOPED_TRACE(c.value);
         map_->setDifficul(c.value);
-        EXPECT_EQ(DataHolder::difficult, 0);
+        EXPECT_EQ(DataHolder::selection().difficult, 0);
         EXPECT_TRUE(noticeShown());
         EXPECT_EQ(notice(), c.message);
         EXPECT_EQ(store().getInt(SelectLevel::lastDifficultKey), 0);
@@ -106,7 +106,7 @@ TEST_F(SelectLevelTest, EachDifficultyNeedsTheChapterFinishedOnTheOneBelow) {
     win("1-1", 3);
     openMap();
     map_->setDifficul(1);
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::selection().difficult, 1);
     EXPECT_FALSE(noticeShown());
     EXPECT_EQ(store().getInt(SelectLevel::lastDifficultKey), 1);
     // Normal shows Normal's records: 1-1 has none there, so it is open and marked.
@@ -117,12 +117,12 @@ TEST_F(SelectLevelTest, EachDifficultyNeedsTheChapterFinishedOnTheOneBelow) {
     EXPECT_EQ(map_->titleTxt->color, map_->difficultColors[1]);
 
     map_->setDifficul(2);  // Hard needs 1-20 on Normal
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::selection().difficult, 1);
     EXPECT_EQ(notice(), SelectLevel::needNormalText);
     closeNotice();
     win("1-20", 1, 1);
     map_->setDifficul(2);
-    EXPECT_EQ(DataHolder::difficult, 2);
+    EXPECT_EQ(DataHolder::selection().difficult, 2);
 }
 
 TEST_F(SelectLevelTest, ChapterTwoPageFallsBackToEasyWithoutItsFirstLevelBelow) {
@@ -131,13 +131,13 @@ TEST_F(SelectLevelTest, ChapterTwoPageFallsBackToEasyWithoutItsFirstLevelBelow) 
     openMap();
     map_->setDifficul(1);
     map_->nextMap();  // page 1: still chapter 1
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::selection().difficult, 1);
     map_->nextMap();  // page 2: chapter 2, and 2-1 has no Easy record
     EXPECT_EQ(map_->curLevelStack, 2);
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::selection().difficult, 0);
     EXPECT_EQ(map_->titleTxt->text, "CHAPTER 2");
     map_->setDifficul(1);  // chapter 2 needs 2-20 on Easy
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::selection().difficult, 0);
     EXPECT_EQ(notice(), SelectLevel::needEasyText);
 }
 
@@ -163,11 +163,11 @@ TEST_F(SelectLevelTest, PageAndDifficultyComeBackInTheNextRun) {
     map_->nextMap();
     map_->setDifficul(1);
     restart();
-    game::HighScore::reset();
+    game::HighScore::getInstance().reset();
     openScene();
     openMap();
     EXPECT_EQ(map_->curLevelStack, 1);
-    EXPECT_EQ(DataHolder::difficult, 1);
+    EXPECT_EQ(DataHolder::selection().difficult, 1);
     EXPECT_TRUE(map_->levelsStack[1]->activeSelf());
 }
 
@@ -176,20 +176,20 @@ TEST_F(SelectLevelTest, DamagedStoredPageAndDifficultyArePulledInRange) {
     store().setInt(SelectLevel::lastDifficultKey, -4);
     openMap();
     EXPECT_EQ(map_->curLevelStack, SelectLevel::pageCount - 1);
-    EXPECT_EQ(DataHolder::difficult, 0);
+    EXPECT_EQ(DataHolder::selection().difficult, 0);
     EXPECT_FALSE(map_->notiferPanel->gameObject().activeSelf());
 }
 
 TEST_F(SelectLevelTest, OpeningTheMapClearsTheVideoBonusButNotOnReturnFromNextLevel) {
-    DataHolder::watchedVideoAddStat = true;
+    DataHolder::selection().watchedVideoAddStat = true;
     openMap();
-    EXPECT_FALSE(DataHolder::watchedVideoAddStat);
+    EXPECT_FALSE(DataHolder::selection().watchedVideoAddStat);
     store().setInt(SelectLevel::lastStackKey, 1);
-    game::GameSave::isNextGame = true;  // the main menu positions the map itself
+    game::GameSave::current().isNextGame = true;  // the main menu positions the map itself
     map_->curLevelStack = 2;
     openMap();
     EXPECT_EQ(map_->curLevelStack, 2);
-    game::GameSave::isNextGame = false;
+    game::GameSave::current().isNextGame = false;
 }
 
 TEST_F(SelectLevelTest, LevelButtonsSelectTheirChapterAndLevel) {
@@ -198,10 +198,10 @@ TEST_F(SelectLevelTest, LevelButtonsSelectTheirChapterAndLevel) {
     map_->nextMap();
     map_->nextMap();
     ASSERT_TRUE(node(2, 1).btn->press());
-    EXPECT_EQ(DataHolder::selectedMap, 2);
-    EXPECT_EQ(DataHolder::selectedlevel, 1);
+    EXPECT_EQ(DataHolder::selection().selectedMap, 2);
+    EXPECT_EQ(DataHolder::selection().selectedlevel, 1);
     map_->selectLevel(14);  // the sheet follows a second selection while open
-    EXPECT_EQ(DataHolder::selectedlevel, 15);
+    EXPECT_EQ(DataHolder::selection().selectedlevel, 15);
     EXPECT_EQ(sheet_->name->text, "2-15");
 }
 

@@ -2,12 +2,19 @@
 
 #include "engine/core/Random.h"
 #include "game/battle/EnemiesDefine.h"
+#include "game/battle/GameConfig.h"
 #include "game/battle/LevelData.h"
 #include "game/menus/levels/SkipEstimate.h"
 
 using game::SkipEstimate;
 
 namespace {
+
+game::GameConfig withExpBonus(int percent) {
+    game::GameConfig config;
+    config.addExpDropBase = percent;
+    return config;
+}
 
 game::EnemiesDefine enemies() {
     game::EnemiesDefine table;
@@ -37,7 +44,7 @@ game::LevelData fourKinds() {
 TEST(SkipEstimate, FourKindsGiveFourExperienceValuesAtTheirWrittenLevel) {
     const auto table = enemies();
     engine::Random random(7);
-    const auto estimate = SkipEstimate::estimate(fourKinds(), table, 0, random);
+    const auto estimate = SkipEstimate::estimate(fourKinds(), table, withExpBonus(0), random);
     // 10 x 1.5^level for level 1, 2, 3 (truncated), then the boss at 100.
     EXPECT_EQ(estimate.exp, 15 + 22 + 33 + 100);
 }
@@ -45,7 +52,7 @@ TEST(SkipEstimate, FourKindsGiveFourExperienceValuesAtTheirWrittenLevel) {
 TEST(SkipEstimate, AddExpRaisesEachKindWithIntegerArithmetic) {
     const auto table = enemies();
     engine::Random random(7);
-    const auto estimate = SkipEstimate::estimate(fourKinds(), table, 15, random);
+    const auto estimate = SkipEstimate::estimate(fourKinds(), table, withExpBonus(15), random);
     EXPECT_EQ(estimate.exp, (15 + 2) + (22 + 3) + (33 + 4) + (100 + 15));
 }
 
@@ -54,7 +61,7 @@ TEST(SkipEstimate, DrawsOneGoldAndOneRubyRollPerKind) {
     for (uint64_t seed : {1u, 7u, 42u, 1234u}) {
         SCOPED_TRACE(seed);
         engine::Random random(seed), replay(seed);
-        const auto estimate = SkipEstimate::estimate(fourKinds(), table, 0, random);
+        const auto estimate = SkipEstimate::estimate(fourKinds(), table, withExpBonus(0), random);
         int gold = 0, ruby = 0;
         for (int kind = 0; kind < 4; ++kind) {
             gold += replay.rangeInclusive(2, 24);
@@ -75,7 +82,7 @@ TEST(SkipEstimate, GoldStaysInRangeAndRubiesComeAt29In100) {
     int rubies = 0, lowest = 100, highest = 0;
     constexpr int runs = 20000;
     for (int i = 0; i < runs; ++i) {
-        const auto estimate = SkipEstimate::estimate(one, table, 0, random);
+        const auto estimate = SkipEstimate::estimate(one, table, withExpBonus(0), random);
         rubies += estimate.ruby;
         lowest = std::min(lowest, estimate.gold);
         highest = std::max(highest, estimate.gold);
@@ -90,7 +97,7 @@ TEST(SkipEstimate, PartialTriplesAndAnEmptyBossCountNothing) {
     game::LevelData level;
     level.turn1 = {"Grunt", "1", "1", "Ogre", "1"};  // a trailing part is no enemy
     engine::Random random(3);
-    const auto estimate = SkipEstimate::estimate(level, table, 0, random);
+    const auto estimate = SkipEstimate::estimate(level, table, withExpBonus(0), random);
     EXPECT_EQ(estimate.exp, 15);
     EXPECT_LE(estimate.gold, 24);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// An engine with the recording audio backend, one scene and a fresh
-// preference store installed for the game.
+// An engine with the recording audio backend, one scene, a fresh
+// preference store and a game session over the content.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PrefStore.h"
-#include "game/data/Prefs.h"
+#include "engine/core/Application.h"
+#include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
+#include "game/session/GameSession.h"
 
 namespace game::test {
 
@@ -25,14 +28,16 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "tw-sound-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
         store = std::make_unique<engine::PrefStore>(folder_);
-        Prefs::install(store.get());
+        assets.loadContent(ContentLoader(ContentLoader::defaultRoot()));
         engine.provide<engine::AudioBackend>(backend);
+        engine.provide<engine::Application>(std::make_shared<engine::Application>());
+        session = std::make_unique<GameSession>(engine, *store, assets, folder_, false);
         engine.scenes().registerScene("MainMenu", [](engine::Scene&) {});
         scene = &engine.scenes().loadScene("MainMenu");
     }
     ~SoundFixture() override {
         engine.scenes().unloadAll();
-        Prefs::install(nullptr);
+        session.reset();
         store.reset();
         std::filesystem::remove_all(folder_);
     }
@@ -47,8 +52,10 @@ protected:
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::PrefStore> store;
+    GameAssets assets;
     engine::Engine engine{std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 5, 1, 9, 0, 0)), 3};
     std::shared_ptr<engine::NullAudioBackend> backend = std::make_shared<engine::NullAudioBackend>(&engine.time());
+    std::unique_ptr<GameSession> session;
     engine::Scene* scene = nullptr;
 };
 

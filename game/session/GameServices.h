@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+namespace game {
+
+class AdsController;
+class AdsManager;
+class AnalyticsManager;
+class LevelUpPopup;
+
+/// What the game asks of the world around it. Every service is a reference:
+/// a session cannot be built without all of them, so no caller ever finds
+/// one missing.
+struct GameServices {
+    /// Interstitials after a battle, rewarded videos for continues and gifts.
+    AdsController& ads;
+    /// Banners and whether a video is ready.
+    AdsManager& adsManager;
+    /// The analytics events of levels, tutorials, ads and ratings.
+    AnalyticsManager& analytics;
+    /// The level-up notice and its bonus, shown over whichever scene is open.
+    LevelUpPopup& levelUp;
+    /// Opening the store page, quitting, pausing.
+    engine::Application& application;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/session/GameSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdsSetup.h"
+#include "game/data/DataHolder.h"
+#include "game/data/Prefs.h"
+#include "game/data/Runtime.h"
+#include "game/menus/shell/ShellPopups.h"
+#include "game/services/property/PropertyManager.h"
+
+namespace game {
+namespace {
+
+GameSession* currentSession = nullptr;
+
+/// Popups of the session that show over every scene, above the scenes'
+/// own canvases and below the full-screen ads.
+constexpr int overlaySortingLayer = 900;
+
+LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
+    auto& overlay = persistent.createObject("Overlay");
+    overlay.addComponent<engine::Canvas>().setSorting(overlaySortingLayer, 0);
+    overlay.addComponent<engine::RectTransform>().stretch();
+    return buildLevelUpPopup(overlay);
+}
+
+void uninstallSession() {
+    Runtime::install(nullptr);
+    Prefs::install(nullptr);
+    currentSession = nullptr;
+}
+
+}  // namespace
+
+GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
+                         const std::filesystem::path& dataDir, bool developerKeys) try
+    : engine_(engine),
+      dataRoot_(createDataRoot(store, assets, developerKeys)),
+      services_(connectServices(engine, dataDir)) {
+} catch (...) {
+    uninstallSession();  // a start-up that failed leaves no session behind
+}
+
+DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys) {
+    // Current before anything loads: the models raise the session's events.
+    if (currentSession) {
+        std::fputs("a game session is already running\n", stderr);
+        std::abort();
+    }
+    currentSession = this;
+    Prefs::install(&store);
+    Runtime::install(&engine_);
+    auto& persistent = engine_.scenes().persistentScene();
+    auto& root = persistent.createObject("DataHolder").addComponent<DataHolder>(assets, developerKeys);
+    persistent.createObject("PropertyManager").addComponent<PropertyManager>();
+    return root;
+}
+
+GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
+    auto* application = engine.service<engine::Application>();
+    if (!application) throw std::runtime_error("start-up: the engine has no Application service");
+    const AdsAndAnalytics ads = createAdsAndAnalytics(engine, dataDir);
+    return {ads.ads, ads.adsManager, ads.analytics, createLevelUpOverlay(engine.scenes().persistentScene()),
+            *application};
+}
+
+GameSession::~GameSession() { uninstallSession(); }
+
+GameSession& GameSession::current() {
+    if (!currentSession) {
+        std::fputs("no game session is running\n", stderr);
+        std::abort();
+    }
+    return *currentSession;
+}
+
+bool GameSession::active() { return currentSession != nullptr; }
+
+}  // namespace game

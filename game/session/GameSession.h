@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Signal.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/GameSave.h"
+#include "game/battle/hero/HeroFlags.h"
+#include "game/battle/result/HighScore.h"
+#include "game/battle/tutorial/MoveControlState.h"
+#include "game/data/MenuSelection.h"
+#include "game/player/CounterEvents.h"
+#include "game/session/GameServices.h"
+
+namespace engine {
+class Engine;
+class PrefStore;
+}  // namespace engine
+
+namespace game {
+
+class DataHolder;
+class GameAssets;
+class NItem;
+
+/// One run of the game, from start-up to quitting: it owns every value the
+/// game shares between its scenes and classes (the running battle, the
+/// battle constants, the menu's selection and one-shot requests, the change
+/// events, the level records) and holds the services the game calls. It
+/// creates the data root, which loads every model, when it is built.
+///
+/// Exactly one session is current at a time. Destroying it and building a
+/// new one is a restart: every shared value starts over, nothing is reset
+/// by hand. The class-wide names the game uses (GameSave::current(),
+/// DataHolder::selection(), CounterFather::events() ...) are thin
+/// accessors onto the current session.
+class GameSession {
+public:
+    /// Makes this the current session and installs the store and the engine
+    /// for the models; creates the data root (which loads every model) and
+    /// the property manager, then the persistent objects behind the
+    /// services: the ads and analytics (their event log in `dataDir`) and
+    /// the level-up overlay. The engine must provide the Application
+    /// service; without it start-up stops with std::runtime_error.
+    /// `developerKeys`: E adds experience, D deletes the save.
+    GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
+                const std::filesystem::path& dataDir, bool developerKeys);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// The current session. Calling it with none is a programming error and
+    /// aborts with a message.
+    static GameSession& current();
+    static bool active();
+
+    GameServices& services() { return services_; }
+    engine::Engine& engine() { return engine_; }
+
+    GameSave battle;
+    GameConfig config;
+    MenuSelection selection;
+    CounterEvents counters;
+    HeroFlags heroFlags;
+    MoveControlState moveControls;
+    HighScore highScores;
+    /// Raised after every change of the inventory (the changed item or null).
+    engine::Signal<const NItem*> inventoryRefresh;
+    /// Raised when a volume setting changes.
+    engine::Signal<> volumeChange;
+    /// The menu tutorial is running: skill upgrades are free of checks.
+    bool isTutorialing = false;
+
+private:
+    DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
+    static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
+
+    engine::Engine& engine_;
+    /// Created first: every model is loaded before any service or screen.
+    DataHolder& dataRoot_;
+    GameServices services_;
+};
+
+/// The current session's services.
+inline GameServices& gameServices() { return GameSession::current().services(); }
+
+}  // namespace game
