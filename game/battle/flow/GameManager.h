@@ -56,7 +56,7 @@ public:
     std::vector<Enemies*> enemiesPlaying;
     bool hadBoss = false;
     /// Current turn: 0 before the first, then 1, 2, 3.
-    static inline int numGame = 0;
+    int numGame = 0;
     int num_1s = 0;      // paced releases left at 1 s intervals
     int num_2s = 0;      // paced releases left at 3 s intervals
     int num_die = 0;     // releases left that a kill triggers

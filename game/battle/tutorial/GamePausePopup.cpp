@@ -1,4 +1,5 @@
 #include "game/battle/tutorial/GamePausePopup.h"
+#include "game/session/GameSession.h"
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
@@ -15,11 +16,11 @@ namespace game {
 void GamePausePopup::onEnable() {
     setUI();
     pauseGame();
-    if (auto* ads = AdsManager::Instance()) ads->ShowBanner();
+    gameServices().adsManager.ShowBanner();
 }
 
 void GamePausePopup::onDisable() {
-    if (auto* ads = AdsManager::Instance()) ads->HideBanner();
+    gameServices().adsManager.HideBanner();
 }
 
 void GamePausePopup::setUI() {

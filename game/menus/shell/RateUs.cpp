@@ -1,4 +1,5 @@
 #include "game/menus/shell/RateUs.h"
+#include "game/session/GameSession.h"
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/core/Application.h"
@@ -27,8 +28,8 @@ void RateUs::btnRate() {
     PlayerData& player = *DataHolder::Instance()->playerData;
     player.clickedRate = true;
     player.save();
-    if (auto* app = engine().service<engine::Application>()) app->openURL(storeUrl);
-    if (auto* analytics = AnalyticsManager::Instance()) analytics->RateUs("RateUs");
+    gameServices().application.openURL(storeUrl);
+    gameServices().analytics.RateUs("RateUs");
 }
 
 void RateUs::btbnLater() {

@@ -1,4 +1,5 @@
 #include "game/menus/shell/UIController.h"
+#include "game/session/GameSession.h"
 
 #include <cmath>
 
@@ -38,9 +39,7 @@ void readVolumes() {
     GameConfig::current().musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
 }
 
-void showOnceAds() {
-    if (auto* ads = AdsController::Instance()) ads->ShowFullAdsOneTimeInGame();
-}
+void showOnceAds() { gameServices().ads.ShowFullAdsOneTimeInGame(); }
 
 }  // namespace
 

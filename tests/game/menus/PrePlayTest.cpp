@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/GameSave.h"
@@ -155,6 +156,21 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
               candidates.end());
     EXPECT_GE(GameSave::current().getCoin, 2);
     EXPECT_TRUE(sheet_->gameResult->popup->activeSelf());
+}
+
+TEST_F(PrePlayTest, HomeOnASkipsResultClosesItOntoTheMap) {
+    win("1-1", 2);
+    openLevel(1);
+    sheet_->onSkipClick(true);
+    ASSERT_EQ(sheet_->lastResult, PrePlay::Result::Skipped);
+    game().run(4);  // the stars are shown; the buttons answer
+    auto* home = game().engine().scenes().activeScene()->find("Canvas/Result/PopupResult/Panel/BtnHome");
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->getComponent<engine::Button>()->press());
+    game().run(0.5);
+    EXPECT_FALSE(sheet_->gameResult->popup->activeInHierarchy());
+    EXPECT_TRUE(map_->gameObject().activeInHierarchy());
+    EXPECT_EQ(game().engine().scenes().activeScene()->name(), "LevelMapTest");  // no reload
 }
 
 TEST_F(PrePlayTest, SkipWithoutTicketWarns) {
