@@ -281,7 +281,8 @@ void GameResult::leave(const std::string& sceneName) {
     } else {
         // The menu itself: it is opened again, so its arrival shows what
         // the result asked for (the next level's sheet, an upgrade screen).
-        engine().scenes().loadScene(sceneName);
+        // Loaded in the background: this popup goes with the scene it is in.
+        engine().scenes().loadSceneAsync(sceneName);
     }
 }
 
