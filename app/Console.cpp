@@ -182,6 +182,9 @@ void Console::addCoreCommands() {
         out_ << "operations (call NAME ARGS...):\n";
         for (const auto& line : run_->qa().describe()) out_ << "  " << line << "\n";
     });
+    // A harness reading standard input's answers ends each exchange with a
+    // marker of its own, so it knows when a command's output is complete.
+    addCommand("echo", "TEXT", [this](const Line& l) { out_ << l.rest << "\n"; });
     addCommand("quit", "", [this](const Line&) { quit_ = true; });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/ViewCommands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VisibleRect.h"
 #include "game/data/QaRegistry.h"
 
 namespace app {
@@ -33,8 +35,18 @@ std::string number(float v) {
     return buf;
 }
 
+// " rect=X,Y,W,H": the widget's visible rectangle in whole canvas pixels,
+// its edges rounded, so a click at X + W/2, Y + H/2 lands on it.
+void printRect(std::ostream& out, const engine::GameObject& object) {
+    const auto shown = engine::visibleRect(object);
+    if (!shown) return;
+    const long left = std::lround(shown->x), top = std::lround(shown->y);
+    out << " rect=" << left << "," << top << "," << std::lround(shown->right()) - left << ","
+        << std::lround(shown->bottom()) - top;
+}
+
 // One line per object: indentation by depth, name, position, then what a
-// tester reads off widgets (text, button state).
+// tester reads off widgets (text, button state) and where a widget shows.
 void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
     out << std::string(depth * 2, ' ') << object.name();
     if (!object.activeSelf()) out << " [inactive]";
@@ -47,6 +59,7 @@ void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
             out << " button" << (button->interactable ? "" : " [not interactable]");
         }
     }
+    printRect(out, object);
     out << "\n";
     if (!object.activeSelf()) return;  // the active tree only
     for (const auto* child : object.children()) printTree(out, *child, depth + 1);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <iterator>
 #include <thread>
 
 #include "app/Console.h"
@@ -19,9 +18,16 @@
 
 namespace {
 
-std::string readScript(const std::string& script) {
-    if (script != "-") return script;
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// Runs the --exec script. "-" reads standard input line by line and runs
+// each line as soon as it arrives, so a harness can read what a command
+// printed before it sends the next one.
+void runScript(app::Console& console, const std::string& script) {
+    if (script != "-") {
+        console.runScript(script);
+        return;
+    }
+    for (std::string line; std::getline(std::cin, line);)
+        if (!console.runScript(line)) return;
 }
 
 // --play: the level started as its pre-play's play button would, before
@@ -37,7 +43,7 @@ void playFromCommandLine(app::Console& console, const app::Options& options) {
 int runHeadless(const app::Options& options) {
     app::Console console(options, std::cout);
     playFromCommandLine(console, options);
-    if (options.script) console.runScript(readScript(*options.script));
+    if (options.script) runScript(console, *options.script);
     return 0;
 }
 
@@ -67,7 +73,7 @@ int runWindow(const app::Options& options) {
     // A script runs in the window (for screenshots under the offscreen
     // driver) and ends the run; without one the player plays.
     if (options.script) {
-        console.runScript(readScript(*options.script));
+        runScript(console, *options.script);
         return 0;
     }
     playInWindow(console, window);

@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorF.h"
 #include "engine/ui/MeshEffect.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VisibleRect.h"
 
 namespace engine {
 
@@ -37,16 +37,7 @@ UiRect Graphic::rect() const {
     return rt ? rt->rect() : Canvas::defaultRect();
 }
 
-std::optional<UiRect> Graphic::clipRect() const {
-    std::optional<UiRect> clip;
-    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-        if (!o->getComponent<RectMask>()) continue;
-        auto* rt = o->getComponent<RectTransform>();
-        UiRect r = rt ? rt->rect() : Canvas::defaultRect();
-        clip = clip ? clip->intersect(r) : r;
-    }
-    return clip;
-}
+std::optional<UiRect> Graphic::clipRect() const { return maskClip(gameObject()); }
 
 void Graphic::syncSorting() {
     auto* canvas = Canvas::of(gameObject());

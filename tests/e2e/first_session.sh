@@ -15,11 +15,13 @@ expected a line matching: $1
 in:
 $2"; }
 reject() { ! grep -Eq -- "$1" <<<"$2" || fail "$3: unexpected line matching $1"; }
+# The end of a widget's tree line: its rectangle on the canvas.
+rect=' rect=[0-9]+,[0-9]+,[0-9]+,[0-9]+'
 
 # 1. Arrival: the name entry comes first; OK keeps the generated name.
 out=$(run 'wait 1; tree Canvas/EnterName; press Canvas/EnterName/Panel/Ok; wait 1
 tree Canvas/EnterName; tree Canvas/TopBar/nameinbg')
-expect '^EnterName \(0,0\)$' "$out" "the name entry shows on a new install"
+expect '^EnterName \(0,0\) rect=0,0,1280,720$' "$out" "the name entry shows on a new install"
 expect 'Text \(0,0\) text="Guest[0-8]{5}"' "$out" "a generated guest name"
 expect '^EnterName \[inactive\]' "$out" "OK closes the name entry"
 expect 'nameinbg .*text="Lv:1 Guest[0-8]{5}"' "$out" "the top bar shows the chosen name"
@@ -29,7 +31,7 @@ expect 'nameinbg .*text="Lv:1 Guest[0-8]{5}"' "$out" "the top bar shows the chos
 out=$(run 'wait 1; press Canvas/Menu/Play; tree Canvas/SelectLevel/Page0/Level1
 press Canvas/SelectLevel/Page0/Level2; press Canvas/SelectLevel/Page0/Level1
 tree Canvas/PrePlay/Panel/Name; tree Canvas/PrePlay/Skip; press Canvas/PrePlay/Close')
-expect '^Level1 \(0,0\) button$' "$out" "1-1 can be pressed"
+expect "^Level1 \(0,0\) button$rect\$" "$out" "1-1 can be pressed"
 reject '^    Star[123] \(0,0\)' "$out" "no star on 1-1 yet"
 expect '^error: NOT_PRESSABLE$' "$out" "1-2 is locked"
 expect 'Name \(0,0\) text="1-1"' "$out" "the sheet of 1-1"
@@ -44,7 +46,7 @@ press Canvas/Result/PopupResult/Panel/BtnHome; wait 1; tree Canvas/Menu/Play')
 expect '"result":"Tutorial"' "$out" "the first battle is the tutorial"
 expect '"result":"Victory"' "$out" "the bot wins 1-1"
 expect 'Title \(0,0\) text="VICTORY"' "$out" "the result shows the victory"
-expect '^Play \(0,0\) button$' "$out" "home again in the menu"
+expect "^Play \(0,0\) button$rect\$" "$out" "home again in the menu"
 stars=$(grep -o '"result":"Victory"[^}]*' <<<"$out" | grep -o '"stars":[0-9]' | cut -d: -f2)
 [ -n "$stars" ] && [ "$stars" -ge 1 ] || fail "a victory with stars: $out"
 
@@ -52,11 +54,11 @@ stars=$(grep -o '"result":"Victory"[^}]*' <<<"$out" | grep -o '"stars":[0-9]' | 
 #    its sheet opens.
 out=$(run 'wait 1; press Canvas/Menu/Play; tree Canvas/SelectLevel/Page0/Level1
 tree Canvas/SelectLevel/Page0/Level2; press Canvas/SelectLevel/Page0/Level2; tree Canvas/PrePlay/Panel/Name')
-shown=$(sed -n '/^Level1 /,/^Level2 /p' <<<"$out" | grep -Ec '^    Star[123] \(0,0\)$')
+shown=$(sed -n '/^Level1 /,/^Level2 /p' <<<"$out" | grep -Ec "^    Star[123] \(0,0\)$rect\$")
 [ "$shown" = "$stars" ] || fail "1-1 shows $shown stars, won with $stars:
 $out"
 level2=$(sed -n '/^Level2 /,$p' <<<"$out")
-expect '^Level2 \(0,0\) button$' "$level2" "1-2 is open"
+expect "^Level2 \(0,0\) button$rect\$" "$level2" "1-2 is open"
 expect '^  Lock \[inactive\]' "$level2" "1-2 has no lock"
-expect '^  Marker \(0,0\)$' "$level2" "the marker stands on 1-2"
+expect "^  Marker \(0,0\)$rect\$" "$level2" "the marker stands on 1-2"
 expect 'Name \(0,0\) text="1-2"' "$out" "the sheet of 1-2"
