@@ -12,7 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/battle/flow/BattleNotice.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerTap.h"
+#include "engine/ui/UiInput.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/BattleBot.h"
 #include "game/battle/flow/GameManager.h"
@@ -22,6 +25,7 @@
 #include "game/battle/result/Timer.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
+#include "game/menus/shell/NotificationPopup.h"
 
 namespace app {
 namespace {
@@ -38,6 +42,25 @@ bool activeSceneIs(GameRun& run, const std::string& name) {
 bool stepUntil(GameRun& run, const std::function<bool()>& done, long limitFrames) {
     for (long i = 0; i < limitFrames && !done(); ++i) run.run(engine::Time::fixedStep);
     return done();
+}
+
+engine::Input& input(GameRun& run) { return *run.engine().service<engine::Input>(); }
+
+// Taps `widget` as a person would, first closing what is shown over it,
+// and runs the frame that routes the tap. False when it cannot be reached.
+bool tapThroughCovers(GameRun& run, const engine::GameObject& widget) {
+    engine::UiInput ui(run.engine().scenes());
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (engine::tapReaches(ui, widget)) {
+            engine::tapCentre(input(run), widget);
+            run.run(engine::Time::fixedStep);
+            return true;
+        }
+        auto* cover = engine::coverButton(ui, widget);
+        if (!cover || !engine::tapCentre(input(run), cover->gameObject())) return false;
+        run.run(0.5);  // a person waits for the popup to close
+    }
+    return false;
 }
 
 bool resultShowing(const game::GameManager& battle) {
@@ -157,7 +180,7 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         // The tutorial battle: its notice's OK loads the real battle.
         r.result = "Tutorial";
         onBattle(r);
-        battle.notice->ok();
+        if (!tapThroughCovers(run, battle.notice->okButton->gameObject())) return std::string("NOT_PRESSABLE");
         // The old controller may be freed and a new one made at its address:
         // the new battle is the one not leaving.
         if (!stepUntil(run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); }, 600))
@@ -169,7 +192,9 @@ std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, B
                                       const std::function<void(const BattleReport&)>& onBattle) {
     if (auto refusal = startLevel(run, choice)) return refusal;
     if (auto failure = fightToResult(run, mode, onBattle)) return failure;
-    game::GameManager::Instance->gameResult->btnLoadSceneHome();
+    // Home by the result's button, as a person leaves it.
+    const auto* home = game::GameManager::Instance->gameResult->popup->find("Panel/BtnHome");
+    if (!home || !tapThroughCovers(run, *home)) return std::string("NOT_PRESSABLE");
     if (!stepUntil(run, [&] { return activeSceneIs(run, "MainMenu"); }, 600)) return std::string("BATTLE_TIMEOUT");
     return std::nullopt;
 }

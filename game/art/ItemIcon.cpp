@@ -87,10 +87,10 @@ void shoe(std::vector<Vertex>& out, const Frame& f, Color hi, Color lo) {
     shapes::quad(out, f.box(0.3f, 0.72f, 0.44f, 0.05f), scale(lo, 0.5f));
 }
 
-engine::SpriteRef cached(const std::string& name, engine::Sprite::Draw draw) {
+engine::SpriteRef cached(const std::string& name, engine::Sprite::Draw draw, Vec2 nativeSize = {96, 96}) {
     static std::map<std::string, engine::SpriteRef> sprites;
     auto& slot = sprites[name];
-    if (!slot) slot = engine::makeSprite(name, {96, 96}, std::move(draw));
+    if (!slot) slot = engine::makeSprite(name, nativeSize, std::move(draw));
     return slot;
 }
 
@@ -163,6 +163,20 @@ engine::SpriteRef keyIcon(int kind) {
         shapes::line(out, f.at(0.62f, 0.64f), f.at(0.7f, 0.56f), f.size(0.06f), metal);
         shapes::line(out, f.at(0.69f, 0.71f), f.at(0.77f, 0.63f), f.size(0.06f), metal);
     });
+}
+
+engine::SpriteRef rubyIcon() {
+    return cached(
+        "icon-ruby",
+        [](std::vector<Vertex>& out, const UiRect& r, Color tint) {
+            const Frame f{r};
+            const Color red{225, 40, 80, 255};
+            // A cut gem: a dark crown over a bright pavilion, and a glint.
+            shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 0, 360, engine::multiply(scale(red, 0.65f), tint));
+            shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 300, 120, engine::multiply(scale(red, 1.15f), tint));
+            shapes::circle(out, f.at(0.38f, 0.36f), f.size(0.09f), engine::multiply(Color{255, 255, 255, 210}, tint));
+        },
+        {48, 48});
 }
 
 }  // namespace game

@@ -18,5 +18,8 @@ engine::SpriteRef materialIcon(int materialId);
 engine::SpriteRef scrollIcon(ItemColor rarity);
 /// A chest key; `kind` 0..3 picks its metal (silver, gold, ruby, crystal).
 engine::SpriteRef keyIcon(int kind);
+/// The ruby, the game's premium currency: a red cut gem without a tile,
+/// 48 x 48 at its native size (the price of a battle continue shows it).
+engine::SpriteRef rubyIcon();
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/DropSets.h"
-#include "game/battle/flow/BattleNotice.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
@@ -26,7 +25,10 @@
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/battle/tutorial/CameraFollow.h"
+#include "game/art/ItemIcon.h"
 #include "game/data/GameAssets.h"
+#include "game/menus/shell/NotificationPopup.h"
+#include "game/menus/shell/ShellPopups.h"
 #include "game/scenes/ArenaShape.h"
 
 namespace game {
@@ -119,23 +121,17 @@ void buildSound(engine::Scene& scene, engine::GameObject& root, GameManager& gm)
 void buildScreen(engine::Scene& scene, GameManager& gm) {
     auto& canvas = scene.createObject("Canvas");
     const BattleHud hud = buildBattleHud(canvas, gm);
-    auto& popup = canvas.createChild("NotificationPopup");
-    auto& noticeCanvas = popup.addComponent<engine::Canvas>();
+    NotificationPopup& notice = buildNotificationPopup(canvas);
+    // Above the result (its "You need" answers the ruby continue) and the
+    // tutorial overlay (its "Are you ready?").
+    auto& noticeCanvas = notice.gameObject().addComponent<engine::Canvas>();
     noticeCanvas.overrideSorting = true;
     noticeCanvas.setSorting(0, 30);
-    popup.addComponent<engine::RectTransform>().stretch();
-    auto& content = popup.createChild("Content");
-    content.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {640, 120});
-    auto& text = content.addComponent<engine::Text>();
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    auto& notice = popup.addComponent<BattleNotice>();
-    notice.contentText = &text;
-    popup.setActive(false);
     gm.notice = &notice;
-    if (hud.tutorial)
-        hud.tutorial->ask = [&notice](const std::string& question, std::function<void()> ok) {
-            notice.onShow(question, std::move(ok));
-        };
+    gm.spr_ruby = rubyIcon();
+    hud.tutorial->ask = [&notice](const std::string& question, std::function<void()> ok) {
+        notice.onShow(question, std::move(ok));
+    };
     gm.shop = &canvas.createChild("Shop");
     gm.shop->setActive(false);
 }

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerTap.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/enemies/Enemies.h"
-#include "game/battle/flow/BattleNotice.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
-#include "game/battle/tutorial/TutorialGamePlay.h"
+#include "game/menus/shell/NotificationPopup.h"
 
 namespace game {
 namespace {
@@ -19,17 +22,21 @@ float xOf(const engine::Component& c) { return c.transform().worldPosition().x; 
 
 bool BattleBot::tapThrough(GameManager& battle) {
     ++frame_;
-    if (battle.notice && battle.notice->showing()) {
-        battle.notice->ok();
+    // A person reads a notice or a step of the overlay, then taps on.
+    const bool reading = frame_ % 30 != 0;
+    if (battle.notice->showing()) {
+        if (!reading) tap(battle, battle.notice->okButton->gameObject());
         return true;
     }
     if (battle.tutorialGroup && battle.tutorialGroup->activeInHierarchy()) {
-        // A person reads each step of the overlay, then taps on.
-        auto* overlay = battle.tutorialGroup->getComponentInChildren<TutorialGamePlay>();
-        if (overlay && frame_ % 30 == 0) overlay->touchToContinue();
+        if (!reading) tap(battle, *battle.tutorialGroup);
         return true;
     }
     return false;
+}
+
+void BattleBot::tap(GameManager& battle, const engine::GameObject& widget) {
+    engine::tapCentre(*battle.engine().service<engine::Input>(), widget);
 }
 
 void BattleBot::act(GameManager& battle) {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class GameManager;
@@ -9,12 +13,16 @@ class Enemies;
 /// only: walks to the nearest enemy, attacks, jumps at flyers, uses the
 /// skills, AURA and the pet when they are ready, walks to the start box
 /// between turns and taps OK on the battle's notices. Called once a frame.
+/// Its taps are pointer events at the centre of what it taps, which the
+/// interface's hit-testing routes as a person's finger: a covered or
+/// missing button is never pressed.
 class BattleBot {
 public:
     void act(GameManager& battle);
     /// Only the taps a player makes outside the fight: OK on the battle's
-    /// notices and on through the tutorial overlay. True when it tapped or
-    /// waits for the overlay, so the fight gets no input this frame.
+    /// notices and on through the tutorial overlay, each after a moment's
+    /// reading. True while a notice or the overlay shows, so the fight gets
+    /// no input this frame.
     bool tapThrough(GameManager& battle);
     /// A hero who never fights: the taps of tapThrough, and a walk into
     /// the start box, since a turn only starts when the hero touches it.
@@ -29,6 +37,8 @@ private:
     void walkTo(GameManager& battle, float x);
     void fight(GameManager& battle, const Enemies& target);
     void useSkills(GameManager& battle);
+    /// A tap at the centre of `widget`, for the next frame.
+    static void tap(GameManager& battle, const engine::GameObject& widget);
 
     int frame_ = 0;
     bool attackHeld_ = false;

@@ -22,7 +22,6 @@
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/enemies/EnemyTemplates.h"
-#include "game/battle/flow/BattleNotice.h"
 #include "game/battle/flow/LoadingHelper.h"
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/battle/hero/BonusIconControl.h"
@@ -37,6 +36,7 @@
 #include "game/data/DataHolder.h"
 #include "game/data/GameAssets.h"
 #include "game/items/GetScrollItemById.h"
+#include "game/menus/shell/NotificationPopup.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
@@ -423,14 +423,10 @@ engine::Routine GameManager::tutorialEnd() {
     engine().time().setTimeScale(0.5f);
     co_await waitSeconds(2);
     engine().time().setTimeScale(1);
-    auto next = [this] {
+    notice->onShow("You do very well! We will start the real fight now.", [this] {
         loadScene("GamePlay");  // the scene made anew reads the tutorial as done
         tutorialDone = true;
-    };
-    if (notice)
-        notice->onShow("You do very well! We will start the real fight now.", next);
-    else
-        next();
+    });
 }
 
 void GameManager::instanceItem(float posX) {
@@ -506,7 +502,7 @@ void GameManager::continueRuby() {
     const int price = rubies_value[static_cast<size_t>(countRuby_playAgain)];
     PlayerData& player = *DataHolder::Instance()->playerData;
     if (player.ruby < price) {
-        if (notice) notice->onShow(TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); });
+        notice->onShow(TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); });
         return;
     }
     player.addRuby(-price);

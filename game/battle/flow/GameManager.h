@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class AudioSource;
@@ -30,7 +31,7 @@ class ItemsDrop;
 class MaterialItems;
 class GameResult;
 class Timer;
-class BattleNotice;
+class NotificationPopup;
 class PetAnimation;
 class EffectGame;
 struct GameAssets;
@@ -116,11 +117,11 @@ public:
     engine::GameObject* tipLoading = nullptr;
     engine::Image* loadingBar = nullptr;
     engine::Text* loadingStatus = nullptr;
-    std::string spr_ruby = "ruby";
+    engine::SpriteRef spr_ruby;
     GameResult* gameResult = nullptr;
     Timer* timer = nullptr;
     /// The battle's notification popup (too few rubies, end of the tutorial).
-    BattleNotice* notice = nullptr;
+    NotificationPopup* notice = nullptr;
     /// The game's assets, for the level definition.
     const GameAssets* assets = nullptr;
     /// The developer info panel's all-enemies text, when the scene has one.

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/battle/flow/BattleNotice.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HudWidgets.h"
@@ -110,13 +109,6 @@ TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& 
     tutorial.btnSkill3 = hud.skillCanvases[2];
     tutorial.btnDragon = hud.skillCanvases[3];
     tutorial.AURA = hud.skillCanvases[4];
-    tutorial.ask = [&gm](const std::string& question, std::function<void()> ok) {
-        if (gm.notice) {
-            gm.notice->onShow(question, std::move(ok));
-        } else {
-            ok();
-        }
-    };
 
     // A ring over the control each step explains.
     auto& ring = image(root, "Pointer", {0, 0}, {0, 0}, {170, 170}, sprite("ring"), gold);

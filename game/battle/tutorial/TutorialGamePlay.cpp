@@ -78,13 +78,7 @@ void TutorialGamePlay::touchToContinue() {
     tutorial();
 }
 
-void TutorialGamePlay::skip() {
-    if (ask) {
-        ask("Are you ready?", [this] { ready(); });
-    } else {
-        ready();
-    }
-}
+void TutorialGamePlay::skip() { ask("Are you ready?", [this] { ready(); }); }
 
 void TutorialGamePlay::ready() {
     (overlay ? overlay : &gameObject())->setActive(false);

@@ -36,7 +36,8 @@ class TutorialGamePlay : public engine::Component {
     engine::GameObject* handGamePlay = nullptr;
     /// The overlay's own object hidden by ready(); its object when unset.
     engine::GameObject* overlay = nullptr;
-    /// Asks a question whose OK runs the action (the battle's notification).
+    /// Asks a question whose OK runs the action (the battle's notification);
+    /// set by the scene before the overlay starts.
     std::function<void(const std::string& content, std::function<void()> ok)> ask;
 
     /// Texts of steps 0..7.

@@ -27,32 +27,42 @@ void NotificationPopup::show(const std::string& text, const std::string& valueTe
     if (okButton) okButton->onClick.clear();
 }
 
+void NotificationPopup::answer(std::function<void()> ok) {
+    if (!okButton) return;
+    okButton->onClick.add([this, ok = std::move(ok)] {
+        // One answer per showing: a second tap while the notice closes must
+        // not run its action again (start the battle twice, say).
+        okButton->onClick.clear();
+        ok();
+    });
+}
+
 void NotificationPopup::onShow(const std::string& text, const std::string& valueText, engine::SpriteRef img) {
     show(text, valueText, std::move(img));
-    if (okButton) okButton->onClick.add([this] { onClose(); });
+    answer([this] { onClose(); });
 }
 
 void NotificationPopup::onShow(const std::string& text, const std::string& valueText, engine::SpriteRef img,
                                std::function<void()> action) {
     show(text, valueText, std::move(img));
-    if (okButton)
-        okButton->onClick.add([this, action = std::move(action)] {
-            if (action) action();
-            onClose();
-        });
+    answer([this, action = std::move(action)] {
+        if (action) action();
+        onClose();
+    });
 }
 
 void NotificationPopup::onShow(const std::string& text) { onShow(text, "", nullptr); }
 
 void NotificationPopup::onShow(const std::string& text, std::function<void()> action) {
     show(text, "", nullptr);
-    if (okButton)
-        okButton->onClick.add([this, action = std::move(action)] {
-            onClose();
-            if (action) action();
-        });
+    answer([this, action = std::move(action)] {
+        onClose();
+        if (action) action();
+    });
 }
 
 void NotificationPopup::onClose() { PopupsBase::onClose(); }
+
+bool NotificationPopup::showing() const { return parrent && parrent->activeSelf(); }
 
 }  // namespace game

@@ -15,8 +15,9 @@ class Text;
 namespace game {
 
 /// The menu's one notice box: a message, an optional value with an icon
-/// and an OK button. Reached process-wide through Instance() while a menu
-/// scene holds one. Each onShow replaces every OK listener set before.
+/// and an OK button. Reached process-wide through Instance() while a scene
+/// holds one (the menu and the battle each build their own). Each onShow
+/// replaces every OK listener set before; OK answers once per showing.
 class NotificationPopup : public PopupsBase {
 public:
     engine::Text* content = nullptr;
@@ -36,6 +37,8 @@ public:
     /// Message only; OK closes, then runs `action`.
     void onShow(const std::string& content, std::function<void()> action);
     void onClose() override;
+    /// Its root is shown (closing included).
+    bool showing() const;
 
 protected:
     void onCreate() override;
@@ -45,6 +48,8 @@ protected:
 
 private:
     void show(const std::string& text, const std::string& valueText, engine::SpriteRef img);
+    /// Makes `ok` the OK button's one answer to this showing.
+    void answer(std::function<void()> ok);
     static inline NotificationPopup* instance_ = nullptr;
 };
 

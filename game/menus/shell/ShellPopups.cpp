@@ -82,20 +82,6 @@ GameObject* makeEnterName(GameObject& canvas) {
     return &root;
 }
 
-NotificationPopup* makeNotification(GameObject& canvas) {
-    auto& root = frame(canvas, "Notification", 600, 340, "Notice");
-    auto& panel = panelOf(root);
-    auto& popup = animate<NotificationPopup>(root);
-    popup.content = &body(panel, 600, 70, 110);
-    popup.value = &ui::label(panel, "Value", {300, 180, 200, 50}, "", 30, TextAnchor::MiddleLeft);
-    auto& icon = ui::node(panel, "Image", {230, 180, 50, 50});
-    popup.image = &icon.addComponent<engine::Image>();
-    icon.setActive(false);
-    popup.okButton = &okButton(panel, "Ok", 200, 252, "OK");
-    root.setActive(false);
-    return &popup;
-}
-
 OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
     auto& root = frame(canvas, "OutOfSlot", 640, 320, "Inventory full");
     auto& panel = panelOf(root);
@@ -216,6 +202,20 @@ LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
     return popup;
 }
 
+NotificationPopup& buildNotificationPopup(GameObject& canvas) {
+    auto& root = frame(canvas, "Notification", 600, 340, "Notice");
+    auto& panel = panelOf(root);
+    auto& popup = animate<NotificationPopup>(root);
+    popup.content = &body(panel, 600, 70, 110);
+    popup.value = &ui::label(panel, "Value", {300, 180, 200, 50}, "", 30, TextAnchor::MiddleLeft);
+    auto& icon = ui::node(panel, "Image", {230, 180, 50, 50});
+    popup.image = &icon.addComponent<engine::Image>();
+    icon.setActive(false);
+    popup.okButton = &okButton(panel, "Ok", 200, 252, "OK");
+    root.setActive(false);
+    return popup;
+}
+
 ShellPopups ShellPopups::build(GameObject& canvasRoot) {
     ShellPopups p;
     p.starterPack = makeNotice(canvasRoot, "StarterPack", "Starter Pack",
@@ -227,7 +227,7 @@ ShellPopups ShellPopups::build(GameObject& canvasRoot) {
     p.outOfSlot = makeOutOfSlot(canvasRoot);
     p.enterName = makeEnterName(canvasRoot);
     p.quitGame = makeQuitGame(canvasRoot, p.rateUs);
-    p.notification = makeNotification(canvasRoot);
+    p.notification = &buildNotificationPopup(canvasRoot);
     return p;
 }
 

@@ -36,4 +36,8 @@ struct ShellPopups {
 /// LevelUp/Group/Panel/Ok.
 LevelUpPopup& buildLevelUpPopup(engine::GameObject& canvas);
 
+/// The notice box under `canvasRoot`, built hidden: Notification/Panel with
+/// its Content, Value, Image and Ok. The menu and the battle show the same one.
+NotificationPopup& buildNotificationPopup(engine::GameObject& canvasRoot);
+
 }  // namespace game

@@ -7,17 +7,28 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/drops/EnemiesPooling.h"
 #include "game/battle/drops/RubyEat.h"
-#include "game/battle/flow/BattleNotice.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTap.h"
+#include "engine/ui/Text.h"
+#include "game/menus/shell/NotificationPopup.h"
 #include "game/data/ButtonTimeCountDown.h"
 #include "game/player/PlayerData.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
 
 namespace {
 
-class FlowTest : public BattleFixture {};
+class FlowTest : public BattleFixture {
+  protected:
+    /// A person's tap at the centre of `widget`, and the frame that routes it.
+    void tap(const engine::GameObject& widget) {
+        ASSERT_TRUE(engine::tapCentre(*game().engine().service<engine::Input>(), widget));
+        game().run(engine::Time::fixedStep);
+    }
+};
 
 TEST_F(FlowTest, TenEnemyTurnReleasesPacedThenOnKillsThenTheRestTogether) {
     addLevel("9-1", {"Grunt", "10", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
@@ -207,14 +218,19 @@ TEST_F(FlowTest, TooFewRubiesShowsThePriceAndSpendsNothing) {
     auto& gm = enter(5);
     data().playerData->ruby = 29;
     gm.gameLose();
+    game().run(8);  // the result shows after 2 s of game time at 0.3
     gm.continueRuby();
     EXPECT_EQ(data().playerData->ruby, 29);
     EXPECT_EQ(gm.countRuby_playAgain, 0);
     ASSERT_TRUE(gm.notice->showing());
-    EXPECT_EQ(gm.notice->content, "You need");
-    EXPECT_EQ(gm.notice->value, "30");
-    gm.notice->ok();
+    EXPECT_EQ(gm.notice->content->text, "You need");
+    EXPECT_EQ(gm.notice->value->text, "30");
+    EXPECT_TRUE(gm.notice->image->gameObject().activeSelf());
+    EXPECT_EQ(gm.notice->image->sprite, gm.spr_ruby);
+    tap(gm.notice->okButton->gameObject());  // above the result: a tap on OK reaches it
     EXPECT_TRUE(gm.shop->activeSelf());
+    game().run(0.35);
+    EXPECT_FALSE(gm.notice->showing());
 }
 
 TEST_F(FlowTest, OnlyAVideoWatchedToTheEndContinues) {
@@ -269,8 +285,8 @@ TEST_F(FlowTest, TutorialBattleEndsAfterTurnOneAndReloadsTheRealBattle) {
     EXPECT_FALSE(gm.notice->showing());
     game().run(0.2);
     ASSERT_TRUE(gm.notice->showing());
-    EXPECT_EQ(gm.notice->content, "You do very well! We will start the real fight now.");
-    gm.notice->ok();
+    EXPECT_EQ(gm.notice->content->text, "You do very well! We will start the real fight now.");
+    tap(gm.notice->okButton->gameObject());
     EXPECT_NE(gm.loading(), nullptr);
     game().run(1);
     auto* next = game::GameManager::Instance;

@@ -73,7 +73,7 @@ TEST_F(PopupsTest, OutOfSlotRunsOnlyTheLatestCallback) {
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(PopupsTest, NotificationReplacesItsActionsOnEveryShow) {
+TEST_F(PopupsTest, NotificationReplacesItsActionsOnEveryShowAndAnswersOnce) {
     auto* popup = game::NotificationPopup::Instance();
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> order;
@@ -83,6 +83,7 @@ TEST_F(PopupsTest, NotificationReplacesItsActionsOnEveryShow) {
     EXPECT_EQ(text("Canvas/Notification/Panel/Value"), "");
     EXPECT_FALSE(shown("Canvas/Notification/Panel/Image"));
     press("Canvas/Notification/Panel/Ok");
+    press("Canvas/Notification/Panel/Ok");  // a second tap while it closes
     EXPECT_EQ(order, std::vector<std::string>{"second"});
     step(0.35);
     EXPECT_FALSE(shown("Canvas/Notification"));
