@@ -1,0 +1,160 @@
+# A person at the game, for end-to-end tests. The game runs in an offscreen
+# window reading console commands line by line from a coprocess; the test
+# looks at the screen through `tree` (and screenshots) and acts only as a
+# person can: `pointer` clicks at the centre of the rectangles `tree`
+# prints, `key` presses and `wait`. Sourced after lib.bash.
+
+SHOTS="${TW_E2E_SHOTS:-$WORK}"  # where look() writes its screenshots
+mkdir -p "$SHOTS"
+
+# person_start ARGS...: starts the game in its window with ARGS.
+person_start() {
+    coproc GAME { in_window --exec - "$@" 2>"$WORK/game.err"; }
+    GAME_PID=$GAME_PID
+    ANSWERS=0
+}
+
+# person_end: quits the game and checks that it ended well.
+person_end() {
+    echo quit >&"${GAME[1]}"
+    wait "$GAME_PID" || fail "the game ended with status $?: $(tail -5 "$WORK/game.err")"
+}
+
+# ask LINE: runs one console line; ANSWER holds what it printed.
+ask() {
+    ANSWERS=$((ANSWERS + 1))
+    local marker="answer-$ANSWERS-done" line
+    [ -n "${GAME[1]:-}" ] || fail "the game is gone before: $1 ($(tail -5 "$WORK/game.err"))"
+    printf '%s\necho %s\n' "$1" "$marker" >&"${GAME[1]}"
+    ANSWER=""
+    while IFS= read -r -t 300 line <&"${GAME[0]}"; do
+        [ "$line" = "$marker" ] && return 0
+        ANSWER+="$line"$'\n'
+    done
+    fail "no answer to: $1 ($(tail -5 "$WORK/game.err"))"
+}
+
+# line_of PATH: the tree line of the object at PATH (LINE), found in the
+# whole tree as the screen is now; empty when PATH is not on screen (gone,
+# or below a hidden object, whose children the tree leaves out).
+line_of() {
+    ask "tree"
+    LINE=$(awk -v path="$1" '
+        BEGIN { n = split(path, part, "/"); depth = 1 }
+        {
+            match($0, /^ */); indent = RLENGTH / 2
+            name = substr($0, RLENGTH + 1); sub(/ (\[inactive\] )?\(.*$/, "", name)
+            if (indent < depth - 1) exit  # left the subtree of the part found last
+            if (indent == depth - 1 && name == part[depth]) {
+                if (depth == n) { print; exit }
+                depth++
+            }
+        }' <<<"$ANSWER")
+}
+
+# shows PATH: the object at PATH is on screen: it and every object above it
+# are active.
+shows() {
+    line_of "$1"
+    [ -n "$LINE" ] && [[ "$LINE" != *"[inactive]"* ]]
+}
+
+# text_of PATH: the text the widget at PATH shows (TEXT).
+text_of() {
+    line_of "$1"
+    [[ "$LINE" =~ text=\"([^\"]*)\" ]] || fail "$1 shows no text: $LINE"
+    TEXT=${BASH_REMATCH[1]}
+}
+
+# click PATH: a person's click at the centre of the rectangle tree prints
+# for PATH, then a moment to see what it did.
+click() {
+    line_of "$1"
+    [[ "$LINE" =~ \ rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+)$ ]] || fail "$1 has no rectangle: $LINE"
+    local x=$((BASH_REMATCH[1] + BASH_REMATCH[3] / 2)) y=$((BASH_REMATCH[2] + BASH_REMATCH[4] / 2))
+    ask "pointer $x $y down; pointer $x $y up; wait 0.3"
+}
+
+# wait_for PATH SECONDS: waits (in steps of 0.25 s) until PATH shows.
+wait_for() {
+    for ((i = 0; i < $2 * 4; i++)); do
+        shows "$1" && return 0
+        ask "wait 0.25"
+    done
+    fail "$1 did not show within $2 s"
+}
+
+# wait_gone PATH SECONDS: waits until PATH no longer shows (a loading cover).
+wait_gone() {
+    for ((i = 0; i < $2 * 4; i++)); do
+        shows "$1" || return 0
+        ask "wait 0.25"
+    done
+    fail "$1 still shows after $2 s"
+}
+
+# look NAME: a screenshot of the window, kept in $SHOTS/NAME.png.
+look() {
+    ask "screenshot $SHOTS/$1.png"
+    [ -s "$SHOTS/$1.png" ] || fail "no screenshot $1: $ANSWER"
+}
+
+# What the battle shows, read off the tree in ANSWER: HERO_X, the nearest
+# living enemy's ENEMY_X and ENEMY_Y (empty when none; enemies are the
+# objects with an attack box, BoxAtt) and the start box's BOX_X (empty
+# while it is hidden).
+read_battle() {
+    read -r HERO_X BOX_X ENEMY_X ENEMY_Y < <(awk '
+        function x(line) { s = line; sub(/^[^(]*\(/, "", s); sub(/,.*/, "", s); return s + 0 }
+        function y(line) { s = line; sub(/^[^(]*\([^,]*,/, "", s); sub(/\).*/, "", s); return s + 0 }
+        /^Hero \(/ { hero = x($0) }
+        /^boxGameStart \(/ { box = x($0) }
+        /^[^ ]/ { root = $0; next }
+        /^  BoxAtt / && root !~ /\[inactive\]/ { xs[++n] = x(root); ys[n] = y(root) }
+        END {
+            best = -1
+            for (i = 1; i <= n; i++) {
+                d = xs[i] - hero; if (d < 0) d = -d
+                if (best < 0 || d < best) { best = d; ex = xs[i]; ey = ys[i] }
+            }
+            print hero, (box == "" ? "-" : box), (best < 0 ? "- -" : ex " " ey)
+        }' <<<"$ANSWER")
+    [ "$BOX_X" = "-" ] && BOX_X=""
+    [ "$ENEMY_X" = "-" ] && ENEMY_X="" ENEMY_Y=""
+    return 0
+}
+
+# toward X: the arrow key that walks the hero toward x = X.
+toward() { awk -v a="$1" -v b="$HERO_X" 'BEGIN { print (a < b ? "Left" : "Right") }'; }
+# farther X D: the hero is more than D units from x = X.
+farther() { awk -v a="$1" -v b="$HERO_X" -v d="$2" 'BEGIN { exit !((a - b > d) || (b - a > d)) }'; }
+
+# fight_with_keys SECONDS: fights the battle on screen with the keyboard, as
+# a person watching it would: walks to the nearest enemy, turns to it, jumps
+# at one in the air and swings; between turns walks into the start box.
+# Returns when a notice or the result shows; fails after about SECONDS.
+fight_with_keys() {
+    local steps=$(($1 * 2)) key
+    for ((i = 0; i < steps; i++)); do
+        shows Canvas/Notification && return 0
+        shows Canvas/Result/PopupResult && return 0
+        ask "tree"
+        read_battle
+        if [ -n "$ENEMY_X" ]; then
+            key=$(toward "$ENEMY_X")
+            if farther "$ENEMY_X" 1.4; then
+                ask "key Space up; key $key down; wait 0.4; key $key up"
+            else
+                local jump=""
+                awk -v y="$ENEMY_Y" 'BEGIN { exit !(y > 1.5) }' && jump="key Up down; wait 0.1; key Up up; "
+                ask "key $key down; wait 0.05; key $key up; ${jump}key Space down; wait 0.45"
+            fi
+        elif [ -n "$BOX_X" ]; then
+            key=$(toward "$BOX_X")
+            ask "key Space up; key $key down; wait 0.5; key $key up"
+        else
+            ask "key Space up; wait 0.5"
+        fi
+    done
+    fail "the battle did not end within $1 s"
+}
