@@ -205,6 +205,8 @@ void PrePlay::payEstimate() {
         result->itemEat = std::move(itemEat);
         result->show(true);
     }
+    // The sheet's work is done: closing the result shows the map again.
+    gameObject().setActive(false);
 }
 
 void PrePlay::watchVideo() {
