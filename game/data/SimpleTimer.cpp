@@ -42,13 +42,18 @@ void SimpleTimer::SetStartTimeSeconds(int startTimeSeconds) {
 }
 
 void SimpleTimer::onEnable() {
-    if (started_) return;
-    started_ = true;
-    if (_isInitPref) _startTimeSeconds = secondsUntilStored(_prefKey, engine().clock().now());
-    _timeSeconds = _startTimeSeconds;
-    writeText();
+    if (!started_) {
+        started_ = true;
+        if (_isInitPref) _startTimeSeconds = secondsUntilStored(_prefKey, engine().clock().now());
+        _timeSeconds = _startTimeSeconds;
+        writeText();
+    }
+    // Hiding the timer's object drops its tick; showing it again goes on
+    // counting from the value shown.
     tickId_ = invoke([this] { tick(); }, 1, 1);
 }
+
+void SimpleTimer::onDisable() { cancelInvoke(tickId_); }
 
 void SimpleTimer::tick() {
     if (_isReduction) {

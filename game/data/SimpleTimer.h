@@ -31,6 +31,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     void tick();

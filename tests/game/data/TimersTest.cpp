@@ -35,6 +35,25 @@ TEST_F(TimersTest, CountdownShowsEachSecondThenHidesItself) {
     EXPECT_FALSE(obj.activeSelf());
 }
 
+TEST_F(TimersTest, TimerHiddenAndShownAgainGoesOnTicking) {
+    auto& obj = object("Offer");
+    auto& text = obj.addComponent<engine::Text>();
+    auto& timer = obj.addComponent<game::SimpleTimer>();
+    timer._timeText = &text;
+    obj.setActive(false);  // built on a live object, then hidden until the offer shows
+    game().run(1.5);
+    obj.setActive(true);
+    timer.SetStartTimeSeconds(59 * 60 + 59);
+    EXPECT_EQ(text.text, "00:59:59");
+    game().run(1);
+    EXPECT_EQ(text.text, "00:59:58");
+    obj.setActive(false);
+    game().run(3);
+    obj.setActive(true);
+    game().run(2);
+    EXPECT_EQ(text.text, "00:59:56");  // one tick a second while shown, never two
+}
+
 TEST_F(TimersTest, TimerStartsFromAStoredEndMoment) {
     const auto end = game().engine().clock().now().addSeconds(3725);
     store().setString("OFFER-END", std::to_string(end.toBinary()));

@@ -150,6 +150,9 @@ TEST_F(ArrivalTest, StarterPackCountsDownTheOfferOrDropsAnEndedOne) {
     openMenu();
     EXPECT_TRUE(shown("Canvas/Menu/StarterPack"));
     EXPECT_EQ(object("Canvas/Menu/StarterPack").getComponent<game::SimpleTimer>()->_timeSeconds, 3725);
+    EXPECT_EQ(text("Canvas/Menu/StarterPack/Label"), "Starter Pack 01:02:05");
+    step(2);  // the button was built hidden: its clock must tick all the same
+    EXPECT_EQ(text("Canvas/Menu/StarterPack/Label"), "Starter Pack 01:02:03");
 
     property().Set(Key::EndDiscountStarterPackageWithNoAdsDateTime, game().engine().clock().now().addSeconds(-1));
     openMenu();
