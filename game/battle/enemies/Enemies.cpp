@@ -1,5 +1,6 @@
 #include "game/battle/enemies/Enemies.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/FrameAnimator.h"
@@ -106,12 +107,23 @@ void Enemies::resetObjStart() {
 
 void Enemies::resetObj() {
     canGetHit = true;
+    stopRoutine(walkRoutine_);
     // Every tween of the battle stops: the enemies' (in the persistent
     // scene once they have been pooled) and the battle scene's own.
     engine::Tween::killAll(scene());
     engine::Scene* battle = engine().scenes().activeScene();
     if (battle && battle != &scene()) engine::Tween::killAll(*battle);
     if (_animations) _animations->playAnimation(_animations->idle, true);
+    startRoutine(decideAfterContinue());
+}
+
+// The defeat refused every decision (a walk that ended meanwhile decided
+// nothing, an attack's "control" was cut short by the idle): without a new
+// one the enemy would stand for good. A frame later every enemy of the
+// field has been reset, so no other reset stops the walk this one starts.
+engine::Routine Enemies::decideAfterContinue() {
+    co_await nextFrame();
+    control();
 }
 
 void Enemies::control() {
@@ -145,15 +157,30 @@ float Enemies::pickWalkTarget() {
     return target;
 }
 
+float Enemies::withinReach(float targetX) const {
+    engine::GameObject* left = _gamemanager ? _gamemanager->doorLeft : nullptr;
+    engine::GameObject* right = _gamemanager ? _gamemanager->doorRight : nullptr;
+    if (left) targetX = std::max(targetX, left->transform().worldPosition().x + doorMargin);
+    if (right) targetX = std::min(targetX, right->transform().worldPosition().x - doorMargin);
+    return targetX;
+}
+
+void Enemies::moveWithinReach(engine::Vec3 to, float seconds, engine::Ease ease, float delay) {
+    to.x = withinReach(to.x);
+    engine::Tween::moveTo(gameObject(), to, seconds, ease, delay);
+}
+
 void Enemies::updatePosition() {
     canGetHit = false;
+    posFllow = withinReach(posFllow);
     faceTowards(posFllow);
     timeDistance = std::fabs(posFllow - x());
     const float seconds = timeDistance * speed;
     const engine::Vec3 at = transform().worldPosition();
-    engine::Tween::moveTo(gameObject(), {posFllow, at.y, 0}, seconds, engine::Ease::Linear);
+    moveWithinReach({posFllow, at.y, 0}, seconds, engine::Ease::Linear);
     if (_animations) _animations->playAnimation(_animations->move, true);
-    startRoutine(walkEnd(seconds));
+    stopRoutine(walkRoutine_);
+    walkRoutine_ = startRoutine(walkEnd(seconds));
 }
 
 engine::Routine Enemies::walkEnd(float seconds) {
@@ -242,7 +269,7 @@ void Enemies::knockBack() {
     if (isDie || !hero) return;
     const engine::Vec3 at = transform().worldPosition();
     const float away = hero->transform().worldPosition().x < at.x ? knockBackDistance : -knockBackDistance;
-    engine::Tween::moveTo(gameObject(), {at.x + away, at.y, 0}, knockBackSeconds);
+    moveWithinReach({at.x + away, at.y, 0}, knockBackSeconds);
 }
 
 void Enemies::hit(int _damage) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/ui/Sprite.h"
@@ -92,7 +93,8 @@ public:
 
     /// Spawn reset: stats for the level and difficulty, idle, boss bar, first walk.
     void resetObjStart();
-    /// After a continue: interruptible again, every tween of the scene stopped, idle.
+    /// After a continue: interruptible again, every tween of the scene
+    /// stopped, idle, and deciding afresh on the next frame.
     void resetObj();
     void triggerHero();
     void triggerHero(int _damage);
@@ -127,6 +129,13 @@ protected:
     /// A walk target on the enemy's side of the hero, crossing over when a
     /// door's 2-unit margin is in the way.
     float pickWalkTarget();
+    /// `x` kept inside the section, a door's 2-unit margin from either end:
+    /// the ground the hero's blows reach. Unchanged without doors.
+    float withinReach(float x) const;
+    /// Every move the enemy makes of its own or by a knock-back: a tween to
+    /// `to` whose x stays within reach, so no walk, reaction, rush or push
+    /// leaves an enemy where the hero cannot fight it.
+    void moveWithinReach(engine::Vec3 to, float seconds, engine::Ease ease = engine::Ease::OutExpo, float delay = 0);
 
 private:
     void bindParts();
@@ -135,12 +144,16 @@ private:
     void payOut();
     void countKill();
     engine::Routine walkEnd(float seconds);
+    engine::Routine decideAfterContinue();
     engine::Routine avoidReaction();
     engine::Routine fightBack();
     engine::Routine showAttEffect();
     engine::Routine showHitSpark();
     engine::Routine hideLater();
     engine::Routine delayedAudio(engine::ClipPtr clip, float timeDelay);
+
+    /// The end of the current walk; a new walk replaces it with its tween.
+    int walkRoutine_ = 0;
 };
 
 }  // namespace game

@@ -443,6 +443,7 @@ void GameManager::instanceMaterial(int codeMaterial, int num, float posX) {
 // ---------------------------------------------------------------- the end of a battle
 
 void GameManager::gameVictory() {
+    won_ = true;
     stopAutoFire();
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.5f);
@@ -459,6 +460,10 @@ engine::Routine GameManager::victoryRoutine() {
 }
 
 void GameManager::gameLose() {
+    // The last enemy's death decided the battle: a blow landing in the
+    // victory's slow motion must not turn it into a defeat, whose continue
+    // would resume a battle with nobody left to fight.
+    if (won_) return;
     GameSave::current().endGame = true;
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.3f);

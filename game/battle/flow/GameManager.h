@@ -133,7 +133,11 @@ public:
     void instanceItem(float posX);
     void instanceMaterial(int codeMaterial, int num, float posX);
     void gameVictory();
+    /// Defeat; nothing once the battle has been won.
     void gameLose();
+    /// The last enemy has died: the battle is won, though its slow motion
+    /// may still run.
+    bool battleWon() const { return won_; }
     void continuePlay();
     void watchVideo();
     void continueRuby();
@@ -222,6 +226,7 @@ private:
     void handBackAll();
 
     engine::AsyncLoad* loading_ = nullptr;
+    bool won_ = false;
     int appPauseSub_ = 0;
     int autoFireRoutine_ = 0;
 };

@@ -331,8 +331,10 @@ void Hero::updateUIHero() {
 // --- taking damage ---
 
 void Hero::hit(int _damage) {
-    // A dead hero takes no more blows, so the defeat is reported once.
-    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie) return;
+    // A dead hero takes no more blows, so the defeat is reported once; nor
+    // does the winner, from a shot still flying when the last enemy fell.
+    const GameSave& battle = GameSave::current();
+    if (battle.gamePasue || battle.endGame || isDie || (_gameManager && _gameManager->battleWon())) return;
     rdOneHit = GameRandom::get().range(0, 100);
     const bool critical = rdOneHit < GameSave::current().heroGetOneHit;
     const int taken = std::max(1, (critical ? static_cast<int>(_damage * 1.5) : _damage) - defend);

@@ -1,6 +1,5 @@
 #include "game/battle/species/ShieldManBoss.h"
 
-#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 
@@ -30,7 +29,7 @@ void ShieldManBoss::skill() {
     pos = transform().worldPosition();
     pos.x += heroX() < pos.x ? -rushDistance : rushDistance;
     if (_animations) playClip(_animations->skill, false);
-    engine::Tween::moveTo(gameObject(), pos, rushSeconds, engine::Ease::Linear, rushDelay);
+    moveWithinReach(pos, rushSeconds, engine::Ease::Linear, rushDelay);
     playAudio(_audioSkill);
 }
 

@@ -1,6 +1,5 @@
 #include "game/battle/species/SpearKnight.h"
 
-#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 
@@ -57,7 +56,7 @@ void SpearKnight::attack2() {
     useBox(boxRotation);
     const bool facingRight = transform().rotationY == vectorMoveRotion.y;
     const float targetX = facingRight ? heroX() + chargePast : heroX() - chargePast;
-    engine::Tween::moveTo(gameObject(), {targetX, posYBefore, 0}, chargeSeconds, engine::Ease::Linear);
+    moveWithinReach({targetX, posYBefore, 0}, chargeSeconds, engine::Ease::Linear);
     playAudio(_audioRotation);
     startRoutine(turnAbout(chargeSeconds));
 }

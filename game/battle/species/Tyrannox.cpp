@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
@@ -81,12 +80,11 @@ void Tyrannox::skill_2() {
     auto& random = GameRandom::get();
     const float r = random.range(1.0f, 2.0f);
     const int side = random.rangeInclusive(0, 1);
-    posFllow = side == 0 ? heroX() + r : heroX() - r;
+    posFllow = withinReach(side == 0 ? heroX() + r : heroX() - r);
     faceTowards(posFllow);
     timeDistance = std::fabs(posFllow - x());
     const float t = timeDistance * speed;
-    engine::Tween::moveTo(gameObject(), {posFllow, transform().worldPosition().y, 0}, t,
-                          engine::Ease::Linear);
+    moveWithinReach({posFllow, transform().worldPosition().y, 0}, t, engine::Ease::Linear);
     if (_animations) {
         playClip(_animations->move, true);
         startRoutine(playAnimation(t, _animations->skill2, false));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BattleFixture.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/drops/EnemiesPooling.h"
@@ -269,6 +271,47 @@ TEST_F(FlowTest, ContinueResumesPacedReleasesAfterOneSecond) {
     EXPECT_EQ(onField(), 2);
     game().run(0.3);
     EXPECT_EQ(onField(), 3);
+}
+
+TEST_F(FlowTest, AfterAContinueEveryEnemyOnTheFieldActsAgain) {
+    addLevel("9-7", {"Grunt", "6", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(7);
+    startTurn(gm);
+    gm.hero->transform().position.x = 8;  // far from both doors: every enemy must walk to fight
+    game().run(1.5);
+    gm.gameLose();
+    game().run(30);  // the player reads the result: every walk has ended meanwhile, deciding nothing
+    auto distance = [](const game::Enemies* enemy) { return std::fabs(enemy->transform().position.x - 8); };
+    std::vector<game::Enemies*> far;  // out of their attack window: they can only act by walking
+    std::vector<float> before;
+    for (auto* enemy : gm.enemiesPlaying)
+        if (distance(enemy) > enemy->distanceMax + 1) {
+            far.push_back(enemy);
+            before.push_back(distance(enemy));
+        }
+    ASSERT_GE(far.size(), 2u);
+    data().playerData->ruby = 100;
+    gm.continueRuby();
+    game().run(2);
+    for (size_t i = 0; i < far.size(); ++i) EXPECT_LT(distance(far[i]), before[i] - 1) << "enemy " << i << " stands still";
+}
+
+TEST_F(FlowTest, ABlowAfterTheLastKillCannotTurnTheVictoryIntoADefeat) {
+    addLevel("9-8", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(8);
+    for (int turn = 0; turn < 3; ++turn) {
+        startTurn(gm);
+        killAll();
+    }
+    ASSERT_TRUE(gm.battleWon());
+    gm.hero->hit(gm.hero->HP * 2);  // a shot still flying when the last enemy fell
+    EXPECT_FALSE(gm.hero->isDie);
+    gm.gameLose();
+    EXPECT_FALSE(game::GameSave::endGame) << "the victory's slow motion runs on";
+    game().run(10);
+    EXPECT_TRUE(gm.gameResult->groupWin->activeSelf());
+    EXPECT_FALSE(gm.gameResult->groupLose->activeSelf());
+    EXPECT_GT(gm.gameResult->numStar, 0);
 }
 
 TEST_F(FlowTest, TutorialBattleEndsAfterTurnOneAndReloadsTheRealBattle) {

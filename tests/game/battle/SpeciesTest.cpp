@@ -3,9 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <typeinfo>
@@ -17,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/enemies/BoxTriggerEvent.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
+#include "game/battle/flow/GameManager.h"
 #include "game/battle/species/Bogcrawler.h"
 #include "game/battle/species/ChaosBoss.h"
 #include "game/battle/species/Glacior.h"
@@ -219,6 +222,99 @@ TEST_F(SpeciesTest, GlaciorExplodesEveryThirdAttackAndKeepsTheWideBox) {
         }
     }
     EXPECT_TRUE(sawPunch && sawLaser) << "both explosive attacks came up";
+}
+
+// The first section: doors at -5.5 and 22.5, the hero's blows reach from
+// -3.5 to 20.5 (a door's 2-unit margin).
+class ReachTest : public SpeciesTest {
+  protected:
+    static constexpr float leftEnd = -3.5f, rightEnd = 20.5f;
+    void SetUp() override {
+        SpeciesTest::SetUp();
+        auto& holder = scene().createObject("battle");
+        holder.setActive(false);
+        battle_ = &holder.addComponent<game::GameManager>();
+        battle_->doorLeft = &scene().createObject("doorLeft");
+        battle_->doorLeft->transform().position.x = -5.5f;
+        battle_->doorRight = &scene().createObject("doorRight");
+        battle_->doorRight->transform().position.x = 22.5f;
+    }
+    template <class T>
+    T& inSection(const char* kind, float x, game::Hero& hero) {
+        T& enemy = make<T>(kind, x, &hero);
+        enemy._gamemanager = battle_;
+        enemy.HP = 1000;
+        return enemy;
+    }
+    /// The enemy's x range over `seconds` of play, frame by frame.
+    std::pair<float, float> travel(Enemies& enemy, double seconds) {
+        float lo = x(enemy), hi = x(enemy);
+        for (double t = 0; t < seconds; t += engine::Time::fixedStep) {
+            game().run(engine::Time::fixedStep);
+            lo = std::min(lo, x(enemy));
+            hi = std::max(hi, x(enemy));
+        }
+        return {lo, hi};
+    }
+    game::GameManager* battle_ = nullptr;
+};
+
+TEST_F(ReachTest, NoMoveOfAnEnemyLeavesTheHerosReach) {
+    struct Case {
+        const char* move;
+        float heroX;
+        std::function<Enemies&(game::Hero&)> start;
+    };
+    const Case cases[] = {
+        {"an Archer's avoid reaction by the right door", 19.5f,
+         [this](game::Hero& hero) -> Enemies& {
+             auto& archer = inSection<Enemies>("Archer", 20.2f, hero);
+             archer.canGetHit = true;  // standing idle: a hit makes it back away 3..5 units
+             archer.hit(1);
+             return archer;
+         }},
+        {"a knock-back at the margin", 19,
+         [this](game::Hero& hero) -> Enemies& {
+             auto& grunt = inSection<Enemies>("Grunt", 20.4f, hero);
+             auto& blow = scene().createObject("blow");
+             blow.setTag("mutilSkill");
+             grunt.onTriggerEnter(blow);
+             return grunt;
+         }},
+        {"the shield boss's rush toward the left door", -3,
+         [this](game::Hero& hero) -> Enemies& {
+             auto& boss = inSection<game::ShieldManBoss>("ShieldManBoss", 1, hero);
+             boss.skill();  // 5 units toward the hero, past it
+             return boss;
+         }},
+        {"the spear knight's charge past the hero", 18,
+         [this](game::Hero& hero) -> Enemies& {
+             auto& knight = inSection<game::SpearKnight>("SpearKnight", 17, hero);
+             knight.gameObject().transform().rotationY = knight.vectorMoveRotion.y;  // facing right
+             knight.attack2();  // to 4 units past the hero
+             return knight;
+         }},
+        {"Tyrannox's leap beside the hero at the right end", 20.5f,
+         [this](game::Hero& hero) -> Enemies& {
+             auto& rex = inSection<game::Tyrannox>("Tyrannox", 16, hero);
+             for (int i = 0; i < 6; ++i) {
+                 rex.skill_2();  // 1..2 units to either side of the hero
+                 game().run(0.5);
+                 EXPECT_LE(rex.posFllow, rightEnd);
+             }
+             return rex;
+         }},
+    };
+    for (const Case& c : cases) {
+        game::Hero& hero = makeHero(c.heroX);
+        Enemies& enemy = c.start(hero);
+        const auto [lo, hi] = travel(enemy, 4);
+        EXPECT_GE(lo, leftEnd - 1e-3) << c.move;
+        EXPECT_LE(hi, rightEnd + 1e-3) << c.move;
+        enemy.gameObject().destroy();
+        hero.gameObject().destroy();
+        game().run(engine::Time::fixedStep);
+    }
 }
 
 TEST_F(SpeciesTest, ShieldRushDealsAThirdAndKnocksBackUnlessTheHeroSpinsOrJumps) {
