@@ -307,7 +307,7 @@ TEST_F(FlowTest, ABlowAfterTheLastKillCannotTurnTheVictoryIntoADefeat) {
     gm.hero->hit(gm.hero->HP * 2);  // a shot still flying when the last enemy fell
     EXPECT_FALSE(gm.hero->isDie);
     gm.gameLose();
-    EXPECT_FALSE(game::GameSave::endGame) << "the victory's slow motion runs on";
+    EXPECT_FALSE(game::GameSave::current().endGame) << "the victory's slow motion runs on";
     game().run(10);
     EXPECT_TRUE(gm.gameResult->groupWin->activeSelf());
     EXPECT_FALSE(gm.gameResult->groupLose->activeSelf());
