@@ -41,6 +41,7 @@
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
 #include "game/ads/AdsController.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/session/GameSession.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
@@ -80,6 +81,7 @@ void GameManager::onCreate() {
     GameConfig::current().soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
     GameConfig::current().musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
     tutorialDone = Prefs::store().getInt("theFirstGamePlay") != 0;
+    if (!tutorialDone) gameServices().analytics.TutorialBegin(tutorialName);
     isTestGame = false;
     if (auto* app = engine().service<engine::Application>())
         appPauseSub_ = app->onPause.add([this](bool paused) {
@@ -128,6 +130,11 @@ void GameManager::onStart() {
     BonusIconControl::show(&BonusIconControl::coin, GameConfig::current().addGoldDropBase > 0);
     BonusIconControl::show(&BonusIconControl::exp, GameConfig::current().addExpDropBase > 0);
     BonusIconControl::show(&BonusIconControl::mar, percentDropMaterial > 0);
+    gameServices().analytics.LevelStart(GameSave::current().levelName, DataHolder::selection().difficult);
+}
+
+void GameManager::reportLevelStatus(const std::string& status) {
+    gameServices().analytics.LevelStatus(GameSave::current().levelName, DataHolder::selection().difficult, status);
 }
 
 void GameManager::onUpdate(float /*dt*/) {
@@ -346,6 +353,7 @@ void GameManager::checkGame(Enemies* obj) {
             Prefs::store().setInt("theFirstGamePlay", 1);
             if (timer) timer->endTimeCountDown();
             startRoutine(tutorialEnd());
+            gameServices().analytics.TutorialComplete(tutorialName);
         }
     } else if (enemiesTurn2.empty() && fieldEmpty && numGame == 2) {
         openGate(61.5f, 70.5f);
@@ -451,6 +459,7 @@ void GameManager::gameVictory() {
     if (pointAnimator) pointAnimator->play("point4");
     if (bgAudio) bgAudio->stop();
     startRoutine(victoryRoutine());
+    reportLevelStatus("Victory");
 }
 
 engine::Routine GameManager::victoryRoutine() {
@@ -470,6 +479,7 @@ void GameManager::gameLose() {
     if (gameResult) gameResult->showStartCoroutine(false, 2);
     if (bgAudio) bgAudio->stop();
     for (Enemies* enemy : enemiesPlaying) enemy->stopAudio();
+    reportLevelStatus("Lose");
 }
 
 void GameManager::continuePlay() {

@@ -127,6 +127,9 @@ public:
     /// The developer info panel's all-enemies text, when the scene has one.
     engine::Text* allEnemiesText = nullptr;
 
+    /// The in-battle tutorial's name in the analytics.
+    static constexpr const char* tutorialName = "GamePlay";
+
     // --- battle flow ---
     void startGame();
     void checkGame(Enemies* obj);
@@ -206,6 +209,8 @@ private:
     engine::Routine warningBossRoutine();
     engine::Routine tutorialEnd();
     engine::Routine victoryRoutine();
+    /// The analytics' level status of this battle: "Victory" or "Lose".
+    void reportLevelStatus(const std::string& status);
     void startAutoFire();
     void stopAutoFire();
     void readLevelDataPooling();

@@ -82,6 +82,32 @@ TEST_F(BotTest, IdleHeroStartsTheTurnButNeverFightsAndLoses) {
     EXPECT_EQ(lines[0]["heroHp"], 0);
 }
 
+// The analytics hear of each battle as it starts and ends, and of the
+// in-battle tutorial as it begins and as its turn is cleared, in that order.
+TEST_F(BotTest, TheEventLogFollowsTheTutorialAndEveryBattle) {
+    using nlohmann::json;
+    std::vector<std::pair<std::string, json>> seen;
+    for (const json& line : battle("battle 1-1 0 bot; battle 1-2 1 idle; events")) {
+        if (!line.is_object() || !line.contains("name")) continue;  // a battle's report
+        const std::string name = line["name"];
+        if (name.starts_with("level_") || name.starts_with("tutorial_")) seen.emplace_back(name, line["params"]);
+    }
+    const json tutorial = {{"TutorialName", "GamePlay"}};
+    const json oneOne = {{"level_name", "1-1"}, {"level_difficult", 0}};
+    const json oneTwo = {{"level_name", "1-2"}, {"level_difficult", 1}};
+    auto status = [](json level, const char* s) {
+        level["level_status"] = s;
+        return level;
+    };
+    const std::vector<std::pair<std::string, json>> expected = {
+        {"tutorial_begin", tutorial},      {"level_start", oneOne},
+        {"tutorial_complete", tutorial},   {"level_start", oneOne},
+        {"level_status", status(oneOne, "Victory")}, {"level_start", oneTwo},
+        {"level_status", status(oneTwo, "Lose")},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(BotTest, RefusalsAndBadArguments) {
     player().energy = 5;
     EXPECT_EQ(battle("battle 1-1 0 bot"), std::vector<nlohmann::json>{"error: NOT_ENOUGHT_ENERGY"});
