@@ -9,6 +9,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/PickupSound.h"
+#include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
 #include "game/battle/drops/FloatingNumber.h"
 
@@ -39,7 +40,7 @@ void Coin::OnShow(engine::Vec3 pos) {
 }
 
 void Coin::onTriggerEnter(engine::GameObject& other) {
-    if (!cantGetCoin || other.tag() != "hero") return;
+    if (!cantGetCoin || other.tag() != "hero" || !Takings::counted()) return;
     if (rigid) rigid->freeze();
     transform().rotationZ = 0;
     if (_animator) _animator->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "game/battle/drops/DropIcons.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
+#include "game/battle/drops/Takings.h"
 #include "game/battle/result/GameResult.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
@@ -42,7 +43,7 @@ void ItemsDrop::onShow(const std::string& item, float posX) {
 }
 
 void ItemsDrop::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero") return;
+    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
     canEat = false;
     if (impact) impact->setActive(true);
     showParts(*this, false);

@@ -7,6 +7,7 @@
 #include "game/battle/drops/DropIcons.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
+#include "game/battle/drops/Takings.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/battle/drops/FloatingNumber.h"
@@ -48,7 +49,7 @@ void MaterialItems::OnShow(int materialCode, int num, float posX) {
 }
 
 void MaterialItems::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero") return;
+    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
     canEat = false;
     if (box) box->setEnabled(false);
     if (effect) effect->setActive(false);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/PickupSound.h"
+#include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
 #include "game/battle/drops/FloatingNumber.h"
 
@@ -28,7 +29,7 @@ void RubyEat::OnReady(float posX) {
 }
 
 void RubyEat::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero") return;
+    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
     canEat = false;
     if (eff) eff->setActive(false);
     if (effImpact) effImpact->setActive(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -11,6 +12,8 @@
 #include "app/Console.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/DataHolder.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
 #include "game/player/PlayerData.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +109,42 @@ TEST_F(BotTest, TheEventLogFollowsTheTutorialAndEveryBattle) {
         {"level_status", status(oneTwo, "Lose")},
     };
     EXPECT_EQ(seen, expected);
+}
+
+// A hero too strong to level up (so no bonus joins the takings) wins 1-1:
+// the store gains exactly what the battle's line reports, however the coins
+// fell around the result.
+TEST_F(BotTest, TheBattleLineReportsWhatTheStoreGained) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        app::Options options;
+        options.dataDir = dir_ / std::to_string(seed);
+        options.seeded = true;
+        options.seed = seed;
+        options.clock = engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0);
+        console_.reset();  // one game at a time
+        console_ = std::make_unique<app::Console>(options, out_);
+        battle("setint theFirstGamePlay 1; call PlayerData.addExp 900000000");
+        auto& inventory = *game::DataHolder::Instance()->inventory;
+        const int gold = player().gold, ruby = player().ruby, level = player().level;
+        const size_t scrolls = inventory.scrollItems.size();
+        std::map<int, int> materials;
+        for (int id = 1; id <= 12; ++id)
+            materials[id] = inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code);
+
+        const auto lines = battle("battle 1-1 0 bot");
+        ASSERT_EQ(lines.size(), 1u) << out_.str();
+        const auto& line = lines[0];
+        ASSERT_EQ(line["result"], "Victory") << "seed " << seed;
+        ASSERT_EQ(player().level, level);
+        EXPECT_EQ(player().gold - gold, line["gold"].get<int>()) << "seed " << seed;
+        EXPECT_EQ(player().ruby - ruby, line["rubies"].get<int>()) << "seed " << seed;
+        EXPECT_EQ(inventory.scrollItems.size() - scrolls, line["scrolls"].size()) << "seed " << seed;
+        for (int id = 1; id <= 12; ++id) {
+            const int gained = inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code) - materials[id];
+            const auto reported = line["materials"].value(std::to_string(id), 0);
+            EXPECT_EQ(gained, reported) << "material " << id << " seed " << seed;
+        }
+    }
 }
 
 TEST_F(BotTest, RefusalsAndBadArguments) {

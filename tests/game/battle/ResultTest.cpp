@@ -5,6 +5,11 @@
 
 #include "BattleFixture.h"
 #include "engine/ui/Text.h"
+#include "game/battle/drops/Coin.h"
+#include "game/battle/drops/ItemsDrop.h"
+#include "game/battle/drops/ListCoins.h"
+#include "game/battle/drops/MaterialItems.h"
+#include "game/battle/drops/RubyEat.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/HighScore.h"
 #include "game/battle/result/Timer.h"
@@ -176,6 +181,60 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysTheTakingsOnce) {
     EXPECT_EQ(inventory.scrollItems.size(), scrolls + 1);
     EXPECT_EQ(gm.gameResult->txtGold->text, "+150");  // the screen still lists the whole battle
     EXPECT_EQ(gm.gameResult->rows.size(), 2u);
+}
+
+// The hero touches one pickup of each kind: a coin of its throw, a ruby, a
+// material and the level's item. Returns the coin's value.
+int touchEveryPickup(game::GameManager& gm) {
+    const float x = gm.hero->transform().position.x;
+    game::ListCoins::ins->showCoin({x, 0, 0});
+    game::Coin* coin = nullptr;
+    for (game::Coin* c : game::ListCoins::ins->coins)
+        if (c->cantGetCoin) coin = c;
+    gm._rubies.front()->OnReady(x);
+    gm._materials.front()->OnShow(3, 2, x);
+    gm._itemsDrop.front()->onShow("ARMOR-KAIRO-GREEN-SCROLL", x);
+    engine::GameObject& hero = gm.hero->gameObject();
+    coin->onTriggerEnter(hero);
+    gm._rubies.front()->onTriggerEnter(hero);
+    gm._materials.front()->onTriggerEnter(hero);
+    gm._itemsDrop.front()->onTriggerEnter(hero);
+    return coin->getCoin;
+}
+
+// What the victory's slow motion collects is paid with the rest; what the
+// hero touches once the result shows is neither counted nor paid, so the
+// result's figures are exactly what the store gains.
+TEST_F(ResultBattleTest, PickupsCountUntilTheResultShowsAndNotAfter) {
+    addLevel("9-2", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(2);
+    for (int turn = 0; turn < 3; ++turn) {
+        startTurn(gm);
+        killAll();
+    }
+    ASSERT_TRUE(gm.battleWon());
+    auto& save = game::GameSave::current();
+    auto& player = *data().playerData;
+    const int gold = player.gold - save.getCoin, ruby = player.ruby - save.getRuby;
+    const int slowMotionCoin = touchEveryPickup(gm);  // the last enemy has just fallen
+    EXPECT_GE(save.getCoin, slowMotionCoin);
+    EXPECT_EQ(save.getRuby, 1);
+    EXPECT_EQ(save.itemsEat[2], 2);
+    EXPECT_EQ(gm.gameResult->itemEat.size(), 1u);
+    game().run(8);
+    ASSERT_TRUE(gm.gameResult->popup->activeSelf());
+    const int shownGold = save.getCoin;
+    EXPECT_EQ(player.gold, gold + shownGold);
+    EXPECT_EQ(player.ruby, ruby + 1);
+
+    game().run(6);  // the pickups of the first touch are free again
+    touchEveryPickup(gm);
+    EXPECT_EQ(save.getCoin, shownGold);
+    EXPECT_EQ(save.getRuby, 1);
+    EXPECT_EQ(save.itemsEat[2], 2);
+    EXPECT_EQ(gm.gameResult->itemEat.size(), 1u);
+    EXPECT_EQ(player.gold, gold + shownGold);
+    EXPECT_EQ(player.ruby, ruby + 1);
 }
 
 }  // namespace
