@@ -43,13 +43,13 @@ void AdsController::ShowFullAdsOneTimeInGame() {
     _adsManager.ShowInterstitial([this] { _analytics.LogEvent(Events::ShowedInterstitialAdOneTime); }, true);
 }
 
-void AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
+bool AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
     if (noAds()) {
         if (callBackReward) callBackReward(true);
-        return;
+        return true;
     }
     _analytics.LogEvent(Events::CanShowRewardedAd);
-    _adsManager.ShowRewardVideo([this, callBackReward = std::move(callBackReward)](bool watched) {
+    return _adsManager.ShowRewardVideo([this, callBackReward = std::move(callBackReward)](bool watched) {
         if (watched) _analytics.LogEvent(Events::ShowedRewardedAd);
         if (callBackReward) callBackReward(watched);
     });

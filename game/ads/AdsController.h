@@ -27,7 +27,10 @@ public:
     void ShowFullAdsOneTimeInGame();
     /// `callBackReward` gets true when the video was watched to the end,
     /// false when it was closed early; never called when no video shows.
-    void ShowRewardVideo(std::function<void(bool)> callBackReward);
+    /// Returns whether a video shows (or, with no ads bought, the reward was
+    /// granted): false when none is ready or the network is down, so the
+    /// caller can say so.
+    bool ShowRewardVideo(std::function<void(bool)> callBackReward);
 
 private:
     bool noAds() const;

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Slider.h"
 #include "game/data/Prefs.h"
+#include "game/ads/AdsManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -31,5 +32,9 @@ void Setting::onStart() {
     for (engine::Slider* slider : {musicSlider, soundSlider})
         if (slider) slider->onValueChanged.add(saveIfAlive);
 }
+
+void Setting::onEnable() { gameServices().adsManager.ShowBanner(); }
+
+void Setting::onDisable() { gameServices().adsManager.HideBanner(); }
 
 }  // namespace game

@@ -34,6 +34,9 @@ protected:
     /// Shows the stored volumes and makes every slider change save. At
     /// start rather than creation, so the scene has set the sliders.
     void onStart() override;
+    /// The banner shows at the bottom while the popup is open.
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     // Shared with the slider listeners, which outlive nothing they should not:

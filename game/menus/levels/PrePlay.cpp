@@ -1,6 +1,5 @@
 #include "game/menus/levels/PrePlay.h"
 
-#include <memory>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
-#include "game/ads/AdsManager.h"
 #include "game/art/ItemIcon.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
@@ -210,22 +208,14 @@ void PrePlay::payEstimate() {
 }
 
 void PrePlay::watchVideo() {
-    auto* ads = AdsController::Instance();
-    if (!ads) {
-        show(vidNotReady, true);
-        return;
-    }
-    // The answer may come in a later frame, after this call has returned.
-    auto answered = std::make_shared<bool>(false);
-    ads->ShowRewardVideo([this, answered, alive = alive_](bool watched) {
-        *answered = true;
+    // The answer comes when the video ends, in a later frame; none comes
+    // when no video could be shown (none loaded yet, no network).
+    const bool showing = gameServices().ads.ShowRewardVideo([this, alive = alive_](bool watched) {
         if (watched) DataHolder::selection().watchedVideoAddStat = true;
         if (!*alive) return;  // the sheet went with its scene
         show(watched ? watchVideoBtn : vidNotReady, !watched);
     });
-    // No answer and no network: no video was shown, and none will answer.
-    const auto* manager = AdsManager::Instance();
-    if (!*answered && (!manager || !manager->isOnline())) show(vidNotReady, true);
+    if (!showing) show(vidNotReady, true);
 }
 
 }  // namespace game

@@ -75,11 +75,12 @@ MediationCallbacks NexadAdsService::callbacks() {
     Post post = [this](std::function<void()> effect) { onLoop(std::move(effect)); };
     MediationCallbacks c;
     c.onInterstitialClosed = [this] { onLoop([this] { finishInterstitial(); }); };
+    // A video that fails to show answers as one closed before its end: the
+    // caller's "not watched" (no reward, a notice) instead of no answer.
     c.onShowFailed = [this, failed = logLine(post, "failed to show")](AdType type) {
-        if (type == AdType::Interstitial)
-            onLoop([this] { finishInterstitial(); });
-        else
-            failed(type);
+        failed(type);
+        if (type == AdType::Interstitial) onLoop([this] { finishInterstitial(); });
+        if (type == AdType::RewardedVideo) onLoop([this] { finishRewardVideo(false); });
     };
     c.onRewardedVideoFinished = [this](double, const std::string&) { onLoop([this] { finishRewardVideo(true); }); };
     c.onRewardedVideoClosed = [this](bool finished) { onLoop([this, finished] { finishRewardVideo(finished); }); };

@@ -10,6 +10,7 @@
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
+#include "game/services/ads/house/HouseAdsProvider.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace {
@@ -43,6 +44,18 @@ TEST_F(PopupsTest, LevelUpPaysTheBonusOfTheNewLevel) {
     EXPECT_TRUE(shown("Overlay/LevelUp/Group"));  // closing animation
     step(0.35);
     EXPECT_FALSE(shown("Overlay/LevelUp/Group"));
+}
+
+TEST_F(PopupsTest, SettingsShowTheBannerWhileOpen) {
+    auto& house = *game().engine().service<game::Services::Ads::HouseAdsProvider>();
+    ASSERT_FALSE(house.banner());
+    ASSERT_TRUE(press("Canvas/TopBar/Settings"));
+    step(0.5);
+    EXPECT_EQ(house.banner(), game::Services::Ads::BannerPosition::Bottom);
+    EXPECT_TRUE(game().engine().scenes().persistentScene().find("HouseAds/Banner")->activeInHierarchy());
+    ASSERT_TRUE(press("Canvas/Settings/Panel/Close"));
+    step(0.5);
+    EXPECT_FALSE(house.banner());
 }
 
 TEST_F(PopupsTest, OutOfSlotShowsTheMessageOfItsType) {

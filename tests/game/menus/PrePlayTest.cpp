@@ -12,6 +12,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
+#include "game/services/ads/house/HouseAdsProvider.h"
 #include "tests/game/menus/LevelMapFixture.h"
 
 using game::DataHolder;
@@ -202,6 +203,32 @@ TEST_F(PrePlayTest, WatchedVideoGrantsTheBonusAndHidesItsButton) {
     openLevel(1);
     EXPECT_FALSE(DataHolder::selection().watchedVideoAddStat);
     EXPECT_TRUE(sheet_->watchVideoBtn->activeSelf());
+}
+
+// The VIDEO button answers every press: a video that cannot be shown (none
+// loaded yet, none at all, no network) or fails says it is not ready.
+TEST_F(PrePlayTest, VideoThatCannotPlaySaysItIsNotReady) {
+    using Mode = game::Services::Ads::HouseAdsProvider::Mode;
+    struct Case {
+        const char* when;
+        Mode mode;
+        double loadFirst;  // seconds on the sheet before the press
+    };
+    for (const Case c : {Case{"pressed before the video loaded", Mode::Watch, 0.5},
+                         Case{"nothing to show", Mode::None, 3}, Case{"no network", Mode::Offline, 3},
+                         Case{"the video fails", Mode::Fail, 3}}) {
+        auto& house = *game().engine().service<game::Services::Ads::HouseAdsProvider>();
+        house.setMode(c.mode);
+        openLevel(1);
+        game().run(c.loadFirst);
+        ASSERT_FALSE(sheet_->vidNotReady->activeSelf()) << c.when;
+        ASSERT_TRUE(sheet_->watchVideoBtn->getComponent<engine::Button>()->press()) << c.when;
+        game().run(1);
+        EXPECT_TRUE(sheet_->vidNotReady->activeSelf()) << c.when;
+        EXPECT_FALSE(DataHolder::selection().watchedVideoAddStat) << c.when;
+        sheet_->vidNotReady->setActive(false);
+        house.setMode(Mode::Watch);
+    }
 }
 
 }  // namespace

@@ -90,14 +90,15 @@ TEST_F(AdsRun, MenuInterstitialIsTriedOncePerRunIgnoringTheInterval) {
 TEST_F(AdsRun, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     struct Case {
         House::Mode mode;
+        bool shows;  // what the request answers at once
         std::vector<bool> rewards;
     };
     const Case cases[] = {
-        {House::Mode::Watch, {true}},  // reported finished and closed: paid once
-        {House::Mode::Skip, {false}},
-        {House::Mode::Fail, {}},
-        {House::Mode::None, {}},
-        {House::Mode::Offline, {}},
+        {House::Mode::Watch, true, {true}},  // reported finished and closed: paid once
+        {House::Mode::Skip, true, {false}},
+        {House::Mode::Fail, true, {false}},  // failing to show answers as not watched
+        {House::Mode::None, false, {}},
+        {House::Mode::Offline, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(House::modeName(c.mode));
@@ -105,7 +106,7 @@ TEST_F(AdsRun, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         game().run(House::loadSeconds + 1);
         const long asked = count("CanShowRewardedAd"), watched = count("showed_rewarded_ad");
         std::vector<bool> rewards;
-        ads().ShowRewardVideo([&](bool b) { rewards.push_back(b); });
+        EXPECT_EQ(ads().ShowRewardVideo([&](bool b) { rewards.push_back(b); }), c.shows);
         game().run(House::videoSeconds + 1);
         EXPECT_EQ(rewards, c.rewards);
         EXPECT_EQ(count("CanShowRewardedAd"), asked + 1) << "logged before every attempt";
