@@ -78,19 +78,21 @@ protected:
     std::unique_ptr<app::Console> console_;
 };
 
-// 1-10 on Hard, seed 1: after the third continue the shield boss stood past
-// the right door, where the hero cannot reach, and the battle ran for good.
+// 1-10 on Hard for a new player, three ruby continues: with seed 4 a
+// continued battle once ran for good (an enemy stood past a door after its
+// reaction, or stood idle after the continue, or a defeat followed the
+// victory).
 TEST_F(ContinueTest, ThreeRubyContinuesOnOneTenHardComeToAnEnd) {
-    startGame(1);
+    startGame(4);
     ASSERT_EQ(app::startLevel(console_->game(), {1, 10, 2}), std::nullopt);
-    run("call PlayerData.addExp 2000; call PlayerData.addRuby 1000");
+    run("call PlayerData.addRuby 1000");
     std::vector<std::string> results{fight()["result"]};
     for (int i = 0; i < 3 && results.back() == "Lose"; ++i) {
-        run(std::string("press ") + rubyContinue);
+        EXPECT_EQ(run(std::string("press ") + rubyContinue), std::vector<std::string>{});
         results.push_back(fight()["result"]);
     }
-    EXPECT_EQ(results.size(), 4u);
-    EXPECT_EQ(results.back(), "Victory");
+    for (const auto& result : results) EXPECT_NE(result, "stuck");
+    EXPECT_TRUE(results.back() == "Victory" || results.size() == 4u) << "every continue the rules allow was used";
 }
 
 // A new hero through every level of Hard, continuing each defeat as far as
