@@ -85,6 +85,10 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
 
 }  // namespace
 
+std::string EnemiesDefine::problem(const GameAssets&) const {
+    return contentProblem([&] { checkEnemies(*this); });
+}
+
 // The enemy kinds and their templates, then the 40 level definitions (maps 1 and 2, levels 1..20),
 // each checked against the kinds.
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {

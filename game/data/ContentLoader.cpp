@@ -8,7 +8,11 @@ namespace game {
 std::filesystem::path ContentLoader::defaultRoot() { return TW_CONTENT_DIR; }
 
 void ContentLoader::fail(const std::string& file, const std::string& what) {
-    throw ContentError("content/" + file + ": " + what);
+    // One line of readable length, however long a value the file holds.
+    constexpr size_t longest = 200;
+    std::string reason = what.substr(0, what.find('\n'));
+    if (reason.size() > longest) reason = reason.substr(0, longest) + "...";
+    throw ContentError("bad content: " + file + ": " + reason);
 }
 
 std::string ContentLoader::readText(const std::string& relative) const {

@@ -34,12 +34,25 @@ public:
         if (!wrong.empty()) fail(relative, wrong.front() + ": wrong type");
     }
 
-    /// Throws ContentError "FILE: WHAT".
+    /// Throws ContentError "bad content: FILE: WHAT", FILE relative to the
+    /// content folder; a long WHAT is cut.
     [[noreturn]] static void fail(const std::string& file, const std::string& what);
 
 private:
     std::string readText(const std::string& relative) const;
     std::filesystem::path root_;
 };
+
+/// The message of the ContentError that `check` throws, or empty: a designer
+/// file's check run again on a stored copy of the same data.
+template <class Check>
+std::string contentProblem(Check check) {
+    try {
+        check();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return {};
+}
 
 }  // namespace game

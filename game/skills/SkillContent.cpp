@@ -5,6 +5,7 @@
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "game/data/ValueCheck.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 
@@ -108,17 +109,13 @@ void checkDefine(const SkillDefine& define) {
     checkTreeReach(define);
 }
 
-void checkData(const SkillDefine& define, const SkillData& data) {
+// The designer's book also needs a record for every skill of the catalogue.
+void checkData(const GameAssets& assets) {
+    const SkillDefine& define = *assets.skillDefine;
+    const SkillData& data = *assets.skillData;
+    if (std::string problem = data.problem(assets); !problem.empty()) ContentLoader::fail(dataFile, problem);
     std::set<std::string> seen;
-    for (size_t i = 0; i < data.skillSaves.size(); ++i) {
-        const auto& save = data.skillSaves[i];
-        const std::string where = entry("skillSaves", i, save.code) + ": field ";
-        if (!define.getSkill(save.code)) ContentLoader::fail(dataFile, where + "code: unknown skill");
-        if (!seen.insert(save.code).second) ContentLoader::fail(dataFile, where + "code: a second record");
-        if (save.conditions.size() != 3) ContentLoader::fail(dataFile, where + "conditions: needs 3 entries");
-        if (save.level < 0 || save.level > Skill::maxLevel)
-            ContentLoader::fail(dataFile, where + "level: outside 0..10");
-    }
+    for (const auto& save : data.skillSaves) seen.insert(save.code);
     auto everySkillSaved = [&](const auto& skills) {
         for (const auto& skill : skills)
             if (!seen.count(skill.code))
@@ -134,7 +131,22 @@ void loadSkillContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(defineFile, *assets.skillDefine);
     loader.load(dataFile, *assets.skillData);
     checkDefine(*assets.skillDefine);
-    checkData(*assets.skillDefine, *assets.skillData);
+    checkData(assets);
+}
+
+std::string SkillData::problem(const GameAssets& content) const {
+    std::set<std::string> seen;
+    ValueCheck c;
+    for (size_t i = 0; i < skillSaves.size() && !c.failed(); ++i) {
+        const auto& save = skillSaves[i];
+        const std::string where = entry("skillSaves", i, save.code) + ".";
+        c.require(content.skillDefine->getSkill(save.code) != nullptr, where + "code", "unknown skill")
+            .require(seen.insert(save.code).second, where + "code", "a second record")
+            .range(where + "level", save.level, 0, Skill::maxLevel)
+            .count(where + "conditions", save.conditions.size(), 3, 3)
+            .each(where + "conditions", save.conditions, 0, 1);
+    }
+    return c.problem();
 }
 
 }  // namespace game
