@@ -22,8 +22,14 @@ bool syncFolder(const std::filesystem::path& folder, std::string& error);
 
 enum class ReadResult { Ok, Missing, Failed };
 
-/// Reads a whole file. Missing means there is no file of that name; Failed
-/// that it exists but could not be read (`error` says why).
-ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error);
+/// Reads a whole regular file of at most `maxSize` bytes. Missing means
+/// there is no file of that name; Failed that it exists but could not be
+/// read, is not a regular file (a pipe, a device, a folder) or is larger
+/// (`error` says why). Never blocks on a pipe, never reads past `maxSize`.
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error, std::size_t maxSize);
+
+/// Removes the temporary file replace() leaves beside `target` when the
+/// process died during a write. Call only while nothing writes `target`.
+void removeLeftover(const std::filesystem::path& target);
 
 }  // namespace engine::AtomicFile

@@ -23,12 +23,17 @@ class PrefWriter;
 /// whatever happens during the write (see AtomicFile::replace). Each
 /// successful flush also refreshes the last-good copy "prefs.bak".
 ///
-/// Opening a damaged or unreadable file never loses it: it is renamed to
+/// Opening a damaged or unreadable file (also a pipe, a device or a file
+/// beyond maxFileSize in its place) never loses it: it is renamed to
 /// "prefs.corrupt-YYYYMMDD-HHMMSS" (local time), one error line names it,
 /// and the store starts from the last-good copy, or empty without one.
+/// Temporary files a crash left beside the store are removed on opening.
 class PrefStore {
   public:
     enum class Kind { Int, Float, String };
+    /// The largest file the store reads (far above any save the game
+    /// writes); a larger one is set aside like a damaged file.
+    static constexpr std::size_t maxFileSize = 64u << 20;
 
     /// Opens the store kept in `folder` (created when missing), reading its file.
     explicit PrefStore(std::filesystem::path folder);
