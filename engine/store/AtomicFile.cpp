@@ -49,11 +49,11 @@ std::filesystem::path tempOf(const std::filesystem::path& target) {
 
 void removeLeftover(const std::filesystem::path& target) { ::unlink(tempOf(target).c_str()); }
 
-bool replace(const std::filesystem::path& target, std::string_view content, std::string& error) {
+bool replace(const std::filesystem::path& target, std::string_view content, Failure& failure) {
     const std::filesystem::path temp = tempOf(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = describe("cannot create", temp, errno);
+        failure = {errno, describe("cannot create", temp, errno)};
         return false;
     }
     int err = 0;
@@ -73,21 +73,21 @@ bool replace(const std::filesystem::path& target, std::string_view content, std:
         return true;
     }
     ::unlink(temp.c_str());
-    error = describe(step, temp, err);
+    failure = {err, describe(step, temp, err)};
     return false;
 }
 
-bool syncFolder(const std::filesystem::path& folder, std::string& error) {
+bool syncFolder(const std::filesystem::path& folder, Failure& failure) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = describe("cannot open folder", folder, errno);
+        failure = {errno, describe("cannot open folder", folder, errno)};
         return false;
     }
     // EINVAL: the file system cannot sync folders; its renames are as
     // durable as it makes them.
     int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
-    if (err != 0) error = describe("cannot sync folder", folder, err);
+    if (err != 0) failure = {err, describe("cannot sync folder", folder, err)};
     return err == 0;
 }
 
