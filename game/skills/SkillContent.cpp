@@ -25,6 +25,9 @@ const std::vector<std::string> passiveCodes = {"ADD-HP",    "ADD-DEF",       "AD
 const std::vector<std::string> rootCodes = {"NORMAL-ATK", "TORNADO"};
 constexpr size_t levelValues = Skill::maxLevel + 1;
 constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
+constexpr int maxCoolDown = 3600;       // seconds: an hour is already no skill at all
+constexpr int maxDamage = 1000000;
+constexpr int maxEffect = 1000;         // percent
 
 // "skillActives[3] \"TORNADO\"": the list, the position and the code.
 std::string entry(const std::string& list, size_t index, const std::string& code) {
@@ -38,6 +41,14 @@ std::string entry(const std::string& list, size_t index, const std::string& code
 void checkValues(const std::string& where, const std::string& field, const std::vector<int>& values) {
     if (values.size() != levelValues)
         fail(where, field, std::to_string(values.size()) + " entries, needs " + std::to_string(levelValues));
+}
+
+// Every value of a per-level list within lo..hi.
+void checkRange(const std::string& where, const std::string& field, const std::vector<int>& values, int lo, int hi) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] < lo || values[i] > hi)
+            fail(where, field + "[" + std::to_string(i) + "]",
+                 std::to_string(values[i]) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 void checkCosts(const std::string& where, const std::string& field, const std::string& costs) {
@@ -98,12 +109,15 @@ void checkDefine(const SkillDefine& define) {
         checkSkill(define, seen, where, skill);
         checkValues(where, "damages", skill.damages);
         checkValues(where, "coolDowns", skill.coolDowns);
+        checkRange(where, "damages", skill.damages, 0, maxDamage);
+        checkRange(where, "coolDowns", skill.coolDowns, 0, maxCoolDown);
     }
     for (size_t i = 0; i < define.skillPassives.size(); ++i) {
         const auto& skill = define.skillPassives[i];
         const std::string where = entry("skillPassives", i, skill.code);
         checkSkill(define, seen, where, skill);
         checkValues(where, "effectValue", skill.effectValue);
+        checkRange(where, "effectValue", skill.effectValue, 0, maxEffect);
     }
     checkRequiredCodes(define);
     checkTreeReach(define);
