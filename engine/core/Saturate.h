@@ -14,6 +14,14 @@ constexpr int saturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
+/// a - b, held at the int range (b may be the most negative int).
+constexpr int saturatingSub(int a, int b) {
+    const std::int64_t difference = std::int64_t{a} - b;
+    if (difference > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (difference < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(difference);
+}
+
 /// a * b, held at the int range.
 constexpr int saturatingMul(int a, int b) {
     const std::int64_t product = std::int64_t{a} * b;

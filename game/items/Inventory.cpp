@@ -163,6 +163,7 @@ void Inventory::buySlot(TypeExtend type, int number) {
 }
 
 void Inventory::addFreeKey(int id, int value) {
+    if (value < 0 || value > 1) throw GameError("INVALID_AMOUNT");
     freeKey.at(static_cast<size_t>(id)) = value;
     save();
 }

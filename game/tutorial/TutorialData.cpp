@@ -1,8 +1,9 @@
 #include "game/tutorial/TutorialData.h"
 
 #include "game/data/DataHolder.h"
-#include "game/player/PlayerData.h"
+#include "game/data/GameError.h"
 #include "game/data/ValueCheck.h"
+#include "game/player/PlayerData.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void TutorialData::initFirstTime() {
 }
 
 void TutorialData::setTutorial(TutorialManager::Type type, int value) {
+    if (value < 0 || value > 1) throw GameError("INVALID_AMOUNT");
     for (auto& record : tutorials) {
         if (record.type != type) continue;
         record.status = value;

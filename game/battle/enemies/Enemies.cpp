@@ -254,12 +254,12 @@ void Enemies::hit(int _damage) {
     const bool critical = rdOneHit < GameSave::current().heroOneHit;
     // Held at the int range: a huge blow kills, it never wraps into healing.
     int taken = critical ? engine::saturatingTrunc(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
-                         : engine::saturatingAdd(_damage, -defend);
+                         : engine::saturatingSub(_damage, defend);
     if (taken < 1) taken = 1;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     damageHit = taken;
-    HP = engine::saturatingAdd(HP, -taken);
+    HP = engine::saturatingSub(HP, taken);
     if (hitEffectParticle && !hitEffectParticle->activeSelf()) startRoutine(showHitSpark());
     if (UIHeroInfo::ins) UIHeroInfo::ins->comboCount();
     if (isBoss && BossInfo::instance) BossInfo::instance->updateUI(HP);

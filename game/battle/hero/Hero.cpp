@@ -338,12 +338,12 @@ void Hero::hit(int _damage) {
     rdOneHit = GameRandom::get().range(0, 100);
     const bool critical = rdOneHit < GameSave::current().heroGetOneHit;
     const int blow = critical ? engine::saturatingTrunc(_damage * 1.5) : _damage;
-    const int taken = std::max(1, engine::saturatingAdd(blow, -defend));
+    const int taken = std::max(1, engine::saturatingSub(blow, defend));
     damageHit = taken;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     if (damageText) damageText->show(taken, critical);
-    HP = engine::saturatingAdd(HP, -taken);
+    HP = engine::saturatingSub(HP, taken);
     if (bgHitEffect) bgHitEffect->setActive(true);  // its own flash animation switches it off
     if (HP <= 0) {
         die();

@@ -93,6 +93,10 @@ TEST_F(LimitsTest, AbsurdArgumentsAreRefusedWithACodeAndChangeNothing) {
         {"Extend.buySlot", {"MAIN", "0"}, "INVALID_AMOUNT"},
         {"MissionData.addDone", {"KILL-MONS", "-10"}, "INVALID_AMOUNT"},
         {"AchievementData.addDone", {"KILL-MONSTER", "-10"}, "INVALID_AMOUNT"},
+        {"PlayerData.addTotalIAPPurchared", {"-5"}, "INVALID_AMOUNT"},
+        {"PlayerData.setRewardIAPStackGift", {"0", "7"}, "INVALID_AMOUNT"},
+        {"Inventory.addFreeKey", {"0", "-1"}, "INVALID_AMOUNT"},
+        {"TutorialData.setTutorial", {"START", "99"}, "INVALID_AMOUNT"},
     };
     for (const Case& c : cases) {
         const std::string before = store().formatted("PlayerData") + store().formatted("Inventory") +
@@ -103,6 +107,8 @@ TEST_F(LimitsTest, AbsurdArgumentsAreRefusedWithACodeAndChangeNothing) {
                   before)
             << c.operation;
     }
+    EXPECT_EQ(call("PlayerData.addTotalIAPPurchared", {"3e38"}), "ok");
+    EXPECT_EQ(call("PlayerData.addTotalIAPPurchared", {"3e38"}), "error: INVALID_AMOUNT") << "no infinite total";
     EXPECT_EQ(give("res", "DA-THU", 0), "error: INVALID_AMOUNT");
     EXPECT_EQ(give("key", "SILVER-KEY", -5), "error: INVALID_AMOUNT");
 }
