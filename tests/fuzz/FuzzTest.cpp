@@ -78,6 +78,7 @@ TEST(StoreFileFuzz, AnyFileDecodesOrIsRejectedAndWhatDecodesRoundTrips) {
     });
     std::filesystem::remove_all(folder);
     EXPECT_GT(rounds, 0);
+    RecordProperty("rounds", rounds);
 }
 
 class ModelFuzz : public GameFixture {};
@@ -136,6 +137,7 @@ TEST(ContentFuzz, ADamagedDesignerFileStopsStartUpWithOneLine) {
         std::ofstream(content.root() / files[pick], std::ios::binary) << originals[pick];
     });
     EXPECT_GT(rounds, 0);
+    RecordProperty("rounds", rounds);
 }
 
 TEST(ConsoleFuzz, AnyScriptRunsOrStopsWithAMessage) {
@@ -153,11 +155,12 @@ TEST(ConsoleFuzz, AnyScriptRunsOrStopsWithAMessage) {
     {
         QuietLog quiet;
         app::Console console(options, out);
-        const int rounds = fuzz::runBounded(3000, budget, [&](int) {
+        const int rounds = fuzz::runBounded(3000, budget, [&](int i) {
             const std::string input = mutator.next();
             for (const std::string& command : app::splitScript(input)) {
                 const std::string name = command.substr(0, command.find_first_of(" \t"));
                 if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) continue;
+                if (name == "restart" && i % 25 != 0) continue;  // a whole start: now and then
                 try {
                     console.runCommand(command);
                 } catch (const app::ConsoleError&) {
@@ -167,6 +170,7 @@ TEST(ConsoleFuzz, AnyScriptRunsOrStopsWithAMessage) {
             out.str("");
         });
         EXPECT_GT(rounds, 0);
+        RecordProperty("rounds", rounds);
     }
     std::filesystem::remove_all(options.dataDir);
 }
