@@ -16,6 +16,7 @@
 #include "engine/store/PrefFile.h"
 #include "engine/store/PrefStore.h"
 #include "game/battle/EnemiesDefine.h"
+#include "game/battle/result/HighScore.h"
 #include "game/data/ContentLoader.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
@@ -105,6 +106,10 @@ TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
                 store().setString(it->first, input);
             it->second->loadFromPref();
             EXPECT_EQ(it->second->problem(game().assets()), "") << it->first << " took " << shown(input);
+            // The level records are a plain key read by the level map.
+            store().setString("highScore", input);
+            game::HighScore::getInstance().reset();
+            game::HighScore::getInstance().getRecord("1-1", 0);
         });
         EXPECT_GT(rounds, 0);
         RecordProperty("rounds", rounds);
