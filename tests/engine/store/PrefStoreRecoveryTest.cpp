@@ -190,6 +190,7 @@ TEST_F(PrefStoreRecovery, FailingBackgroundWriteIsReportedOnceAndRetriedByFlush)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         EXPECT_FALSE(store.flush());
+        EXPECT_EQ(store.saveProblem(), "the save is too large for the disk") << "told in a player's words";
     }
     EXPECT_EQ(readFile(store.file()), before);
     // One line from the background writer for the whole run of failures
@@ -198,6 +199,7 @@ TEST_F(PrefStoreRecovery, FailingBackgroundWriteIsReportedOnceAndRetriedByFlush)
     EXPECT_LE(errors.size(), 2u);
     EXPECT_TRUE(store.flush());
     EXPECT_NE(readFile(store.file()), before);
+    EXPECT_EQ(store.saveProblem(), "");
 }
 
 // What may stand in the store file's place: each is set aside without
