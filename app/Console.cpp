@@ -135,6 +135,7 @@ void Console::addCoreCommands() {
         expectWords(l, 1, "clock [YYYY-MM-DDTHH:MM:SS]");
         auto moment = parseClockText(l.words[0]);
         if (!moment) throw ConsoleError("clock: not a time: " + l.words[0]);
+        if (std::string refusal = clockRefusal(*moment); !refusal.empty()) throw ConsoleError("clock: " + refusal);
         run_->engine().clock().set(*moment);
     });
     addCommand("wait", "SECONDS", [this](const Line& l) {

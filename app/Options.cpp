@@ -30,6 +30,11 @@ std::optional<engine::DateTime> parseClockText(const std::string& t) {
     }
 }
 
+std::string clockRefusal(engine::DateTime moment) {
+    if (moment.civil().year < 9999) return "";
+    return "the clock must be before 9999-01-01T00:00:00, got " + clockText(moment);
+}
+
 std::string clockText(engine::DateTime moment) {
     const auto c = moment.civil();
     char buf[32];
@@ -59,6 +64,8 @@ Options Options::parse(int argc, char** argv) {
             const std::string text = value();
             o.clock = parseClockText(text);
             if (!o.clock) throw std::invalid_argument("--clock wants YYYY-MM-DDTHH:MM:SS, got " + text);
+            if (std::string refusal = clockRefusal(*o.clock); !refusal.empty())
+                throw std::invalid_argument("--clock: " + refusal);
         } else if (arg == "--seed") {
             const std::string text = value();
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.seed);

@@ -33,6 +33,10 @@ struct Options {
 
 /// "YYYY-MM-DDTHH:MM:SS" as a local moment; nothing when malformed.
 std::optional<engine::DateTime> parseClockText(const std::string& text);
+/// The latest clock a run may start from or be set to: a year before the
+/// calendar ends, so every countdown and timer the game starts stays within
+/// it. "" when `moment` is fine, otherwise why it is refused.
+std::string clockRefusal(engine::DateTime moment);
 std::string clockText(engine::DateTime moment);
 
 }  // namespace app

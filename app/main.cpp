@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         std::cerr << "tarrowind: " << e.what() << "\n";
         return 2;
     } catch (const game::ContentError& e) {
-        std::cerr << "tarrowind: bad content: " << e.what() << "\n";
+        std::cerr << "tarrowind: " << e.what() << "\n";
         return 1;
     } catch (const std::runtime_error& e) {
         std::cerr << "tarrowind: " << e.what() << "\n";

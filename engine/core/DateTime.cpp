@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -66,12 +67,11 @@ int DateTime::dayOfWeek() const { return static_cast<int>((ticks / ticksPerDay +
 
 DateTime DateTime::addSeconds(double seconds) const {
     // Integer tick arithmetic: a double cannot hold today's tick count exactly.
-    const double delta = std::round(seconds * ticksPerSecond);
-    const bool inRange = delta >= -static_cast<double>(maxTicks) && delta <= static_cast<double>(maxTicks);
-    const int64_t result = inRange ? ticks + static_cast<int64_t>(delta) : -1;
-    if (result < 0 || result > maxTicks)
-        throw std::out_of_range("date out of range after adding " + std::to_string(seconds) + " s");
-    return {result, kind};
+    if (std::isnan(seconds)) return *this;
+    // Every step is clamped to the calendar, so no sum can overflow.
+    const double delta = std::clamp(std::round(seconds * ticksPerSecond), -static_cast<double>(maxTicks),
+                                    static_cast<double>(maxTicks));
+    return {std::clamp<int64_t>(ticks + static_cast<int64_t>(delta), 0, maxTicks), kind};
 }
 
 int64_t DateTime::toBinary() const {

@@ -36,8 +36,9 @@ struct DateTime {
     /// 0 = Sunday.
     int dayOfWeek() const;
 
-    /// A moment `seconds` later (earlier when negative), rounded to the tick.
-    /// Throws std::out_of_range past the calendar's ends.
+    /// A moment `seconds` later (earlier when negative), rounded to the tick,
+    /// held at the calendar's ends: a timer started late in the year 9999
+    /// ends at its last moment instead of failing. NaN adds nothing.
     DateTime addSeconds(double seconds) const;
     /// Seconds from `from` to `to` (negative when `to` is earlier).
     static double secondsBetween(DateTime from, DateTime to) { return to - from; }

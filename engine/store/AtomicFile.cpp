@@ -1,9 +1,11 @@
 #include "engine/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -37,14 +39,21 @@ int closeChecked(int fd) {
     return ::close(fd) == 0 ? 0 : errno;
 }
 
-}  // namespace
-
-bool replace(const std::filesystem::path& target, std::string_view content, std::string& error) {
+std::filesystem::path tempOf(const std::filesystem::path& target) {
     std::filesystem::path temp = target;
     temp += ".tmp";
+    return temp;
+}
+
+}  // namespace
+
+void removeLeftover(const std::filesystem::path& target) { ::unlink(tempOf(target).c_str()); }
+
+bool replace(const std::filesystem::path& target, std::string_view content, Failure& failure) {
+    const std::filesystem::path temp = tempOf(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = describe("cannot create", temp, errno);
+        failure = {errno, describe("cannot create", temp, errno)};
         return false;
     }
     int err = 0;
@@ -64,30 +73,42 @@ bool replace(const std::filesystem::path& target, std::string_view content, std:
         return true;
     }
     ::unlink(temp.c_str());
-    error = describe(step, temp, err);
+    failure = {err, describe(step, temp, err)};
     return false;
 }
 
-bool syncFolder(const std::filesystem::path& folder, std::string& error) {
+bool syncFolder(const std::filesystem::path& folder, Failure& failure) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = describe("cannot open folder", folder, errno);
+        failure = {errno, describe("cannot open folder", folder, errno)};
         return false;
     }
     // EINVAL: the file system cannot sync folders; its renames are as
     // durable as it makes them.
     int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
-    if (err != 0) error = describe("cannot sync folder", folder, err);
+    if (err != 0) failure = {err, describe("cannot sync folder", folder, err)};
     return err == 0;
 }
 
-ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error) {
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error, std::size_t maxSize) {
     content.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe in the file's place cannot hold the open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         error = describe("cannot open", file, errno);
+        return ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file: " + file.string();
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        error = "larger than " + std::to_string(maxSize) + " bytes: " + file.string();
+        ::close(fd);
         return ReadResult::Failed;
     }
     char buffer[65536];
@@ -101,6 +122,11 @@ ReadResult read(const std::filesystem::path& file, std::string& content, std::st
         }
         if (n == 0) break;
         content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > maxSize) {  // the file grew while being read
+            error = "larger than " + std::to_string(maxSize) + " bytes: " + file.string();
+            ::close(fd);
+            return ReadResult::Failed;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;

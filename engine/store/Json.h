@@ -52,10 +52,13 @@ std::string write(const T& record) {
 
 /// Overwrites `record` in place from `text`. Returns false, leaving `record`
 /// untouched, when the text is not valid JSON or not an object. Members of the
-/// wrong type are skipped and their paths appended to `wrongMembers`.
+/// wrong type are skipped and their paths appended to `wrongMembers`; with
+/// `unknownMembers`, the paths of members no field reads ("items[2].amout",
+/// a misspelt name) are appended there.
 template <class T>
-bool read(std::string_view text, T& record, std::vector<std::string>* wrongMembers = nullptr) {
-    return detail::readRecord(text, record, wrongMembers);
+bool read(std::string_view text, T& record, std::vector<std::string>* wrongMembers = nullptr,
+          std::vector<std::string>* unknownMembers = nullptr) {
+    return detail::readRecord(text, record, wrongMembers, unknownMembers);
 }
 
 }  // namespace engine::json

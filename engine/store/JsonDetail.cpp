@@ -1,5 +1,6 @@
 #include "engine/store/JsonDetail.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -152,6 +153,19 @@ std::optional<Node> Node::member(std::string_view name) const {
     auto it = json_->find(name);
     if (it == json_->end()) return std::nullopt;
     return Node(*it);
+}
+
+std::vector<std::string> Node::memberNames() const {
+    std::vector<std::string> names;
+    for (const auto& item : json_->items()) names.push_back(item.key());
+    return names;
+}
+
+void Reader::reportUnknown(Node object, const std::vector<std::string_view>& known) {
+    for (const std::string& name : object.memberNames()) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        unknownMembers_->push_back(path_.empty() ? name : path_ + "." + name);
+    }
 }
 
 std::optional<std::int64_t> Node::asInt64() const {

@@ -129,6 +129,8 @@ class Node {
     Node at(std::size_t index) const;
     /// The object member of that name, if present.
     std::optional<Node> member(std::string_view name) const;
+    /// The names of an object's members, in the text's order.
+    std::vector<std::string> memberNames() const;
 
     /// The number as an integer when it is integral and fits; otherwise none.
     std::optional<std::int64_t> asInt64() const;
@@ -157,12 +159,14 @@ class Document {
 /// of the wrong type.
 class Reader {
   public:
-    explicit Reader(std::vector<std::string>* wrongMembers) : wrongMembers_(wrongMembers) {}
+    Reader(std::vector<std::string>* wrongMembers, std::vector<std::string>* unknownMembers)
+        : wrongMembers_(wrongMembers), unknownMembers_(unknownMembers) {}
 
     template <class T>
     void record(Node object, T& r) {
-        MemberReader members{*this, object};
+        MemberReader members{*this, object, {}};
         r.fields(members);
+        if (unknownMembers_) reportUnknown(object, members.known);
     }
 
     template <class V>
@@ -174,8 +178,10 @@ class Reader {
     struct MemberReader {
         Reader& r;
         Node object;
+        std::vector<std::string_view> known;  // the record's field names
         template <class V>
         void operator()(std::string_view name, V& v) {
+            known.push_back(name);
             std::optional<Node> member = object.member(name);
             if (!member) return;
             std::size_t mark = r.path_.size();
@@ -252,16 +258,19 @@ class Reader {
     void report() {
         if (wrongMembers_) wrongMembers_->push_back(path_);
     }
+    void reportUnknown(Node object, const std::vector<std::string_view>& known);
 
     std::vector<std::string>* wrongMembers_;
+    std::vector<std::string>* unknownMembers_;
     std::string path_;
 };
 
 template <class T>
-bool readRecord(std::string_view text, T& record, std::vector<std::string>* wrongMembers) {
+bool readRecord(std::string_view text, T& record, std::vector<std::string>* wrongMembers,
+                std::vector<std::string>* unknownMembers) {
     Document doc(text);
     if (!doc.isObject()) return false;
-    Reader reader(wrongMembers);
+    Reader reader(wrongMembers, unknownMembers);
     reader.record(doc.root(), record);
     return true;
 }

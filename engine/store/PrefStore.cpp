@@ -25,7 +25,7 @@ struct Loaded {
 
 Loaded loadFile(const std::filesystem::path& file) {
     std::string content, error;
-    switch (AtomicFile::read(file, content, error)) {
+    switch (AtomicFile::read(file, content, error, PrefStore::maxFileSize)) {
         case AtomicFile::ReadResult::Missing:
             return {Loaded::Status::Missing, {}, {}};
         case AtomicFile::ReadResult::Failed:
@@ -72,6 +72,9 @@ PrefStore::PrefStore(std::filesystem::path folder) : file_(folder / "prefs"), ba
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::error("preference store: cannot create " + folder.string() + " (" + ec.message() + ")");
+    // A write cut short by a crash leaves only its temporary file behind.
+    AtomicFile::removeLeftover(file_);
+    AtomicFile::removeLeftover(backup_);
     load();
     writer_ = std::make_unique<PrefWriter>(file_, backup_);
     // A restored copy goes back into the main file at once.
@@ -176,10 +179,13 @@ std::string PrefStore::formatted(const std::string& key) const {
 }
 
 void PrefStore::flushAsync() {
-    if (handedOver_ == generation_) return;
+    if (handedOver_ == generation_ && (writer_->problem().empty() || ++framesSinceRetry_ < retryFrames)) return;
+    framesSinceRetry_ = 0;
     writer_->post(generation_, entries_);
     handedOver_ = generation_;
 }
+
+std::string PrefStore::saveProblem() const { return writer_->problem(); }
 
 bool PrefStore::flush() {
     handedOver_ = generation_;

@@ -23,12 +23,17 @@ class PrefWriter;
 /// whatever happens during the write (see AtomicFile::replace). Each
 /// successful flush also refreshes the last-good copy "prefs.bak".
 ///
-/// Opening a damaged or unreadable file never loses it: it is renamed to
+/// Opening a damaged or unreadable file (also a pipe, a device or a file
+/// beyond maxFileSize in its place) never loses it: it is renamed to
 /// "prefs.corrupt-YYYYMMDD-HHMMSS" (local time), one error line names it,
 /// and the store starts from the last-good copy, or empty without one.
+/// Temporary files a crash left beside the store are removed on opening.
 class PrefStore {
   public:
     enum class Kind { Int, Float, String };
+    /// The largest file the store reads (far above any save the game
+    /// writes); a larger one is set aside like a damaged file.
+    static constexpr std::size_t maxFileSize = 64u << 20;
 
     /// Opens the store kept in `folder` (created when missing), reading its file.
     explicit PrefStore(std::filesystem::path folder);
@@ -62,8 +67,16 @@ class PrefStore {
     /// End of frame: if anything changed since the last hand-over, snapshot
     /// and hand it to the writer thread; never waits on the disk. A failed
     /// background write is logged once per run of failures and tried again
-    /// with the next change, flush() or the destructor.
+    /// with the next change, flush() or the destructor, and in the
+    /// background every retryFrames calls while it keeps failing.
     void flushAsync();
+    /// Calls of flushAsync (about two seconds of frames) between retries of
+    /// a failed write.
+    static constexpr int retryFrames = 120;
+    /// Why the last write failed, in a player's words ("the disk is full"),
+    /// or empty while writing works. Nothing already on disk is removed
+    /// meanwhile: the previous file stays until a write succeeds.
+    std::string saveProblem() const;
     /// Writes every change now and waits. False, with one error line in the
     /// log, when the write failed; the old file is kept then.
     bool flush();
@@ -82,6 +95,7 @@ class PrefStore {
     PrefEntries entries_;
     std::uint64_t generation_ = 0;  // counts changes; 0 is what was loaded
     std::uint64_t handedOver_ = 0;  // generation last given to the writer
+    int framesSinceRetry_ = 0;
     std::unique_ptr<PrefWriter> writer_;
 };
 

@@ -1,11 +1,38 @@
 #include "engine/store/PrefWriter.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
 namespace engine {
+namespace {
+
+/// A failed write's cause as a player would say it.
+std::string reasonOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EROFS:
+            return "the disk is read-only";
+        case EACCES:
+        case EPERM:
+            return "the save folder may not be written";
+        case EFBIG:
+            return "the save is too large for the disk";
+        default: {
+            std::string cause = std::strerror(code);
+            if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+            return "the disk reports an error: " + cause;
+        }
+    }
+}
+
+}  // namespace
 
 PrefWriter::PrefWriter(std::filesystem::path file, std::filesystem::path backup)
     : file_(std::move(file)), backup_(std::move(backup)), thread_([this] { run(); }) {}
@@ -37,9 +64,14 @@ bool PrefWriter::writeNow(std::uint64_t generation, const PrefEntries& entries) 
     return write(generation, entries, false);
 }
 
+std::string PrefWriter::problem() const {
+    std::lock_guard lock(problemMutex_);
+    return problem_;
+}
+
 bool PrefWriter::write(std::uint64_t generation, const PrefEntries& entries, bool background) {
     std::string content = PrefFile::encode(entries);
-    std::string error;
+    AtomicFile::Failure error;
     // The main file first: once it is renamed the flush has happened; the
     // copy only matters if the main file is later found damaged.
     bool ok = AtomicFile::replace(file_, content, error) && AtomicFile::replace(backup_, content, error) &&
@@ -50,9 +82,11 @@ bool PrefWriter::write(std::uint64_t generation, const PrefEntries& entries, boo
     } else if (!background || !failing_) {
         // A failing disk stays failing for many frames; the background
         // writer says so once, a synchronous flush every time.
-        Log::error("preference store: flush failed, the previous file is kept (" + error + ")");
+        Log::error("preference store: flush failed, the previous file is kept (" + error.text + ")");
     }
     failing_ = !ok;
+    std::lock_guard lock(problemMutex_);
+    problem_ = ok ? std::string() : reasonOf(error.code);
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/store/PrefFile.h"
@@ -33,6 +34,10 @@ class PrefWriter {
     /// for a background write in progress. False when the write failed.
     bool writeNow(std::uint64_t generation, const PrefEntries& entries);
 
+    /// Why the last write failed, in a player's words ("the disk is full"),
+    /// or empty once a write has succeeded. Never waits on the disk.
+    std::string problem() const;
+
   private:
     struct Snapshot {
         std::uint64_t generation;
@@ -49,6 +54,9 @@ class PrefWriter {
     std::mutex diskMutex_;       // held for the whole of a write
     std::uint64_t written_ = 0;  // generation on disk; guarded by diskMutex_
     bool failing_ = false;       // the last write failed; guarded by diskMutex_
+
+    mutable std::mutex problemMutex_;  // guards problem_ alone
+    std::string problem_;
 
     std::mutex queueMutex_;  // guards pending_ and stopping_
     std::condition_variable wake_;

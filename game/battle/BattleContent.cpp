@@ -15,6 +15,15 @@ const std::string enemiesFile = "battle/EnemiesDefine.json";
 constexpr int maps = 2;
 constexpr int levelsPerMap = 20;
 constexpr int materialIds = 12;
+// A turn's enemies come out in a few waves; a count in the thousands would
+// never finish, and 0 would leave a turn that never ends.
+constexpr int maxEnemiesPerEntry = 50;
+constexpr int maxEnemyLevel = 99;
+// One stack of a material per turn at most.
+constexpr int maxMaterialAmount = 100;
+// What one victory may pay in gold and experience before the battle's own
+// bonuses.
+constexpr int maxLevelReward = 1000000;
 
 std::string levelFile(const std::string& name) { return LevelData::assetPath(name) + ".json"; }
 
@@ -52,6 +61,11 @@ void checkTriples(const std::string& file, const std::string& field, const std::
         if (!EnemyTemplates::has(triples[i])) ContentLoader::fail(file, where + "no enemy template of that name");
         if (!isDecimal(triples[i + 1])) ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
         if (!isDecimal(triples[i + 2])) ContentLoader::fail(file, where + "level \"" + triples[i + 2] + "\" is not a number");
+        const int count = std::stoi(triples[i + 1]), level = std::stoi(triples[i + 2]);
+        if (count < 1 || count > maxEnemiesPerEntry)
+            ContentLoader::fail(file, where + "count " + triples[i + 1] + " is outside 1.." + std::to_string(maxEnemiesPerEntry));
+        if (level > maxEnemyLevel)
+            ContentLoader::fail(file, where + "level " + triples[i + 2] + " is outside 0.." + std::to_string(maxEnemyLevel));
     }
 }
 
@@ -62,7 +76,9 @@ void checkMaterials(const std::string& file, const std::string& field, const std
         const std::string where = field + "[" + std::to_string(i) + "]: ";
         if (pairs[i] < 1 || pairs[i] > materialIds)
             ContentLoader::fail(file, where + "material id " + std::to_string(pairs[i]) + " outside 1..12");
-        if (pairs[i + 1] < 1) ContentLoader::fail(file, where + "amount below 1");
+        if (pairs[i + 1] < 1 || pairs[i + 1] > maxMaterialAmount)
+            ContentLoader::fail(file, where + "amount " + std::to_string(pairs[i + 1]) + " is outside 1.." +
+                                          std::to_string(maxMaterialAmount));
     }
 }
 
@@ -77,6 +93,8 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
     checkMaterials(file, "materialTurn2", level.materialTurn2);
     checkMaterials(file, "materialTurn3", level.materialTurn3);
     if (level.scroll.empty()) ContentLoader::fail(file, "scroll: needs at least one scroll id");
+    if (level.exp < 0 || level.exp > maxLevelReward) ContentLoader::fail(file, "exp: outside 0..1000000");
+    if (level.gold < 0 || level.gold > maxLevelReward) ContentLoader::fail(file, "gold: outside 0..1000000");
     const auto& scrolls = GetScrollItemById::getInstance();
     for (size_t i = 0; i < level.scroll.size(); ++i)
         if (!scrolls.count(level.scroll[i]))
@@ -84,6 +102,10 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
 }
 
 }  // namespace
+
+std::string EnemiesDefine::problem(const GameAssets&) const {
+    return contentProblem([&] { checkEnemies(*this); });
+}
 
 // The enemy kinds and their templates, then the 40 level definitions (maps 1 and 2, levels 1..20),
 // each checked against the kinds.

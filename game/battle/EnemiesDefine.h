@@ -36,6 +36,8 @@ public:
     }
 
     std::string storageKey() const override { return "EnemiesDefine"; }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
     template <class F>
     void fields(F& f) {
         f("list", list);

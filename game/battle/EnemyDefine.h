@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Saturate.h"
+
 #include <cmath>
 #include <string>
 
@@ -17,7 +19,7 @@ struct EnemyDefine {
 
     /// Experience at `level`: exp × increase^level in single precision, truncated.
     int getExp(int level) const {
-        return static_cast<int>(static_cast<float>(exp) * std::pow(increase, static_cast<float>(level)));
+        return engine::saturatingTrunc(static_cast<float>(exp) * std::pow(increase, static_cast<float>(level)));
     }
 
     template <class F>

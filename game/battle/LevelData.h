@@ -29,6 +29,8 @@ public:
 
     /// Its stored copy, if one is ever written, lives under "LevelData" + code.
     std::string storageKey() const override { return "LevelData" + code; }
+    /// Levels are checked as content only: nothing stores or loads them.
+    std::string problem(const GameAssets&) const override { return {}; }
 
     template <class F>
     void fields(F& f) {

@@ -1,6 +1,9 @@
 #include "game/data/ContentLoader.h"
 
 #include <fstream>
+
+#include "engine/anim/RigError.h"
+#include "engine/anim/RigLoader.h"
 #include <sstream>
 
 namespace game {
@@ -8,7 +11,21 @@ namespace game {
 std::filesystem::path ContentLoader::defaultRoot() { return TW_CONTENT_DIR; }
 
 void ContentLoader::fail(const std::string& file, const std::string& what) {
-    throw ContentError("content/" + file + ": " + what);
+    // One line of readable length, however long a value the file holds.
+    constexpr size_t longest = 200;
+    std::string reason = what.substr(0, what.find('\n'));
+    if (reason.size() > longest) reason = reason.substr(0, longest) + "...";
+    throw ContentError("bad content: " + file + ": " + reason);
+}
+
+std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) const {
+    const std::string relative = "rigs/" + name + ".json";
+    try {
+        return engine::RigLoader::parse(readText(relative), relative);
+    } catch (const engine::RigError& e) {
+        // The rig's message starts with the path it was given: the relative one.
+        fail(relative, std::string(e.what()).substr(relative.size() + 2));
+    }
 }
 
 std::string ContentLoader::readText(const std::string& relative) const {

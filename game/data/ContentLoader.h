@@ -1,10 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/store/Json.h"
+
+namespace engine {
+struct Rig;
+}
 
 namespace game {
 
@@ -25,21 +30,40 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     /// Reads `relative` ("items/MainItemsDefine.json") into `asset` through its
-    /// fields(). A missing file, invalid JSON or a member of the wrong type
+    /// fields(). A missing file, invalid JSON, a member of the wrong type or
+    /// a member no field reads (a misspelt name would ship the default)
     /// throws ContentError naming the file (and the member).
     template <class T>
     void load(const std::string& relative, T& asset) const {
-        std::vector<std::string> wrong;
-        if (!engine::json::read(readText(relative), asset, &wrong)) fail(relative, "is not a JSON object");
+        std::vector<std::string> wrong, unknown;
+        if (!engine::json::read(readText(relative), asset, &wrong, &unknown)) fail(relative, "is not a JSON object");
         if (!wrong.empty()) fail(relative, wrong.front() + ": wrong type");
+        if (!unknown.empty()) fail(relative, unknown.front() + ": unknown member");
     }
 
-    /// Throws ContentError "FILE: WHAT".
+    /// The rig "rigs/NAME.json"; a missing or faulty rig throws ContentError
+    /// naming that file and the faulty part.
+    std::shared_ptr<const engine::Rig> rig(const std::string& name) const;
+
+    /// Throws ContentError "bad content: FILE: WHAT", FILE relative to the
+    /// content folder; a long WHAT is cut.
     [[noreturn]] static void fail(const std::string& file, const std::string& what);
 
 private:
     std::string readText(const std::string& relative) const;
     std::filesystem::path root_;
 };
+
+/// The message of the ContentError that `check` throws, or empty: a designer
+/// file's check run again on a stored copy of the same data.
+template <class Check>
+std::string contentProblem(Check check) {
+    try {
+        check();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return {};
+}
 
 }  // namespace game

@@ -23,7 +23,8 @@
 namespace game {
 
 DataHolder::DataHolder(GameAssets& a, bool developerKeys)
-    : inventory(a.inventory.get()),
+    : content(a),
+      inventory(a.inventory.get()),
       playerData(a.playerData.get()),
       nItemDefine(a.nItemDefine.get()),
       mainItemsDefine(a.mainItemsDefine.get()),

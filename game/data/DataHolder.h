@@ -15,6 +15,8 @@ public:
     /// runs only: one stray press must not wipe a save).
     DataHolder(GameAssets& assets, bool developerKeys);
 
+    /// Every catalogue and model of the game, as the pointers below.
+    const GameAssets& content;
     Inventory* inventory;
     PlayerData* playerData;
     NItemDefine* nItemDefine;

@@ -1,32 +1,49 @@
 #include "game/data/DataModel.h"
 
 #include "engine/core/Log.h"
+#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 
 namespace game {
+namespace {
+
+/// The first of "<key>.corrupt", "<key>.corrupt-2", ... that holds nothing.
+std::string freeAsideKey(const engine::PrefStore& store, const std::string& key) {
+    std::string aside = key + ".corrupt";
+    for (int n = 2; store.hasKey(aside); ++n) aside = key + ".corrupt-" + std::to_string(n);
+    return aside;
+}
+
+}  // namespace
 
 void DataModel::save() { Prefs::store().setString(storageKey(), toJson()); }
+
+std::string DataModel::readStored(const std::string& text) {
+    std::vector<std::string> wrong;
+    if (!fromJson(text, &wrong)) return "not a JSON object";
+    if (!wrong.empty()) return wrong.front() + ": wrong type";
+    return problem(DataHolder::Instance()->content);
+}
 
 void DataModel::loadFromPref() {
     auto& store = Prefs::store();
     const std::string key = storageKey();
-    const std::string stored = store.getString(key);
-    if (!stored.empty()) {
-        if (fromJson(stored)) return;
-        // Keep the unreadable text for a developer to recover by hand; the
-        // rest of the save is untouched.
-        const std::string aside = key + ".corrupt";
-        engine::Log::error("stored " + key + " is not valid JSON; kept under " + aside +
-                           " and started from the first-run state");
-        store.setString(aside, stored);
+    const bool isText = store.kindOf(key) == engine::PrefStore::Kind::String;
+    if (store.hasKey(key) && (!isText || !store.getString(key).empty())) {
+        // The values before the stored copy: what a rejected copy goes back to.
+        const std::string shipped = toJson();
+        const std::string why = isText ? readStored(store.getString(key)) : "a number, not a JSON text";
+        if (why.empty()) return;
+        // Keep the rejected copy for a developer to recover by hand; the rest
+        // of the save is untouched.
+        const std::string aside = freeAsideKey(store, key);
+        store.setString(aside, store.formatted(key));
+        fromJson(shipped);
+        engine::Log::error("stored " + key + " is damaged (" + why + "); kept under " + aside + " and " +
+                           (designerData() ? "restored the game's own values" : "started from the first-run state"));
     }
     initFirstTime();
     save();
-}
-
-void reportWrongMembers(std::string_view key, const std::vector<std::string>& members) {
-    for (const auto& member : members)
-        engine::Log::error("stored " + std::string(key) + "." + member + " has the wrong type; kept its current value");
 }
 
 }  // namespace game

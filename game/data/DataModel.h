@@ -3,10 +3,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/Json.h"
 
 namespace game {
+
+struct GameAssets;
 
 /// Base of every persisted model. A model lives in memory with its built-in
 /// values from the start; the preference store holds the player's copy as
@@ -24,15 +27,32 @@ public:
     virtual void loadFromCloud() = 0;
     /// Lays the stored copy over the built-in values, or creates and stores
     /// the first-run state when nothing (or an empty text) is stored.
-    /// A stored text that is not valid JSON is kept aside under
-    /// "<key>.corrupt" and this model alone starts from its first-run state.
+    /// A stored copy the game cannot play with (not a JSON text, a member of
+    /// the wrong type, a value problem() rejects) is kept aside under
+    /// "<key>.corrupt" (or "<key>.corrupt-2", -3 ... when taken, so no kept
+    /// copy is ever overwritten), logged with the field that failed, and this
+    /// model alone starts over: player state from its first-run state,
+    /// designer data from the values the game ships with.
     virtual void loadFromPref();
+    /// Why the current values cannot be played with the game's catalogues
+    /// ("gold: -5 is outside 0..2147483647"), or empty when they can. Run on
+    /// every stored copy as it loads, and on the designer files of models
+    /// that ship with one.
+    virtual std::string problem(const GameAssets& content) const = 0;
+    /// Designer data: a rejected stored copy is replaced by the shipped values.
+    virtual bool designerData() const { return false; }
 
     /// The storage key: the full type name, namespaces joined with ".".
     virtual std::string storageKey() const = 0;
     virtual std::string toJson() const = 0;
-    /// Overwrites in place; false when the text is not a JSON object.
-    virtual bool fromJson(std::string_view text) = 0;
+    /// Overwrites in place; false when the text is not a JSON object. A
+    /// member of the wrong type leaves its field as it was and its path is
+    /// appended to `wrongMembers`.
+    virtual bool fromJson(std::string_view text, std::vector<std::string>* wrongMembers = nullptr) = 0;
+
+private:
+    /// Why the stored text cannot be played, after laying it over the model.
+    std::string readStored(const std::string& text);
 };
 
 /// Implements the JSON half of DataModel from T::fields().
@@ -40,7 +60,9 @@ template <class T>
 class JsonModel : public DataModel {
 public:
     std::string toJson() const override { return engine::json::write(static_cast<const T&>(*this)); }
-    bool fromJson(std::string_view text) override;
+    bool fromJson(std::string_view text, std::vector<std::string>* wrongMembers = nullptr) override {
+        return engine::json::read(text, static_cast<T&>(*this), wrongMembers);
+    }
 };
 
 /// A designer-authored definition stored as it is: no first-run state of its
@@ -50,6 +72,7 @@ class DefineModel : public JsonModel<T> {
 public:
     void initFirstTime() override {}
     void loadFromCloud() override {}
+    bool designerData() const override { return true; }
 };
 
 /// Player state: a cloud copy is not supported.
@@ -58,16 +81,5 @@ class StateModel : public JsonModel<T> {
 public:
     void loadFromCloud() override { throw std::logic_error("loadFromCloud is not implemented"); }
 };
-
-/// Logs each member of the wrong type found while reading `key`.
-void reportWrongMembers(std::string_view key, const std::vector<std::string>& members);
-
-template <class T>
-bool JsonModel<T>::fromJson(std::string_view text) {
-    std::vector<std::string> wrong;
-    if (!engine::json::read(text, static_cast<T&>(*this), &wrong)) return false;
-    reportWrongMembers(storageKey(), wrong);
-    return true;
-}
 
 }  // namespace game

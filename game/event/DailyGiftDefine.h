@@ -16,6 +16,8 @@ class DailyGiftDefine : public DefineModel<DailyGiftDefine> {
     std::vector<Common::Item> items;
 
     std::string storageKey() const override { return "Event.DailyGiftDefine"; }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
     template <class F>
     void fields(F& f) {
         f("items", items);

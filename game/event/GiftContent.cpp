@@ -29,15 +29,18 @@ void checkCount(const std::string& file, const std::string& list, size_t count, 
             file, list + ": " + std::to_string(count) + " entries, needs " + std::to_string(needed));
 }
 
-void checkDaily(const GameAssets& assets, const std::string& file) {
-    const auto& items = assets.dailyGiftDefine->items;
+const std::string daily = "event/DailyGiftDefine.json", vip = "event/VipGiftDefine.json",
+                  grown = "event/GrownGiftDefine.json", video = "event/VideoGifts.json";
+
+void checkDaily(const Event::DailyGiftDefine& define, const GameAssets& assets, const std::string& file) {
+    const auto& items = define.items;
     checkCount(file, "items", items.size(), Event::DailyGiftDefine::dayCount);
     for (size_t i = 0; i < items.size(); ++i)
         RewardCheck::checkItem(*assets.mainItemsDefine, file, entry("items", i), items[i]);
 }
 
-void checkVip(const GameAssets& assets, const std::string& file) {
-    const auto& tiers = assets.vipGiftDefine->stackGifts;
+void checkVip(const Event::VipGiftDefine& define, const GameAssets& assets, const std::string& file) {
+    const auto& tiers = define.stackGifts;
     checkCount(file, "stackGifts", tiers.size(), Event::VipGiftDefine::tierCount);
     for (size_t i = 0; i < tiers.size(); ++i) {
         if (tiers[i].items.empty())
@@ -49,8 +52,8 @@ void checkVip(const GameAssets& assets, const std::string& file) {
     }
 }
 
-void checkGrown(const GameAssets& assets, const std::string& file) {
-    const auto& gifts = assets.grownGiftDefine->growGifts;
+void checkGrown(const Event::GrownGiftDefine& define, const GameAssets& assets, const std::string& file) {
+    const auto& gifts = define.growGifts;
     checkCount(file, "growGifts", gifts.size(), Event::GrownGiftDefine::giftCount);
     for (size_t i = 0; i < gifts.size(); ++i) {
         if (gifts[i].level < 0 || gifts[i].level > 98)
@@ -70,18 +73,29 @@ void checkVideo(const GameAssets& assets, const std::string& file) {
 }  // namespace
 
 void loadGiftContent(GameAssets& assets, const ContentLoader& loader) {
-    const std::string daily = "event/DailyGiftDefine.json", vip = "event/VipGiftDefine.json",
-                      grown = "event/GrownGiftDefine.json", video = "event/VideoGifts.json";
     loader.load(daily, *assets.dailyGiftDefine);
     loader.load(vip, *assets.vipGiftDefine);
     loader.load(grown, *assets.grownGiftDefine);
     VideoGifts videoGifts;
     loader.load(video, videoGifts);
     assets.videoGiftData->gifts = std::move(videoGifts.gifts);
-    checkDaily(assets, daily);
-    checkVip(assets, vip);
-    checkGrown(assets, grown);
+    checkDaily(*assets.dailyGiftDefine, assets, daily);
+    checkVip(*assets.vipGiftDefine, assets, vip);
+    checkGrown(*assets.grownGiftDefine, assets, grown);
     checkVideo(assets, video);
 }
 
+namespace Event {
+
+std::string DailyGiftDefine::problem(const GameAssets& content) const {
+    return contentProblem([&] { checkDaily(*this, content, daily); });
+}
+std::string VipGiftDefine::problem(const GameAssets& content) const {
+    return contentProblem([&] { checkVip(*this, content, vip); });
+}
+std::string GrownGiftDefine::problem(const GameAssets& content) const {
+    return contentProblem([&] { checkGrown(*this, content, grown); });
+}
+
+}  // namespace Event
 }  // namespace game

@@ -27,6 +27,8 @@ class GrownGiftDefine : public DefineModel<GrownGiftDefine> {
     std::vector<GrownGift> growGifts;
 
     std::string storageKey() const override { return "Event.GrownGiftDefine"; }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
     template <class F>
     void fields(F& f) {
         f("growGifts", growGifts);

@@ -1,8 +1,13 @@
 #include "game/event/VideoGiftData.h"
 
 #include "game/data/GameError.h"
+#include "game/data/ValueCheck.h"
 
 namespace game {
+
+std::string VideoGiftData::problem(const GameAssets&) const {
+    return ValueCheck().count("status", status.size(), stepCount, stepCount).each("status", status, locked, claimed).problem();
+}
 
 bool VideoGiftData::canReward(int id) const {
     return id >= 0 && static_cast<size_t>(id) < status.size() && status[static_cast<size_t>(id)] == claimable;

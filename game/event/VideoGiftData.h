@@ -33,6 +33,8 @@ class VideoGiftData : public StateModel<VideoGiftData> {
     /// Opens step id + 1 (when it exists) without closing `id`. Saves.
     void unlockNext(int id);
     bool haveAReward() const;
+    /// Seven steps, each -1..1.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

@@ -33,6 +33,8 @@ class VipGiftDefine : public DefineModel<VipGiftDefine> {
     std::vector<StackGift> stackGifts;
 
     std::string storageKey() const override { return "Event.VipGiftDefine"; }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
     template <class F>
     void fields(F& f) {
         f("stackGifts", stackGifts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturate.h"
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/ItemFactory.h"
@@ -24,7 +25,7 @@ template <class Stack>
 int sumOf(const std::vector<Stack>& stacks, const std::string& code) {
     int total = 0;
     for (const auto& s : stacks)
-        if (matches(s, code)) total += s.number;
+        if (matches(s, code)) total = engine::saturatingAdd(total, s.number);
     return total;
 }
 
@@ -57,21 +58,21 @@ bool takeFromStacks(std::vector<Stack>& stacks, const std::string& code, int num
 // fit is lost.
 template <class Stack, class Make, class Room>
 void stackUp(std::vector<Stack>& stacks, const Stack& item, Make make, Room hasRoom) {
-    int n = item.number;
+    if (item.number < 1) throw GameError("INVALID_AMOUNT");
+    long long n = item.number;
     const int open = firstOpenStack(stacks, item.code);
     if (open != -1) {
         Stack& s = stacks[static_cast<size_t>(open)];
         if (s.number + n <= Inventory::maxStack) {
-            s.number += n;
+            s.number += static_cast<int>(n);
             return;
         }
         n = s.number + n - Inventory::maxStack;
         s.number = Inventory::maxStack;
     }
     const std::string code = item.code.substr(0, item.code.find('|'));
-    for (; n >= Inventory::maxStack; n -= Inventory::maxStack)
-        if (hasRoom()) stacks.push_back(make(code, Inventory::maxStack));
-    if (n >= 1 && hasRoom()) stacks.push_back(make(code, n));
+    for (; n >= 1 && hasRoom(); n -= Inventory::maxStack)
+        stacks.push_back(make(code, static_cast<int>(std::min<long long>(n, Inventory::maxStack))));
 }
 
 template <class Stack>
@@ -132,7 +133,7 @@ void Inventory::addToResourceItem(const ResourceItemInven& item) {
 void Inventory::addToAttriItem(const AttritionItemInven& item) {
     stackUp(
         attritionItems, item, [](const std::string& c, int n) { return ItemFactory::makeAAttrItem(c, n); },
-        [] { return true; });
+        [this] { return attritionItems.size() < static_cast<size_t>(maxKeyStacks); });
 }
 
 int Inventory::getLastResourceItem(const std::string& code) const { return firstOpenStack(resourceItems, code); }
@@ -145,21 +146,24 @@ int Inventory::getFreeSlotResource() const {
 }
 
 void Inventory::extendSlot(TypeExtend type, int number) {
+    if (number < 1) throw GameError("INVALID_AMOUNT");
     int& slots = type == TypeExtend::MAIN       ? currentOpenSlotMainItem
                  : type == TypeExtend::MATERIAL ? currentOpenSlotResource
                                                 : currentOpenSlotAttrition;
-    slots = std::min(slots + number, maxSlotMainItem);
+    slots = std::min(engine::saturatingAdd(slots, number), maxSlotMainItem);
     save();
 }
 
 int Inventory::getExtendPrice(int number) { return number == 50 ? 300 : 80; }
 
 void Inventory::buySlot(TypeExtend type, int number) {
+    if (number < 1) throw GameError("INVALID_AMOUNT");
     DataHolder::Instance()->playerData->addRuby(-getExtendPrice(number));
     extendSlot(type, number);
 }
 
 void Inventory::addFreeKey(int id, int value) {
+    if (value < 0 || value > 1) throw GameError("INVALID_AMOUNT");
     freeKey.at(static_cast<size_t>(id)) = value;
     save();
 }
@@ -204,7 +208,7 @@ void Inventory::sellAItem(const ScrollItemInven& item) {
 
 void Inventory::sellAItem(const ResourceItemInven& item) {
     ResourceItemInven& stack = stackForSale(resourceItems, item);
-    DataHolder::Instance()->playerData->addGold(sellValueOf(ItemType::RES, stack.code) * item.number);
+    DataHolder::Instance()->playerData->addGold(engine::saturatingMul(sellValueOf(ItemType::RES, stack.code), item.number));
     stack.number -= item.number;
     if (stack.number == 0) std::erase_if(resourceItems, [&](const auto& s) { return s.key == item.key; });
     save();
@@ -212,7 +216,7 @@ void Inventory::sellAItem(const ResourceItemInven& item) {
 
 void Inventory::sellAItem(const AttritionItemInven& item) {
     AttritionItemInven& stack = stackForSale(attritionItems, item);
-    DataHolder::Instance()->playerData->addGold(sellValueOf(ItemType::ATTRITION, stack.code) * item.number);
+    DataHolder::Instance()->playerData->addGold(engine::saturatingMul(sellValueOf(ItemType::ATTRITION, stack.code), item.number));
     stack.number -= item.number;
     if (stack.number == 0) std::erase_if(attritionItems, [&](const auto& s) { return s.key == item.key; });
     save();

@@ -20,12 +20,17 @@ namespace game {
 class Inventory : public StateModel<Inventory> {
 public:
     static constexpr int maxStack = 100;
+    /// Cells of each inventory grid: the largest any open-slot count can be.
+    static constexpr int gridCells = 52;
+    /// Key stacks kept at most (100,000 keys); keys beyond are lost like
+    /// materials without a free slot.
+    static constexpr int maxKeyStacks = 1000;
 
     std::vector<MainItemInven> mainItems;  // in the order obtained
     std::vector<ResourceItemInven> resourceItems;
     std::vector<ScrollItemInven> scrollItems;
     std::vector<AttritionItemInven> attritionItems;
-    int maxSlotMainItem = 52;  // cells of each grid; cap of every open-slot count
+    int maxSlotMainItem = gridCells;  // cells of each grid; cap of every open-slot count
     int currentOpenSlotMainItem = 19;
     int currentOpenSlotResource = 19;
     int currentOpenSlotAttrition = 19;
@@ -38,7 +43,8 @@ public:
 
     // Adds an item and saves. Equipment and scrolls without a free slot are
     // dropped silently, as are material stacks beyond the free slots (the
-    // screens check first); keys always fit.
+    // screens check first) and key stacks beyond maxKeyStacks. A stack of
+    // fewer than 1 refuses with "INVALID_AMOUNT", changing nothing.
     void pickUpAItem(const MainItemInven& item);
     void pickUpAItem(const ResourceItemInven& item);
     void pickUpAItem(const ScrollItemInven& item);
@@ -48,6 +54,7 @@ public:
     /// Material slots minus material stacks and scrolls.
     int getFreeSlotResource() const;
     /// Raises one open-slot count by `number`, up to maxSlotMainItem; saves.
+    /// A number below 1 refuses with "INVALID_AMOUNT".
     void extendSlot(TypeExtend type, int number);
     /// The ruby price of a slot extension: 300 for 50 slots, else 80.
     static int getExtendPrice(int number);
@@ -83,6 +90,10 @@ public:
     void sellAItem(const ScrollItemInven& item);
     void sellAItem(const ResourceItemInven& item);
     void sellAItem(const AttritionItemInven& item);
+
+    /// Open-slot counts within the grid, no more items than cells, every
+    /// code known to the catalogue, stacks of 0..100, levels of 0..10.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

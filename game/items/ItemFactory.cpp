@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
@@ -22,7 +23,9 @@ std::string drawCode(ItemType type, ItemColor minColor, ItemColor maxColor) {
 
 std::string ItemFactory::nextKey(const std::string& counter, const std::string& code) {
     auto& store = Prefs::store();
-    const int id = store.getInt(counter) + 1;
+    // Held at the int range: a counter stored at its largest value (only a
+    // damaged save gets there) must not wrap into undefined arithmetic.
+    const int id = engine::saturatingAdd(store.getInt(counter), 1);
     store.setInt(counter, id);
     return code + "|" + std::to_string(id);
 }

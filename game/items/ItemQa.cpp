@@ -171,15 +171,18 @@ void registerFactory(QaRegistry& qa) {
 }  // namespace
 
 std::string giveItem(const std::string& kind, const std::string& code, int count) {
-    if (count < 1) throw QaUsageError("count must be at least 1");
+    if (count < 1) throw GameError("INVALID_AMOUNT");
     Inventory& inv = inventory();
     const MainItemsDefine& items = catalogue();
+    // Pieces beyond the free slots would be dropped one by one; stop there
+    // so a huge count costs no more than filling the grid.
     if (kind == "main") {
         if (!items.getMainByCode(code)) throw QaUsageError("unknown equipment " + code);
-        for (int i = 0; i < count; ++i) inv.pickUpAItem(ItemFactory::makeAMainItem(code));
+        for (int i = 0; i < count && inv.getFreeSlotMain() >= 1; ++i) inv.pickUpAItem(ItemFactory::makeAMainItem(code));
     } else if (kind == "scroll") {
         if (!items.getScrollByCode(code)) throw QaUsageError("unknown scroll " + code);
-        for (int i = 0; i < count; ++i) inv.pickUpAItem(ItemFactory::makeAScrollItem(code));
+        for (int i = 0; i < count && inv.getFreeSlotResource() >= 1; ++i)
+            inv.pickUpAItem(ItemFactory::makeAScrollItem(code));
     } else if (kind == "res") {
         if (!items.getResByCode(code)) throw QaUsageError("unknown material " + code);
         inv.pickUpAItem(ItemFactory::makeAResItem(code, count));

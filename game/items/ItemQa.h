@@ -14,8 +14,9 @@ void registerItemQa(QaRegistry& qa);
 /// Gives `count` of an item as a battle reward would: makes the record with
 /// ItemFactory and picks it up. kind is main|res|scroll|key; equipment and
 /// scrolls come one record per unit, materials and keys as one stack of
-/// `count`. Returns "ok"; an unknown kind or code, or a count below 1,
-/// throws QaUsageError. A full inventory drops what does not fit.
+/// `count`. Returns "ok"; an unknown kind or code throws QaUsageError, a
+/// count below 1 refuses with GameError "INVALID_AMOUNT". A full inventory
+/// drops what does not fit.
 std::string giveItem(const std::string& kind, const std::string& code, int count);
 
 }  // namespace game

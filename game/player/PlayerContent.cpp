@@ -54,6 +54,10 @@ void checkDefine(const PlayerDefine& d) {
 
 }  // namespace
 
+std::string PlayerDefine::problem(const GameAssets&) const {
+    return contentProblem([&] { checkDefine(*this); });
+}
+
 void loadPlayerContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(defineFile, *assets.playerDefine);
     checkDefine(*assets.playerDefine);

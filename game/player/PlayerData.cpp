@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "game/data/CustomInt.h"
 #include "game/data/DataHolder.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
+#include "game/items/MainItemsDefine.h"
 #include "game/player/CounterFather.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
@@ -15,10 +17,17 @@
 namespace game {
 namespace {
 
-// Pays or refuses: a spend larger than what is owned changes nothing.
+// Pays or refuses: a spend larger than what is owned changes nothing. A
+// gain has no upper limit of its own; the sum holds at the int range.
 void spend(int& purse, int value, const char* refusal) {
-    if (value < 0 && purse < -value) throw GameError(refusal);
-    purse += value;
+    if (value < 0 && purse < -static_cast<long long>(value)) throw GameError(refusal);
+    purse = engine::saturatingAdd(purse, value);
+}
+
+// Counters only grow: a negative step is refused before anything changes.
+void count(int& counter, int value) {
+    if (value < 0) throw GameError("INVALID_AMOUNT");
+    counter = engine::saturatingAdd(counter, value);
 }
 
 int indexOf(const std::vector<int>& states, int state) {
@@ -87,6 +96,7 @@ int PlayerData::getNextLevelExp() const {
 
 void PlayerData::addExp(int value) {
     engine::Log::info("addExp " + std::to_string(value));
+    if (value < 0) throw GameError("INVALID_AMOUNT");
     if (level >= maxLevel) return;
     const int need = getNextLevelExp();
     if (static_cast<long long>(exp) + value < need) {
@@ -138,6 +148,7 @@ void PlayerData::calDEF() {
 }
 
 void PlayerData::equippItem(MainItemType type, const std::string& key) {
+    if (!keyFitsSlot(*DataHolder::Instance()->mainItemsDefine, type, key)) throw GameError("WRONG_SLOT");
     slotOf(type) = key;
     reCalStat();
 }
@@ -151,6 +162,12 @@ const MainItemInven* PlayerData::getItemByType(MainItemType type) const {
     const std::string& key = slotOf(type);
     if (key == "EMPTY") return nullptr;
     return static_cast<const Inventory&>(*DataHolder::Instance()->inventory).getMainItemByKey(key);
+}
+
+bool PlayerData::keyFitsSlot(const MainItemsDefine& items, MainItemType type, const std::string& key) {
+    if (key == "EMPTY") return true;
+    const MainItem* def = items.getMainByCode(key.substr(0, key.find('|')));
+    return def && def->itemType == type;
 }
 
 bool PlayerData::isEquipped(MainItemType type, const std::string& key) const { return slotOf(type) == key; }
@@ -197,12 +214,12 @@ void PlayerData::setName(const std::string& nameTxt) {
 }
 
 void PlayerData::addTotalKillMons(int value) {
-    totalKillMons += value;
+    count(totalKillMons, value);
     save();
 }
 
 void PlayerData::addTotalPassLevel(int value) {
-    totalLevelPassed += value;
+    count(totalLevelPassed, value);
     save();
 }
 
@@ -212,7 +229,7 @@ void PlayerData::setBestCombo(int value) {
 }
 
 void PlayerData::increaPlayCount() {
-    ++playCount;
+    count(playCount, 1);
     save();
 }
 

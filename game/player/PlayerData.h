@@ -10,6 +10,7 @@
 namespace game {
 
 class MainItemInven;
+class MainItemsDefine;
 
 /// The player record: name, currencies, experience and level, derived
 /// stats, equipment slots and gift states. Every changing operation saves,
@@ -56,7 +57,8 @@ public:
 
     // Currencies. A negative value larger than what is owned refuses with
     // "NOT_ENOUGHT_GOLD" / "NOT_ENOUGHT_RUBY" / "NOT_ENOUGHT_ENERGY" /
-    // "NOT_ENOUGHT_SKIP". There is no upper limit.
+    // "NOT_ENOUGHT_SKIP". There is no upper limit: a sum beyond the int
+    // range holds at its largest value.
     void addGold(int value);
     void addRuby(int value);
     void addEnergy(int value);
@@ -64,7 +66,7 @@ public:
 
     /// Experience to complete the current level; -1 at the top level.
     int getNextLevelExp() const;
-    /// Adds experience; a gain may pass several levels, the surplus carrying
+    /// Adds experience ("INVALID_AMOUNT" for a negative value); a gain may pass several levels, the surplus carrying
     /// over, up to level 99 where further experience is discarded. A gain
     /// within the level is kept in memory and stored by the next save.
     void addExp(int value);
@@ -82,7 +84,9 @@ public:
     /// counted against the base; passive skills not included.
     int getDamageBonus() const;
 
-    /// Puts `key` into the slot and recomputes the stats (saves).
+    /// Puts `key` into the slot and recomputes the stats (saves). A key of
+    /// equipment of another slot (or of no equipment) refuses with
+    /// "WRONG_SLOT".
     void equippItem(MainItemType type, const std::string& key);
     void UnEquippItem(MainItemType type);
     /// The owned item in the slot; nullptr for "EMPTY" or a key nobody owns
@@ -90,6 +94,8 @@ public:
     const MainItemInven* getItemByType(MainItemType type) const;
     bool isEquipped(MainItemType type, const std::string& key) const;
     const std::string& slotOf(MainItemType type) const;
+    /// "EMPTY", or the key of a piece of equipment that goes into that slot.
+    static bool keyFitsSlot(const MainItemsDefine& items, MainItemType type, const std::string& key);
 
     // Daily gifts.
     void unlockNextGiftDay();
@@ -112,7 +118,8 @@ public:
     bool canRewardGrownUp(int id) const;
     void rewardGrownUp(int id);
 
-    // Counters and texts.
+    // Counters and texts. The counters refuse a negative step with
+    // "INVALID_AMOUNT" and hold at the int range.
     void setName(const std::string& nameTxt);
     void addTotalKillMons(int value);
     void addTotalPassLevel(int value);
@@ -121,6 +128,11 @@ public:
     bool canShowRate() const;
     std::string getGoldString() const;
     std::string getRubyString() const;
+
+    /// Currencies, counters and experience not negative, level 0..99, the
+    /// gift arrays of their lengths with states -1..1, each slot empty or
+    /// holding equipment of that slot.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

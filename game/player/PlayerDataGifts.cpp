@@ -1,8 +1,10 @@
 // PlayerData: VIP tiers and level-growth gifts.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
@@ -35,6 +37,9 @@ void PlayerData::openCurrentVip() {
 
 void PlayerData::addTotalIAPPurchared(float value) {
     engine::Log::info("addTotalIAPPurchared");
+    // Points only grow; a total that stopped being a finite number would
+    // fail the record's check at the next start.
+    if (!(value >= 0) || !std::isfinite(totalIAPPurchared + value)) throw GameError("INVALID_AMOUNT");
     totalIAPPurchared += value;
     openCurrentVip();
     save();
@@ -64,6 +69,7 @@ int PlayerData::getFirstCanRewardIAP() const { return firstWith(rewardIAPStackGi
 int PlayerData::getFirstLockRewardIAP() const { return firstWith(rewardIAPStackGift, -1); }
 
 void PlayerData::setRewardIAPStackGift(int index, int value) {
+    if (value < -1 || value > 1) throw GameError("INVALID_AMOUNT");
     rewardIAPStackGift.at(static_cast<size_t>(index)) = value;
     save();
 }

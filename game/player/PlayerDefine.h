@@ -33,6 +33,8 @@ public:
     /// with at least four integers.
     int getValueStat(int level, int type) const;
     int getEXP(int curlevel) const { return getValueStat(curlevel, 3); }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

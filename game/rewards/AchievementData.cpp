@@ -1,5 +1,6 @@
 #include "game/rewards/AchievementData.h"
 
+#include "engine/core/Saturate.h"
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/rewards/AchievementDefine.h"
@@ -15,7 +16,7 @@ const Achievement* Save::entry(const Achievement* given) const {
 void Save::addDone(const Achievement* achievement, int value) {
     achievement = entry(achievement);
     if (!achievement) return;
-    done += value;
+    done = engine::saturatingAdd(done, value);
     if (done >= achievement->targetAt(curStep)) status = reached;
 }
 
@@ -41,7 +42,7 @@ Event::GiftSlot::Gift Save::getCurGift(const Achievement* achievement) const {
     achievement = entry(achievement);
     if (!achievement) return {};
     Event::GiftSlot::Gift gift = achievement->gift;
-    gift.number += achievement->giftValueStep * curStep;
+    gift.number = engine::saturatingAdd(gift.number, engine::saturatingMul(achievement->giftValueStep, curStep));
     return gift;
 }
 
@@ -77,6 +78,7 @@ Save* AchievementData::getAchievementSave(const std::string& code) {
 }
 
 void AchievementData::addDone(const Achievement* achievement, const std::string& code, int value) {
+    if (value < 0) throw GameError("INVALID_AMOUNT");
     Save* record = getAchievementSave(code);
     if (!record) return;
     record->addDone(achievement, value);

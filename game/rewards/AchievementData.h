@@ -61,11 +61,17 @@ class AchievementData : public StateModel<AchievementData> {
     std::string storageKey() const override { return "AchievementData"; }
 
     AchievementSave* getAchievementSave(const std::string& code);
-    /// Counts a progress report on the record of `code` (none: ignored). Saves.
+    /// Counts a progress report on the record of `code` (none: ignored); a
+    /// negative value refuses with "INVALID_AMOUNT". Progress holds at the
+    /// int range. Saves.
     void addDone(const Achievement* achievement, const std::string& code, int value);
     /// Claims the current step of `achievement`. Throws GameError "FAIL"
     /// when it is not claimable, "NOT_EXIST" without a record. Saves.
     void reward(const Achievement& achievement);
+
+    /// Every record of a known achievement, once, with progress not
+    /// negative, a state of -1..1 and a step whose target and gift fit.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

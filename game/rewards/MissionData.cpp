@@ -1,5 +1,6 @@
 #include "game/rewards/MissionData.h"
 
+#include "engine/core/Saturate.h"
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/rewards/MissionDefine.h"
@@ -18,7 +19,7 @@ const Mission* entryOf(const Mission* given, const std::string& code) {
 bool MissionData::MissionSave::addDone(const Mission* mission, int value) {
     mission = entryOf(mission, code);
     if (!mission || status != inProgress) return false;
-    done += value;
+    done = engine::saturatingAdd(done, value);
     if (done < mission->number) return false;
     done = mission->number;
     status = complete;
@@ -44,6 +45,7 @@ MissionData::MissionSave* MissionData::getMission(const std::string& code) {
 }
 
 void MissionData::addDone(const Mission* mission, const std::string& code, int value) {
+    if (value < 0) throw GameError("INVALID_AMOUNT");
     MissionSave* record = getMission(code);
     if (!record) return;
     // Completing "COMPLETE-ALL" itself must not count towards itself.

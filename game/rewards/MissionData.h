@@ -46,12 +46,16 @@ class MissionData : public StateModel<MissionData> {
     MissionSave* getMission(const std::string& code);
     /// Counts a progress report; a record completing reports "COMPLETE-ALL"
     /// by 1 ("COMPLETE-ALL" itself excepted). A code without a record is
-    /// ignored. Saves.
+    /// ignored; a negative value refuses with "INVALID_AMOUNT". Saves.
     void addDone(const Mission* mission, const std::string& code, int value);
     /// Claims a complete mission: status claimed, saved, then its gift paid.
     /// Throws GameError "FAIL" when the mission is not claimable and
     /// "NOT_EXIST" for a code without a record or catalogue entry.
     void reward(const std::string& code);
+
+    /// Every record of a known mission, once, with progress 0..its target
+    /// and a state of -1..1.
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

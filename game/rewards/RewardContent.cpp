@@ -1,9 +1,11 @@
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "game/data/ValueCheck.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
@@ -55,6 +57,8 @@ void checkMissions(const GameAssets& assets) {
         RewardCheck::checkGift(*assets.mainItemsDefine, file, where + ": field gift", missions[i].gift);
     }
     checkBookCodes("rewards/MissionData.json", "missions", assets.missionData->missions, missionCodes);
+    if (std::string problem = assets.missionData->problem(assets); !problem.empty())
+        ContentLoader::fail("rewards/MissionData.json", problem);
 }
 
 void checkAchievements(const GameAssets& assets) {
@@ -74,6 +78,15 @@ void checkAchievements(const GameAssets& assets) {
     }
     checkBookCodes("rewards/AchievementData.json", "achievements", assets.achievementData->achievements,
                    achievementCodes);
+    if (std::string problem = assets.achievementData->problem(assets); !problem.empty())
+        ContentLoader::fail("rewards/AchievementData.json", problem);
+    // The first run starts every record at step 0, so another step in the
+    // designer's book is a mistake that would never reach a player.
+    const auto& book = assets.achievementData->achievements;
+    for (size_t i = 0; i < book.size(); ++i)
+        if (book[i].curStep != 0)
+            ContentLoader::fail("rewards/AchievementData.json",
+                                named("achievements", i, book[i].code) + ".curStep: must be 0");
 }
 
 template <class Offers>
@@ -95,8 +108,7 @@ void checkOffers(const MainItemsDefine& catalogue, const std::string& list, cons
     }
 }
 
-void checkShop(const GameAssets& assets) {
-    const auto& shop = *assets.shopDefine;
+void checkShop(const Shop::ShopDefine& shop, const GameAssets& assets) {
     checkOffers(*assets.mainItemsDefine, "packages", shop.packages);
     checkOffers(*assets.mainItemsDefine, "rubys", shop.rubys);
     checkOffers(*assets.mainItemsDefine, "items", shop.items);
@@ -104,11 +116,12 @@ void checkShop(const GameAssets& assets) {
 }
 
 // The sequences are offered in record order, so the order is part of the data.
-void checkTutorials(const TutorialData& data) {
+void checkTutorials(const TutorialData& data, const GameAssets& assets) {
     using T = TutorialManager::Type;
     const std::vector<T> order = {T::START, T::SHOP_EVENT, T::UPGRADE,
                                   T::SKILL, T::ACESSORIES, T::MISSION_VIDGIFT};
     const std::string file = "tutorial/TutorialData.json";
+    if (std::string problem = data.problem(assets); !problem.empty()) ContentLoader::fail(file, problem);
     if (data.tutorials.size() != order.size())
         ContentLoader::fail(file,
                             "tutorials: " + std::to_string(data.tutorials.size()) + " records, needs 6");
@@ -120,6 +133,41 @@ void checkTutorials(const TutorialData& data) {
 
 }  // namespace
 
+std::string Shop::ShopDefine::problem(const GameAssets& content) const {
+    return contentProblem([&] { checkShop(*this, content); });
+}
+
+std::string MissionData::problem(const GameAssets& content) const {
+    std::set<std::string> seen;
+    ValueCheck c;
+    for (size_t i = 0; i < missions.size() && !c.failed(); ++i) {
+        const auto& record = missions[i];
+        const std::string where = named("missions", i, record.code) + ".";
+        const Mission* mission = content.missionDefine->getMission(record.code);
+        c.require(mission != nullptr, where + "code", "unknown mission")
+            .require(seen.insert(record.code).second, where + "code", "a second record");
+        if (mission) c.range(where + "done", record.done, 0, mission->number);
+        c.range(where + "status", record.status, inProgress, claimed);
+    }
+    return c.problem();
+}
+
+std::string AchievementData::problem(const GameAssets& content) const {
+    std::set<std::string> seen;
+    ValueCheck c;
+    for (size_t i = 0; i < achievements.size() && !c.failed(); ++i) {
+        const auto& record = achievements[i];
+        const std::string where = named("achievements", i, record.code) + ".";
+        const Achievement* achievement = content.achievementDefine->getAchievement(record.code);
+        c.require(achievement != nullptr, where + "code", "unknown achievement")
+            .require(seen.insert(record.code).second, where + "code", "a second record")
+            .range(where + "done", record.done, 0, INT_MAX)
+            .range(where + "status", record.status, fresh, claimed);
+        if (achievement) c.range(where + "curStep", record.curStep, 0, achievement->lastStep());
+    }
+    return c.problem();
+}
+
 void loadRewardContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load("rewards/MissionDefine.json", *assets.missionDefine);
     loader.load("rewards/MissionData.json", *assets.missionData);
@@ -129,8 +177,8 @@ void loadRewardContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load("tutorial/TutorialData.json", *assets.tutorialData);
     checkMissions(assets);
     checkAchievements(assets);
-    checkShop(assets);
-    checkTutorials(*assets.tutorialData);
+    checkShop(*assets.shopDefine, assets);
+    checkTutorials(*assets.tutorialData, assets);
     loadGiftContent(assets, loader);
 }
 

@@ -18,6 +18,7 @@
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroBuilder.h"
 #include "game/battle/hud/BattleHud.h"
+#include "game/menus/shell/SaveProblemNotice.h"
 #include "game/battle/pet/BossBurstBuilder.h"
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
@@ -134,6 +135,7 @@ void buildScreen(engine::Scene& scene, GameManager& gm) {
     };
     gm.shop = &canvas.createChild("Shop");
     gm.shop->setActive(false);
+    SaveProblemNotice::build(canvas, {372, 656, 476, 56});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/shell/MenuNavigator.h"
+#include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
@@ -215,6 +216,7 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     shell.bonus3Ruby = popups.bonus3Ruby;
     shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
+    SaveProblemNotice::build(canvas, {30, 96, 510, 64});
     buildNavigation(scene, canvas);
 }
 

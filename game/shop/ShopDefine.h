@@ -91,6 +91,8 @@ class ShopDefine : public DefineModel<ShopDefine> {
     }
 
     std::string storageKey() const override { return "Shop.ShopDefine"; }
+    /// The designer-file check, run again on a stored copy.
+    std::string problem(const GameAssets& content) const override;
     template <class F>
     void fields(F& f) {
         f("packages", packages);

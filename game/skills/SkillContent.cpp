@@ -5,6 +5,7 @@
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "game/data/ValueCheck.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 
@@ -24,6 +25,9 @@ const std::vector<std::string> passiveCodes = {"ADD-HP",    "ADD-DEF",       "AD
 const std::vector<std::string> rootCodes = {"NORMAL-ATK", "TORNADO"};
 constexpr size_t levelValues = Skill::maxLevel + 1;
 constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
+constexpr int maxCoolDown = 3600;       // seconds: an hour is already no skill at all
+constexpr int maxDamage = 1000000;
+constexpr int maxEffect = 1000;         // percent
 
 // "skillActives[3] \"TORNADO\"": the list, the position and the code.
 std::string entry(const std::string& list, size_t index, const std::string& code) {
@@ -37,6 +41,14 @@ std::string entry(const std::string& list, size_t index, const std::string& code
 void checkValues(const std::string& where, const std::string& field, const std::vector<int>& values) {
     if (values.size() != levelValues)
         fail(where, field, std::to_string(values.size()) + " entries, needs " + std::to_string(levelValues));
+}
+
+// Every value of a per-level list within lo..hi.
+void checkRange(const std::string& where, const std::string& field, const std::vector<int>& values, int lo, int hi) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] < lo || values[i] > hi)
+            fail(where, field + "[" + std::to_string(i) + "]",
+                 std::to_string(values[i]) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 void checkCosts(const std::string& where, const std::string& field, const std::string& costs) {
@@ -97,28 +109,27 @@ void checkDefine(const SkillDefine& define) {
         checkSkill(define, seen, where, skill);
         checkValues(where, "damages", skill.damages);
         checkValues(where, "coolDowns", skill.coolDowns);
+        checkRange(where, "damages", skill.damages, 0, maxDamage);
+        checkRange(where, "coolDowns", skill.coolDowns, 0, maxCoolDown);
     }
     for (size_t i = 0; i < define.skillPassives.size(); ++i) {
         const auto& skill = define.skillPassives[i];
         const std::string where = entry("skillPassives", i, skill.code);
         checkSkill(define, seen, where, skill);
         checkValues(where, "effectValue", skill.effectValue);
+        checkRange(where, "effectValue", skill.effectValue, 0, maxEffect);
     }
     checkRequiredCodes(define);
     checkTreeReach(define);
 }
 
-void checkData(const SkillDefine& define, const SkillData& data) {
+// The designer's book also needs a record for every skill of the catalogue.
+void checkData(const GameAssets& assets) {
+    const SkillDefine& define = *assets.skillDefine;
+    const SkillData& data = *assets.skillData;
+    if (std::string problem = data.problem(assets); !problem.empty()) ContentLoader::fail(dataFile, problem);
     std::set<std::string> seen;
-    for (size_t i = 0; i < data.skillSaves.size(); ++i) {
-        const auto& save = data.skillSaves[i];
-        const std::string where = entry("skillSaves", i, save.code) + ": field ";
-        if (!define.getSkill(save.code)) ContentLoader::fail(dataFile, where + "code: unknown skill");
-        if (!seen.insert(save.code).second) ContentLoader::fail(dataFile, where + "code: a second record");
-        if (save.conditions.size() != 3) ContentLoader::fail(dataFile, where + "conditions: needs 3 entries");
-        if (save.level < 0 || save.level > Skill::maxLevel)
-            ContentLoader::fail(dataFile, where + "level: outside 0..10");
-    }
+    for (const auto& save : data.skillSaves) seen.insert(save.code);
     auto everySkillSaved = [&](const auto& skills) {
         for (const auto& skill : skills)
             if (!seen.count(skill.code))
@@ -134,7 +145,22 @@ void loadSkillContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(defineFile, *assets.skillDefine);
     loader.load(dataFile, *assets.skillData);
     checkDefine(*assets.skillDefine);
-    checkData(*assets.skillDefine, *assets.skillData);
+    checkData(assets);
+}
+
+std::string SkillData::problem(const GameAssets& content) const {
+    std::set<std::string> seen;
+    ValueCheck c;
+    for (size_t i = 0; i < skillSaves.size() && !c.failed(); ++i) {
+        const auto& save = skillSaves[i];
+        const std::string where = entry("skillSaves", i, save.code) + ".";
+        c.require(content.skillDefine->getSkill(save.code) != nullptr, where + "code", "unknown skill")
+            .require(seen.insert(save.code).second, where + "code", "a second record")
+            .range(where + "level", save.level, 0, Skill::maxLevel)
+            .count(where + "conditions", save.conditions.size(), 3, 3)
+            .each(where + "conditions", save.conditions, 0, 1);
+    }
+    return c.problem();
 }
 
 }  // namespace game

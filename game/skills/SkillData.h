@@ -28,6 +28,10 @@ class SkillData : public StateModel<SkillData> {
     /// The passive skill's effect at its saved level; 0 when not learned.
     int getEffectASkill(const std::string& code) const;
 
+    /// Every record of a known skill, once, at level 0..10 with three
+    /// conditions of 0 or 1.
+    std::string problem(const GameAssets& content) const override;
+
     template <class F>
     void fields(F& f) {
         f("skillSaves", skillSaves);

@@ -1,15 +1,29 @@
 #include "game/tutorial/TutorialData.h"
 
 #include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/data/ValueCheck.h"
 #include "game/player/PlayerData.h"
 
 namespace game {
+
+std::string TutorialData::problem(const GameAssets&) const {
+    using T = TutorialManager::Type;
+    ValueCheck c;
+    c.count("tutorials", tutorials.size(), 6, 6);
+    for (size_t i = 0; i < tutorials.size() && !c.failed(); ++i)
+        c.range(fieldAt("tutorials", i, "type"), static_cast<int>(tutorials[i].type), static_cast<int>(T::START),
+                static_cast<int>(T::MISSION_VIDGIFT))
+            .range(fieldAt("tutorials", i, "status"), tutorials[i].status, 0, 1);
+    return c.problem();
+}
 
 void TutorialData::initFirstTime() {
     for (auto& record : tutorials) record.status = 0;
 }
 
 void TutorialData::setTutorial(TutorialManager::Type type, int value) {
+    if (value < 0 || value > 1) throw GameError("INVALID_AMOUNT");
     for (auto& record : tutorials) {
         if (record.type != type) continue;
         record.status = value;

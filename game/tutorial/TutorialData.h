@@ -37,6 +37,8 @@ class TutorialData : public JsonModel<TutorialData> {
     /// Some sequence pending, not counting SKILL while the player's stored
     /// level is below 2.
     bool hasTutorial() const;
+    /// Six records of known sequences, each pending (0) or done (1).
+    std::string problem(const GameAssets& content) const override;
 
     template <class F>
     void fields(F& f) {

@@ -20,3 +20,9 @@ expect_status 2 --exec 'wait soon'
 expect_status 2 --clock 2026-13-01T00:00:00
 expect_status 2 --bogus
 expect_status 0 --exec 'quit; frobnicate'
+# A clock at the calendar's end is refused, never an abort; one within the
+# last year before it runs, its timers held at the calendar's end.
+expect_status 2 --clock 9999-12-31T23:59:58 --exec 'wait 0.5'
+grep -q 'before 9999-01-01' "$WORK/err" || fail "far clock refusal not explained"
+expect_status 2 --exec 'clock 9999-06-01T00:00:00'
+expect_status 0 --clock 9998-12-31T23:59:50 --exec 'wait 0.5; call AdsController.ShowAds; wait 0.5'

@@ -51,6 +51,8 @@ public:
         return "";
     }
 
+    const std::filesystem::path& root() const { return root_; }
+
 private:
     std::filesystem::path root_;
 };

@@ -6,6 +6,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -36,12 +37,13 @@ constexpr float knockBackSeconds = 0.2f;
 
 // Adds the difficulty share of `v`: Normal half, Hard 70 %.
 int withDifficulty(int v) {
-    if (DataHolder::selection().difficult == 1) return v + static_cast<int>(static_cast<float>(v) * GameConfig::current().difficultNormal);
-    if (DataHolder::selection().difficult == 2) return v + static_cast<int>(static_cast<float>(v) * GameConfig::current().difficultHard);
+    using engine::saturatingAdd, engine::saturatingTrunc;
+    if (DataHolder::selection().difficult == 1) return saturatingAdd(v, saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultNormal));
+    if (DataHolder::selection().difficult == 2) return saturatingAdd(v, saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultHard));
     return v;
 }
 
-int scaled(int base, float factor) { return static_cast<int>(static_cast<float>(base) * factor); }
+int scaled(int base, float factor) { return engine::saturatingTrunc(static_cast<float>(base) * factor); }
 
 }  // namespace
 
@@ -238,7 +240,8 @@ void Enemies::triggerHero(int _damage) {
     if (!hero) return;
     hero->hit(_damage);
     // The added defence cancels the enemy's own, so it loses the returned share.
-    if (hero->returnDamage) hit(defend + static_cast<int>(hero->percentReturnDamage * static_cast<float>(_damage)));
+    if (hero->returnDamage)
+        hit(engine::saturatingAdd(defend, engine::saturatingTrunc(hero->percentReturnDamage * static_cast<float>(_damage))));
 }
 
 void Enemies::superSkillHero(float posX) {
@@ -276,13 +279,14 @@ void Enemies::hit(int _damage) {
     if (battleHalted() || isDie) return;
     rdOneHit = GameRandom::get().range(0, 100);
     const bool critical = rdOneHit < GameSave::current().heroOneHit;
-    int taken = critical ? static_cast<int>(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
-                         : _damage - defend;
+    // Held at the int range: a huge blow kills, it never wraps into healing.
+    int taken = critical ? engine::saturatingTrunc(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
+                         : engine::saturatingSub(_damage, defend);
     if (taken < 1) taken = 1;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     damageHit = taken;
-    HP -= taken;
+    HP = engine::saturatingSub(HP, taken);
     if (hitEffectParticle && !hitEffectParticle->activeSelf()) startRoutine(showHitSpark());
     if (UIHeroInfo::ins) UIHeroInfo::ins->comboCount();
     if (isBoss && BossInfo::instance) BossInfo::instance->updateUI(HP);

@@ -128,7 +128,7 @@ const Species* checkSpecies(const std::string& file, const EnemyTemplate& t) {
 }
 
 void checkTemplate(const std::string& file, const std::string& kind, const EnemyTemplate& t,
-                   const std::filesystem::path& rigs) {
+                   const ContentLoader& loader) {
     if (t.name != kind) ContentLoader::fail(file, "name \"" + t.name + "\": must be \"" + kind + "\"");
     if (!(t.distanceMin >= 0 && t.distanceMin < t.distanceMax))
         ContentLoader::fail(file, "distanceMin/distanceMax: needs 0 <= distanceMin < distanceMax");
@@ -138,13 +138,9 @@ void checkTemplate(const std::string& file, const std::string& kind, const Enemy
     checkSound(file, "audioAttack", t.audioAttack);
     checkSound(file, "audioDie", t.audioDie);
     const Species* species = checkSpecies(file, t);
-    const std::filesystem::path rigFile = rigs / (t.rig + ".json");
-    std::shared_ptr<const engine::Rig> rig;
-    try {
-        rig = engine::RigLoader::load(rigFile.string());
-    } catch (const std::exception& e) {
-        ContentLoader::fail(file, "rig \"" + t.rig + "\": " + e.what());
-    }
+    if (!std::filesystem::is_regular_file(loader.root() / "rigs" / (t.rig + ".json")))
+        ContentLoader::fail(file, "rig \"" + t.rig + "\": no such rig in rigs/");
+    const std::shared_ptr<const engine::Rig> rig = loader.rig(t.rig);
     checkClips(file, t, *rig);
     if (species) checkSkillClips(file, t, *species, *rig);
 }
@@ -287,7 +283,7 @@ void EnemyTemplates::loadContent(const ContentLoader& loader, const EnemiesDefin
         const std::string file = "battle/enemies/" + row._name + ".json";
         EnemyTemplate t;
         loader.load(file, t);
-        checkTemplate(file, row._name, t, loader.root() / "rigs");
+        checkTemplate(file, row._name, t, loader);
         read.push_back(std::move(t));
     }
     loaded() = std::move(read);

@@ -6,6 +6,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/battle/GameConfig.h"
@@ -69,14 +70,15 @@ void Hero::readHeroData() {
     EXP = player.exp;
     level = player.level;
     numSKillActive = 0;
-    damage = GameSave::current().damageAtt = player.atk + skills.getDamageAskill("NORMAL-ATK");
-    GameSave::current().damageRotation = player.atk + skills.getDamageAskill("TORNADO");
+    using engine::saturatingAdd;
+    damage = GameSave::current().damageAtt = saturatingAdd(player.atk, skills.getDamageAskill("NORMAL-ATK"));
+    GameSave::current().damageRotation = saturatingAdd(player.atk, skills.getDamageAskill("TORNADO"));
     if (skills.isLearedSkill("FAST-PUNCH"))
-        GameSave::current().damageSkill2 = player.atk + skills.getDamageAskill("FAST-PUNCH");
+        GameSave::current().damageSkill2 = saturatingAdd(player.atk, skills.getDamageAskill("FAST-PUNCH"));
     const char* third[] = {"FAST-SHOOT", "SOLRAY", "NOVAORB"};
     for (int i = 0; i < 3; ++i) {
         if (!skills.isLearedSkill(third[i])) continue;
-        GameSave::current().damageSkill3 = player.atk + skills.getDamageAskill(third[i]);
+        GameSave::current().damageSkill3 = saturatingAdd(player.atk, skills.getDamageAskill(third[i]));
         numSKillActive = i + 1;
     }
     returnDamage = skills.isLearedSkill("RETURN-DAMAGE");
@@ -96,7 +98,7 @@ void Hero::readHeroData() {
 }
 
 void Hero::applyVideoBonus() {
-    auto grow = [](int& value) { value += static_cast<int>(value * 0.1); };
+    auto grow = [](int& value) { value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.1)); };
     grow(HP);
     grow(GameSave::current().damageAtt);
     grow(GameSave::current().damageSkill2);
@@ -281,11 +283,11 @@ void Hero::AURA() {
     flags().heroCanAttack = false;
     flags().animationDone = false;
     startRoutine(auraRoutine());
-    auto grow = [](int& value) { value += static_cast<int>(value * 0.3); };
+    auto grow = [](int& value) { value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.3)); };
     grow(GameSave::current().damageAtt);
     grow(GameSave::current().damageSkill2);
     grow(GameSave::current().damageSkill3);
-    defend += defend / 2;
+    defend = engine::saturatingAdd(defend, defend / 2);
     is_AURA_up = true;
     setAuraIcons(true);
     playSoundDelayed(_audioGame.aura, 0.1f);
@@ -337,12 +339,13 @@ void Hero::hit(int _damage) {
     if (battle.gamePasue || battle.endGame || isDie || (_gameManager && _gameManager->battleWon())) return;
     rdOneHit = GameRandom::get().range(0, 100);
     const bool critical = rdOneHit < GameSave::current().heroGetOneHit;
-    const int taken = std::max(1, (critical ? static_cast<int>(_damage * 1.5) : _damage) - defend);
+    const int blow = critical ? engine::saturatingTrunc(_damage * 1.5) : _damage;
+    const int taken = std::max(1, engine::saturatingSub(blow, defend));
     damageHit = taken;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     if (damageText) damageText->show(taken, critical);
-    HP -= taken;
+    HP = engine::saturatingSub(HP, taken);
     if (bgHitEffect) bgHitEffect->setActive(true);  // its own flash animation switches it off
     if (HP <= 0) {
         die();

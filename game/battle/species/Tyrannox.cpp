@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturate.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/data/Runtime.h"
@@ -23,7 +24,7 @@ void Tyrannox::onCreate() {
 }
 
 int Tyrannox::skillDamage() const {
-    return static_cast<int>(static_cast<float>(damageBefore) * skillShare);
+    return engine::saturatingTrunc(static_cast<float>(damageBefore) * skillShare);
 }
 
 void Tyrannox::control() {

@@ -33,8 +33,10 @@ TEST(DateTimeTest, ArithmeticCrossesMonthAndLeapDay) {
     EXPECT_DOUBLE_EQ(later - feb28, 90.5);
     EXPECT_DOUBLE_EQ(DateTime::secondsBetween(later, feb28), -90.5);
     EXPECT_LT(feb28, later);
-    EXPECT_THROW(DateTime::minValue().addSeconds(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::maxValue().addSeconds(1), std::out_of_range);
+    EXPECT_EQ(DateTime::minValue().addSeconds(-1), DateTime::minValue());
+    EXPECT_EQ(DateTime::maxValue().addSeconds(1), DateTime::maxValue());
+    EXPECT_EQ(DateTime::maxValue().addSeconds(-1e300), DateTime::minValue());
+    EXPECT_EQ(feb28.addSeconds(1e300), DateTime::maxValue());
 }
 
 TEST(DateTimeTest, InvalidFieldsAreRejected) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -188,6 +190,7 @@ TEST_F(PrefStoreRecovery, FailingBackgroundWriteIsReportedOnceAndRetriedByFlush)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         EXPECT_FALSE(store.flush());
+        EXPECT_EQ(store.saveProblem(), "the save is too large for the disk") << "told in a player's words";
     }
     EXPECT_EQ(readFile(store.file()), before);
     // One line from the background writer for the whole run of failures
@@ -196,6 +199,50 @@ TEST_F(PrefStoreRecovery, FailingBackgroundWriteIsReportedOnceAndRetriedByFlush)
     EXPECT_LE(errors.size(), 2u);
     EXPECT_TRUE(store.flush());
     EXPECT_NE(readFile(store.file()), before);
+    EXPECT_EQ(store.saveProblem(), "");
+}
+
+// What may stand in the store file's place: each is set aside without
+// blocking or reading it, and the last good copy comes back.
+TEST_F(PrefStoreRecovery, OnlyABoundedRegularFileIsRead) {
+    const std::string good = storeFileWithGold(folder, 100);
+    struct Stranger {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Stranger strangers[] = {
+        {"named pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to an endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"file beyond the size bound",
+         [](const auto& p) {
+             std::ofstream(p, std::ios::binary) << "TWPREFS 1\n";
+             std::filesystem::resize_file(p, PrefStore::maxFileSize + 1);  // sparse: costs no disk
+         }},
+    };
+    for (const Stranger& stranger : strangers) {
+        SCOPED_TRACE(stranger.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        stranger.make(folder / "prefs");
+        writeFile(folder / "prefs.bak", good);
+        {
+            PrefStore store(folder);
+            EXPECT_EQ(store.getInt("GOLD"), 100);
+        }
+        EXPECT_EQ(filesStartingWith("prefs.corrupt-").size(), 1u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "prefs"));
+    }
+}
+
+TEST_F(PrefStoreRecovery, TemporaryFilesLeftByACrashAreRemovedOnOpening) {
+    writeFile(folder / "prefs", storeFileWithGold(folder, 7));
+    writeFile(folder / "prefs.tmp", "half a write");
+    writeFile(folder / "prefs.bak.tmp", "half a copy");
+    PrefStore store(folder);
+    EXPECT_EQ(store.getInt("GOLD"), 7);
+    EXPECT_TRUE(filesStartingWith("prefs.tmp").empty());
+    EXPECT_TRUE(filesStartingWith("prefs.bak.tmp").empty());
 }
 
 }  // namespace

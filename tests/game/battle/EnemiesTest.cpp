@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Saturate.h"
 #include "EnemyFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
@@ -50,7 +51,9 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
         int damage, defend, plain, critical;
     };
     // Below 1 becomes 1; a critical blow is trunc(damage × 1.5 − defence).
-    for (const Case c : {Case{30, 40, 1, 5}, Case{100, 40, 60, 110}, Case{15, 30, 1, 1}, Case{31, 0, 31, 46}}) {
+    // At the int limits a blow holds there instead of wrapping into healing.
+    for (const Case c : {Case{30, 40, 1, 5}, Case{100, 40, 60, 110}, Case{15, 30, 1, 1}, Case{31, 0, 31, 46},
+                         Case{2147483647, 0, 2147483647, 2147483647}, Case{0, -2147483647 - 1, 2147483647, 2147483647}}) {
         for (const bool critical : {false, true}) {
             criticalRolls(critical ? 100 : 0);
             Enemies& enemy = makeEnemy(0);
@@ -59,7 +62,7 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
             enemy.hit(c.damage);
             const int expected = critical ? c.critical : c.plain;
             EXPECT_EQ(enemy.damageHit, expected) << c.damage << " vs " << c.defend << (critical ? " critical" : "");
-            EXPECT_EQ(enemy.HP, 1000 - expected);
+            EXPECT_EQ(enemy.HP, engine::saturatingSub(1000, expected));
             const game::ScoreEffect* shown = critical ? enemy.oneHitEffect : enemy.hitEffect;
             ASSERT_NE(shown->txtSave, nullptr);
             EXPECT_EQ(shown->txtSave->value(), expected) << "the number shown is the one taken";

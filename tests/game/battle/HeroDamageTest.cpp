@@ -28,10 +28,15 @@ TEST_F(HeroDamage, DefenceAndTheCriticalRoll) {
         {100, 20, true, 130},  // trunc(150) - 20
         {33, 0, true, 49},     // trunc(49.5)
         {0, 0, false, 1},      //
+        // At the int limits the blow holds there instead of wrapping.
+        {2147483647, 0, true, 2147483647},
+        {-2147483647 - 1, 2147483647, false, 1},
     };
     game::Hero& hero = spawn();
     for (const Blow& blow : blows) {
         hero.HP = 1000;
+        hero.isDie = false;
+        GameSave::current().endGame = false;
         hero.defend = blow.defend;
         GameSave::current().heroGetOneHit = blow.critical ? 100 : 0;
         hero.hit(blow.damage);

@@ -531,7 +531,7 @@ TEST_F(SpeciesContentTest, FaultsNameTheFileAndField) {
         nlohmann::json file = base_;
         c.change(file);
         const std::string error = errorOf(file);
-        EXPECT_THAT(error, ::testing::StartsWith("content/battle/enemies/Odd.json: ")) << c.fault;
+        EXPECT_THAT(error, ::testing::StartsWith("bad content: battle/enemies/Odd.json: ")) << c.fault;
         EXPECT_THAT(error, ::testing::HasSubstr(c.says)) << c.fault;
     }
 }

@@ -76,20 +76,6 @@ TEST_F(DataHolderTest, AnUnreadableModelIsKeptAsideAndOnlyThatModelStartsOver) {
     EXPECT_NE(errors[0].find("PlayerData"), std::string::npos);
 }
 
-TEST_F(DataHolderTest, AMemberOfTheWrongTypeKeepsItsValue) {
-    const std::string stored = store().getString("EnemiesDefine");
-    store().setString("EnemiesDefine", "{\"list\":5}");
-    std::vector<std::string> errors;
-    engine::Log::setSink([&](std::string_view line, bool isError) {
-        if (isError) errors.emplace_back(line);
-    });
-    restart();
-    engine::Log::setSink(nullptr);
-    EXPECT_EQ(data().enemiesDefine->toJson(), stored);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("EnemiesDefine.list"), std::string::npos);
-}
-
 TEST_F(DataHolderTest, AnOldEnemyTableGainsTheKindsAddedSinceAndKeepsItsRows) {
     auto table = nlohmann::json::parse(store().getString("EnemiesDefine"));
     auto& rows = table["list"];

@@ -33,7 +33,7 @@ auto erase(const char* path, size_t index) {
 TEST_P(ItemContentTest, BrokenFileStopsStartUpNamingEntryAndField) {
     const BrokenItemCase& c = GetParam();
     content_.editJson(c.file, c.breakIt);
-    EXPECT_EQ(content_.loadError(), std::string("content/") + c.file + ": " + c.expected);
+    EXPECT_EQ(content_.loadError(), std::string("bad content: ") + c.file + ": " + c.expected);
 }
 
 constexpr const char* items = "items/MainItemsDefine.json";

@@ -36,7 +36,7 @@ TEST(RewardContentShippedTest, TheShippedContentLoads) {
 TEST_P(RewardContentTest, BrokenFileStopsStartUpNamingEntryAndField) {
     const BrokenCase& c = GetParam();
     content_.editJson(c.file, c.breakIt);
-    EXPECT_EQ(content_.loadError(), std::string("content/") + c.file + ": " + c.expected);
+    EXPECT_EQ(content_.loadError(), std::string("bad content: ") + c.file + ": " + c.expected);
 }
 
 auto set(const char* path, json value) {

@@ -75,3 +75,17 @@ TEST_F(ProfileTest, PageShowsThePlayerAndTheSummaries) {
 }
 
 }  // namespace
+
+TEST_F(ProfileTest, StoredRecordsOfTheWrongKindOrRangeAreSkippedNotFatal) {
+    store().setString("highScore",
+                      R"({"listHighScore":[{"levelName":"1-1","time":"slow","numStar":1,"difficult":0},)"
+                      R"({"levelName":"1-2","time":20,"numStar":99,"difficult":0},)"
+                      R"({"levelName":7,"time":20,"numStar":1,"difficult":0},)"
+                      R"({"levelName":"1-3","time":40,"numStar":2,"difficult":1}]})");
+    auto& scores = game::HighScore::getInstance();
+    scores.reset();
+    EXPECT_FALSE(scores.getRecord("1-1", 0));
+    EXPECT_FALSE(scores.getRecord("1-2", 0));
+    ASSERT_TRUE(scores.getRecord("1-3", 1));
+    EXPECT_EQ(scores.getRecord("1-3", 1)->numStar, 2);
+}

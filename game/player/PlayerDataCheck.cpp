@@ -1,0 +1,48 @@
+// What a stored player record must hold to be played with.
+#include <climits>
+#include <cctype>
+#include <cmath>
+
+#include "game/data/GameAssets.h"
+#include "game/data/ValueCheck.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/event/DailyGiftDefine.h"
+#include "game/event/GrownGiftDefine.h"
+#include "game/event/VipGiftDefine.h"
+#include "game/player/PlayerData.h"
+
+namespace game {
+
+std::string PlayerData::problem(const GameAssets& content) const {
+    ValueCheck c;
+    c.range("ruby", ruby, 0, INT_MAX)
+        .range("gold", gold, 0, INT_MAX)
+        .range("energy", energy, 0, INT_MAX)
+        .range("skip", skip, 0, INT_MAX)
+        .range("level", level, 0, maxLevel)
+        .range("exp", exp, 0, INT_MAX)
+        .count("dailyGift", dailyGift.size(), Event::DailyGiftDefine::dayCount, Event::DailyGiftDefine::dayCount)
+        .each("dailyGift", dailyGift, -1, 1)
+        .require(std::isfinite(totalIAPPurchared) && totalIAPPurchared >= 0, "totalIAPPurchared", "must be 0 or more")
+        .count("rewardIAPStackGift", rewardIAPStackGift.size(), Event::VipGiftDefine::tierCount,
+               Event::VipGiftDefine::tierCount)
+        .each("rewardIAPStackGift", rewardIAPStackGift, -1, 1)
+        .count("rewardGrownGift", rewardGrownGift.size(), Event::GrownGiftDefine::giftCount,
+               Event::GrownGiftDefine::giftCount)
+        .each("rewardGrownGift", rewardGrownGift, -1, 1)
+        .range("totalLevelPassed", totalLevelPassed, 0, INT_MAX)
+        .range("totalKillMons", totalKillMons, 0, INT_MAX)
+        .range("bestCombo", bestCombo, 0, INT_MAX)
+        .range("curVip", curVip, -1, Event::VipGiftDefine::tierCount - 1)
+        .range("playCount", playCount, 0, INT_MAX);
+    const auto& names = mainItemTypeNames();
+    for (size_t slot = 0; slot < names.size(); ++slot) {
+        const auto type = static_cast<MainItemType>(slot);
+        std::string field;  // "armorSlot" for ARMOR
+        for (char ch : names[slot]) field.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        c.require(keyFitsSlot(*content.mainItemsDefine, type, slotOf(type)), field + "Slot", "neither \"EMPTY\" nor equipment of that slot");
+    }
+    return c.problem();
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+// Stored models that are well-formed but wrong: each is kept aside, logged
+// with the field that failed, and only that model starts over (player state)
+// or goes back to the shipped values (designer data). The game always starts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/battle/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
+#include "game/rewards/AchievementData.h"
+#include "game/rewards/MissionData.h"
+#include "game/shop/ShopDefine.h"
+#include "game/skills/SkillData.h"
+#include "game/tutorial/TutorialData.h"
+#include "game/player/PlayerDefine.h"
+#include "game/items/Inventory.h"
+#include "game/player/PlayerData.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+const char* const modelKeys[] = {"PlayerData",      "Inventory",    "SkillData",       "VideoGiftData",
+                                 "MissionData",     "TutorialData", "AchievementData", "Shop.ShopDefine",
+                                 "Event.DailyGiftDefine", "Event.VipGiftDefine", "Event.GrownGiftDefine",
+                                 "PlayerDefine",    "EnemiesDefine"};
+
+struct DamageCase {
+    const char* key;
+    /// The stored JSON of `key` with one value broken.
+    std::function<void(json&)> damage;
+    /// Named in the error line.
+    const char* field;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.key << " at " << c.field; }
+
+auto set(const char* pointer, json value) {
+    return [pointer, value](json& doc) { doc[json::json_pointer(pointer)] = value; };
+}
+
+class DamagedModelTest : public GameFixture, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    /// Every stored model; the player's derived stats left out, as they
+    /// follow the equipment a reset inventory no longer holds.
+    std::map<std::string, std::string> storedModels() {
+        std::map<std::string, std::string> all;
+        for (const char* key : modelKeys) all[key] = store().getString(key);
+        json player = json::parse(all["PlayerData"], nullptr, false);
+        if (player.is_object()) {
+            for (const char* derived : {"hp", "atk", "def"}) player.erase(derived);
+            all["PlayerData"] = player.dump();
+        }
+        return all;
+    }
+    /// Restarts and returns the error lines of the start.
+    std::vector<std::string> restartLogging() {
+        std::vector<std::string> errors;
+        engine::Log::setSink([&](std::string_view line, bool isError) {
+            if (isError) errors.emplace_back(line);
+        });
+        restart();
+        engine::Log::setSink(nullptr);
+        return errors;
+    }
+};
+
+}  // namespace
+
+TEST_P(DamagedModelTest, OnlyTheDamagedModelStartsOverAndIsKeptAside) {
+    const DamageCase& c = GetParam();
+    game().run(0.5);
+    const auto before = storedModels();
+    json doc = json::parse(before.at(c.key));
+    c.damage(doc);
+    const std::string damaged = doc.dump();
+    store().setString(c.key, damaged);
+    for (const char* derived : {"hp", "atk", "def"})
+        if (std::string(c.key) == "PlayerData") doc.erase(derived);
+
+    const auto errors = restartLogging();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("stored ") + c.key + " is damaged"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
+    EXPECT_EQ(store().getString(std::string(c.key) + ".corrupt"), damaged);
+    const auto after = storedModels();
+    for (const auto& [key, text] : before)
+        if (key != c.key) {
+            EXPECT_EQ(after.at(key), text) << key << " must stay as it was";
+        }
+    EXPECT_NE(after.at(c.key), doc.dump());
+    if (std::string(c.key).find("Define") != std::string::npos) {
+        EXPECT_EQ(after.at(c.key), before.at(c.key)) << "designer data comes back as shipped";
+    }
+    // The fresh copy is what the game plays with, and it passes its check.
+    game::DataModel* models[] = {data().playerData, data().inventory, data().skillData, data().missionData,
+                                 data().tutorialData, data().achievementData, data().playerDefine,
+                                 data().shopDefine, data().enemiesDefine};
+    for (game::DataModel* model : models) EXPECT_EQ(model->problem(game().assets()), "") << model->storageKey();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerState, DamagedModelTest,
+    ::testing::Values(DamageCase{"PlayerData", set("/level", -1), "level: -1 is outside 0..99"},
+                      DamageCase{"PlayerData", set("/gold", -500), "gold: -500"},
+                      DamageCase{"PlayerData", set("/energy", -5), "energy: -5"},
+                      DamageCase{"PlayerData", set("/exp", -1000000000), "exp: -1000000000"},
+                      DamageCase{"PlayerData", set("/dailyGift", json::array({0, 1})), "dailyGift: 2 entries"},
+                      DamageCase{"PlayerData", set("/armorSlot", "RING-KAIRO-WHITE|2"), "armorSlot"},
+                      DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
+                      DamageCase{"Inventory", set("/mainItems/0/level", 100), "mainItems[0].level: 100"},
+                      DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
+                      DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
+                      DamageCase{"Inventory", set("/currentOpenSlotMainItem", -1), "currentOpenSlotMainItem: -1"},
+                      DamageCase{"Inventory", set("/currentOpenSlotResource", 1000000000),
+                                 "currentOpenSlotResource: 1000000000"},
+                      DamageCase{"Inventory",
+                                 set("/resourceItems", json::array({{{"code", "DA-THU"}, {"key", "DA-THU|1"},
+                                                                     {"number", -5}}})),
+                                 "resourceItems[0].number: -5"},
+                      DamageCase{"Inventory",
+                                 set("/attritionItems", json::array({{{"code", "SILVER-KEY"},
+                                                                      {"key", "SILVER-KEY|1"},
+                                                                      {"number", 1000000000}}})),
+                                 "attritionItems[0].number: 1000000000"},
+                      DamageCase{"Inventory",
+                                 [](json& doc) {
+                                     doc["mainItems"] = json::array();
+                                     for (int i = 0; i < 100000; ++i)
+                                         doc["mainItems"].push_back({{"code", "ARMOR-KAIRO-WHITE"},
+                                                                     {"key", "ARMOR-KAIRO-WHITE|" + std::to_string(i)},
+                                                                     {"level", 0}});
+                                 },
+                                 "mainItems: 100000 entries"},
+                      DamageCase{"SkillData", set("/skillSaves/0/level", 100), "level: 100"},
+                      DamageCase{"MissionData", set("/missions/0/done", -10), "done: -10"},
+                      DamageCase{"AchievementData", set("/achievements/0/curStep", 1000000000), "curStep"},
+                      DamageCase{"TutorialData", set("/tutorials/0/status", 99), "status: 99"},
+                      DamageCase{"VideoGiftData", set("/status", json::array({0})), "status: 1 entries"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignerData, DamagedModelTest,
+    ::testing::Values(DamageCase{"PlayerDefine", set("/playerStats", json::array()), "playerStats"},
+                      DamageCase{"PlayerDefine", set("/playerStats/5", "1,2,3,0"), "playerStats[5]"},
+                      DamageCase{"Shop.ShopDefine", set("/packages/0/price", -1), "price"},
+                      DamageCase{"Event.DailyGiftDefine", set("/items", json::array()), "items"},
+                      DamageCase{"Event.GrownGiftDefine", set("/growGifts/0/level", 500), "level"},
+                      DamageCase{"EnemiesDefine", set("/list/0/hp", -1), "hp"},
+                      DamageCase{"EnemiesDefine", set("/list", 5), "list: wrong type"}));
+
+TEST_F(DamagedModelTest, AStoredNumberInPlaceOfAModelIsKeptAside) {
+    store().setInt("PlayerData", 5);
+    const auto errors = restartLogging();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("a number, not a JSON text"), std::string::npos) << errors[0];
+    EXPECT_EQ(store().getString("PlayerData.corrupt"), "5");
+    EXPECT_EQ(data().playerData->gold, 1000) << "a first-run player";
+}
+
+TEST_F(DamagedModelTest, ASecondDamageNeverOverwritesTheFirstKeptCopy) {
+    store().setString("PlayerData", "{\"level\":-1}");
+    restartLogging();
+    store().setString("PlayerData", "{\"level\":-2}");
+    restartLogging();
+    EXPECT_EQ(store().getString("PlayerData.corrupt"), "{\"level\":-1}");
+    EXPECT_EQ(store().getString("PlayerData.corrupt-2"), "{\"level\":-2}");
+}
