@@ -49,9 +49,13 @@ public:
     int getFreeSlotResource() const;
     /// Raises one open-slot count by `number`, up to maxSlotMainItem; saves.
     void extendSlot(TypeExtend type, int number);
+    /// The open-slot count a slot extension of `type` raises.
+    int getOpenSlots(TypeExtend type) const;
     /// The ruby price of a slot extension: 300 for 50 slots, else 80.
     static int getExtendPrice(int number);
-    /// Pays the extension in rubies and extends; "NOT_ENOUGHT_RUBY" changes nothing.
+    /// Pays the extension in rubies and extends. Refuses before paying, with
+    /// "BAD_NUMBER" for fewer than 1 slot, "MAX_SLOT" when every slot of the
+    /// kind is open and "NOT_ENOUGHT_RUBY"; a refusal changes nothing.
     void buySlot(TypeExtend type, int number);
 
     void addFreeKey(int id, int value);
@@ -98,6 +102,7 @@ public:
     }
 
 private:
+    int& openSlots(TypeExtend type);
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);
     int getLastResourceItem(const std::string& code) const;

@@ -34,7 +34,9 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
 
     tap("GamepadDpdown");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
-    tap("Left");  // the screens below are locked and nothing is to the left
+    tap("Left");  // the nearest open screen below and to the left
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Inventory");
+    tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/TopBar/Settings");
