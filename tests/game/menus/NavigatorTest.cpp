@@ -35,7 +35,7 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
     tap("GamepadDpdown");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Left");  // the nearest open screen below and to the left
-    EXPECT_EQ(focusedPath(), "Canvas/Menu/Inventory");
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Upgrade");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Up");
