@@ -90,7 +90,7 @@ void CrafItem::onClickToAScroll(const ScrollItemInven* scroll) {
 bool CrafItem::checkCraft() {
     Inventory& inventory = *DataHolder::Instance()->inventory;
     const ScrollItemInven* scroll = inventory.getScrollByKey(currentScroll);
-    if (blockCraft || TutorialManager::isTutorialing) {
+    if (blockCraft || TutorialManager::isTutorialing()) {
         refusal = "BUSY";
         return false;
     }

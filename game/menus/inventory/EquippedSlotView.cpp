@@ -22,10 +22,10 @@ void EquippedSlotView::tap() {
 }
 
 void EquippedSlotView::onEnable() {
-    refreshListener_ = InventoryManager::onRefresh.add([this](const NItem*) { redraw(); });
+    refreshListener_ = InventoryManager::onRefresh().add([this](const NItem*) { redraw(); });
     redraw();
 }
 
-void EquippedSlotView::onDisable() { InventoryManager::onRefresh.remove(refreshListener_); }
+void EquippedSlotView::onDisable() { InventoryManager::onRefresh().remove(refreshListener_); }
 
 }  // namespace game

@@ -99,10 +99,10 @@ void ItemGrid::tap(size_t index) {
 }
 
 void ItemGrid::onEnable() {
-    refreshListener_ = InventoryManager::onRefresh.add([this](const NItem*) { redraw(); });
+    refreshListener_ = InventoryManager::onRefresh().add([this](const NItem*) { redraw(); });
     redraw();
 }
 
-void ItemGrid::onDisable() { InventoryManager::onRefresh.remove(refreshListener_); }
+void ItemGrid::onDisable() { InventoryManager::onRefresh().remove(refreshListener_); }
 
 }  // namespace game

@@ -25,11 +25,11 @@ void ItemInfoPop::setUI(const NItem& definition) {
 
 void ItemInfoPop::onEnable() {
     PopupsBase::onEnable();
-    if (followsRefresh()) refreshListener_ = InventoryManager::onRefresh.add([this](const NItem*) { redraw(); });
+    if (followsRefresh()) refreshListener_ = InventoryManager::onRefresh().add([this](const NItem*) { redraw(); });
 }
 
 void ItemInfoPop::onDisable() {
-    if (refreshListener_) InventoryManager::onRefresh.remove(refreshListener_);
+    if (refreshListener_) InventoryManager::onRefresh().remove(refreshListener_);
     refreshListener_ = 0;
 }
 

@@ -74,7 +74,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     giveMaterials();
     int listRedraws = 0, inventoryRedraws = 0;
     const int listListener = game::CrafItem::onRefresh.add([&] { ++listRedraws; });
-    const int inventoryListener = game::InventoryManager::onRefresh.add([&](const game::NItem*) { ++inventoryRedraws; });
+    const int inventoryListener = game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
     openCraft();
     const int gold = player().gold;
     click("Canvas/Craft/Panel/Prices/Gold");
@@ -110,7 +110,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     EXPECT_FALSE(shown("Canvas/Craft/Panel/Prices"));
     EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell0"));
     game::CrafItem::onRefresh.remove(listListener);
-    game::InventoryManager::onRefresh.remove(inventoryListener);
+    game::InventoryManager::onRefresh().remove(inventoryListener);
 }
 
 TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {
@@ -142,9 +142,9 @@ TEST_F(CraftScreenTest, NothingIsCraftedDuringTheMenuTutorial) {
     giveScroll();
     giveMaterials();
     openCraft();
-    game::TutorialManager::isTutorialing = true;
+    game::TutorialManager::isTutorialing() = true;
     click("Canvas/Craft/Panel/Prices/Gold");
-    game::TutorialManager::isTutorialing = false;
+    game::TutorialManager::isTutorialing() = false;
     EXPECT_EQ(inv().scrollItems.size(), 1u);
     EXPECT_EQ(crafted(), 0);
 }

@@ -108,10 +108,10 @@ TEST_F(UpgradeScreenTest, AnEmptySlotShowsNoPricesAndNoButtons) {
 }
 
 TEST_F(UpgradeScreenTest, TheResultsUpgradeShortcutLandsOnTheUpgradeScreen) {
-    game::DataHolder::showUpgradeItem = true;
+    game::DataHolder::selection().showUpgradeItem = true;
     openMenu();
     EXPECT_TRUE(shown("Canvas/Upgrade"));
-    EXPECT_FALSE(game::DataHolder::showUpgradeItem);
+    EXPECT_FALSE(game::DataHolder::selection().showUpgradeItem);
 }
 
 }  // namespace
