@@ -66,8 +66,9 @@ public:
     /// The message code of the last refused craft, empty after a craft.
     std::string refusal;
 
-    /// Raised by refresh(): the scroll list redraws.
-    static inline engine::Signal<> onRefresh;
+    /// Raised by refresh(): the scroll list redraws. It belongs to the one
+    /// panel of the menu scene and goes with it.
+    engine::Signal<> onRefresh;
 
     /// Selects an owned scroll (nullptr: none) and draws the panel.
     void onClickToAScroll(const ScrollItemInven* scroll);

@@ -45,10 +45,10 @@ void ScrollList::tap(size_t index) {
 }
 
 void ScrollList::onEnable() {
-    refreshListener_ = CrafItem::onRefresh.add([this] { redraw(); });
+    refreshListener_ = panel_.onRefresh.add([this] { redraw(); });
     redraw();
 }
 
-void ScrollList::onDisable() { CrafItem::onRefresh.remove(refreshListener_); }
+void ScrollList::onDisable() { panel_.onRefresh.remove(refreshListener_); }
 
 }  // namespace game

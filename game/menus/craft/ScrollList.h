@@ -15,7 +15,7 @@ class CrafItem;
 /// selected, or the panel shows its empty state; tapping a scroll selects
 /// it. In material mode one cell per material stack with its count; tapping
 /// does nothing. Each redraw first drops emptied material stacks. Redraws
-/// when enabled and on every CrafItem refresh.
+/// when enabled and on every refresh of its panel.
 class ScrollList : public engine::Component {
 public:
     enum class Mode { Scrolls, Materials };
@@ -38,7 +38,7 @@ private:
     std::vector<ItemWidgets::ItemCell> cells_;
     std::vector<std::string> keys_;
     Mode mode_ = Mode::Scrolls;
-    int refreshListener_ = 0;  // id in CrafItem::onRefresh while enabled
+    int refreshListener_ = 0;  // id in the panel's onRefresh while enabled
 };
 
 }  // namespace game

@@ -73,7 +73,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     giveScroll();
     giveMaterials();
     int listRedraws = 0, inventoryRedraws = 0;
-    const int listListener = game::CrafItem::onRefresh.add([&] { ++listRedraws; });
+    const int listListener = panel().onRefresh.add([&] { ++listRedraws; });
     const int inventoryListener = game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
     openCraft();
     const int gold = player().gold;
@@ -109,7 +109,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     EXPECT_TRUE(shown("Canvas/Craft/Panel/Empty"));  // no scroll left to select
     EXPECT_FALSE(shown("Canvas/Craft/Panel/Prices"));
     EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell0"));
-    game::CrafItem::onRefresh.remove(listListener);
+    panel().onRefresh.remove(listListener);
     game::InventoryManager::onRefresh().remove(inventoryListener);
 }
 
