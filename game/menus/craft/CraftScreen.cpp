@@ -64,7 +64,7 @@ void buildProduct(GameObject& panel, CrafItem& craft) {
     craft.productName->bold = true;
     for (int i = 0; i < 4; ++i)
         craft.productOptions.push_back(&ui::label(panel, "Option" + std::to_string(i + 1),
-                                                  {284, 68 + i * 34.f, 400, 32}, "", 20, TextAnchor::MiddleLeft));
+                                                  {284, 68 + i * 34.f, 400, 32}, "", 22, TextAnchor::MiddleLeft));
     for (int c = 0; c < itemColorCount; ++c) craft.scrollLevels.push_back(scrollIcon(static_cast<ItemColor>(c)));
 }
 

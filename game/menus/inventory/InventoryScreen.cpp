@@ -38,7 +38,7 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
         const std::string name = mainItemTypeNames()[static_cast<int>(slotOrder[i])];
         const float x = 24 + static_cast<float>(i % 3) * 124, y = 56 + static_cast<float>(i / 3) * 150;
         auto cell = ItemWidgets::addCell(hero, name, {x, y, 110, 110});
-        ui::label(hero, name + "Name", {x - 6, y + 112, 122, 30}, name, 18, TextAnchor::MiddleCenter,
+        ui::label(hero, name + "Name", {x - 6, y + 112, 122, 30}, name, 20, TextAnchor::MiddleCenter,
                   Color{190, 196, 220, 255});
         auto& view = cell.object().addComponent<EquippedSlotView>(slotOrder[i], cell);
         cell.button->onClick.add([&view] { view.tap(); });

@@ -52,7 +52,7 @@ Popup& infoPopup(GameObject& canvas, const std::string& name) {
     popup.color = &ui::label(panel, "Rarity", {210, 74, 260, 32}, "", 24, TextAnchor::MiddleLeft);
     popup.sellValue = &ui::label(panel, "Price", {480, 74, 270, 32}, "", 22, TextAnchor::MiddleRight,
                                  Color{255, 215, 90, 255});
-    popup.des = &ItemWidgets::addParagraph(panel, "Description", {210, 114, 540, 76}, 22);
+    popup.des = &ItemWidgets::addParagraph(panel, "Description", {210, 114, 540, 76}, 24);
     popup.sellBtn = &action(panel, "Sell", 1, "SELL", sellColor);
     popup.sellBtn->onClick.add([&popup] { popup.sell(); });
     popup.gotBtn = &action(panel, "Close", 2, "CLOSE", closeColor);
@@ -64,7 +64,7 @@ Popup& infoPopup(GameObject& canvas, const std::string& name) {
 std::vector<engine::Text*> optionTexts(GameObject& panel, float top) {
     std::vector<engine::Text*> texts;
     for (int i = 0; i < optionLines; ++i)
-        texts.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {40, top + i * 42.f, 700, 38}, "", 22,
+        texts.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {40, top + i * 42.f, 700, 38}, "", 24,
                                    TextAnchor::MiddleLeft));
     return texts;
 }

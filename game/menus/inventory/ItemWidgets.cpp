@@ -71,7 +71,7 @@ engine::SpriteRef pictureOf(ItemType type, const std::string& code) {
 
 Color rarityColor(ItemColor color) {
     const auto rgba = itemColorRgba(color);
-    return engine::ColorF{rgba[0], rgba[1], rgba[2], rgba[3]}.toBytes();
+    return engine::ColorF{rgba[0], rgba[1], rgba[2], rgba[3]}.lerp(engine::ColorF{1, 1, 1, 1}, 0.35f).toBytes();
 }
 
 void ItemCell::showItem(engine::SpriteRef picture, const std::string& cornerText, engine::SpriteRef badgePicture) {
@@ -120,7 +120,7 @@ ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) 
     cell.icon->raycastTarget = false;
     cell.badge = &ui::node(object, "Badge", {s * 0.5f, s * 0.46f, s * 0.46f, s * 0.46f}).addComponent<engine::Image>();
     cell.badge->raycastTarget = false;
-    cell.corner = &ui::label(object, "Count", {2, s * 0.62f, s - 8, s * 0.36f}, "", 20, TextAnchor::MiddleRight);
+    cell.corner = &ui::label(object, "Count", {2, s * 0.62f, s - 8, s * 0.36f}, "", 22, TextAnchor::MiddleRight);
     cell.corner->bold = true;
     auto& mark = ui::panel(object, "Equipped", {s * 0.04f, s * 0.04f, s * 0.3f, s * 0.3f}, Color{80, 210, 110, 255});
     mark.sprite = engine::builtinSprite("circle");
@@ -156,7 +156,7 @@ engine::Text& addPriceButton(GameObject& parent, const std::string& name, engine
                              Color color, engine::Button*& button) {
     button = &ui::button(parent, name, r, "", color);
     auto& face = button->gameObject();
-    ui::label(face, "Caption", {0, r.h * 0.06f, r.w, r.h * 0.34f}, caption, 18).bold = true;
+    ui::label(face, "Caption", {0, r.h * 0.06f, r.w, r.h * 0.34f}, caption, 20).bold = true;
     auto& price = ui::label(face, "Price", {0, r.h * 0.4f, r.w, r.h * 0.52f}, "", 30);
     price.bold = true;
     return price;

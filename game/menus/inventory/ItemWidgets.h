@@ -30,7 +30,9 @@ namespace ItemWidgets {
 /// and rarity, materials and keys by their place in the catalogue, scrolls
 /// by rarity); an empty sprite for an unknown code.
 engine::SpriteRef pictureOf(ItemType type, const std::string& code);
-/// The rarity's colour as the popups write its name.
+/// The rarity's colour as the popups write its name and tint the item's
+/// name: the rarity's own colour lifted a third of the way to white, so the
+/// deep blue of "Rare" reads on the dark panels.
 engine::Color rarityColor(ItemColor color);
 
 /// One cell of an item grid: a tile button with the item's picture, a

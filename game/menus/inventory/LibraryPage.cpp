@@ -25,8 +25,8 @@ void LibraryPage::select(size_t index) {
     selected_ = index;
     const engine::UiRect cell = cells_[index].object().getComponent<engine::RectTransform>()->rect();
     const engine::UiRect parent = highlight_.parent()->getComponent<engine::RectTransform>()->rect();
-    highlight_.getComponent<engine::RectTransform>()->place({0, 0}, {cell.x - parent.x - 5, cell.y - parent.y - 5},
-                                                           {cell.w + 10, cell.h + 10}, {0, 0});
+    highlight_.getComponent<engine::RectTransform>()->place({0, 0}, {cell.x - parent.x - 8, cell.y - parent.y - 8},
+                                                           {cell.w + 16, cell.h + 16}, {0, 0});
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
     const NItem* definition = items.getByCode(kind_, codes_[index]);
     if (!definition) return;

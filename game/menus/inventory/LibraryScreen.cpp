@@ -28,9 +28,9 @@ LibraryPage::Detail buildDetail(GameObject& root) {
     d.name = &ui::label(panel, "Name", {20, 170, 420, 44}, "", 28);
     d.name->bold = true;
     d.color = &ui::label(panel, "Rarity", {20, 214, 420, 32}, "", 24);
-    d.des = &ItemWidgets::addParagraph(panel, "Description", {20, 256, 420, 80}, 22);
+    d.des = &ItemWidgets::addParagraph(panel, "Description", {20, 256, 420, 80}, 24);
     for (int i = 0; i < 4; ++i)
-        d.options.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {20, 346 + i * 40.f, 420, 38}, "", 20,
+        d.options.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {20, 346 + i * 40.f, 420, 38}, "", 22,
                                        TextAnchor::MiddleLeft));
     return d;
 }

@@ -8,6 +8,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/shell/NotificationPopup.h"
+#include "game/player/PlayerData.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,12 @@ Described describe(const SellPop::Sale& sale) {
         sale);
 }
 
+bool isWorn(const MainItemInven& piece) {
+    auto* data = DataHolder::Instance();
+    const MainItem* definition = data->mainItemsDefine->getMainByCode(piece.code);
+    return definition && data->playerData->isEquipped(definition->itemType, piece.key);
+}
+
 }  // namespace
 
 void SellPop::init(Sale sale) {
@@ -48,6 +55,7 @@ void SellPop::init(Sale sale) {
     const Described d = describe(item);
     const std::string what = d.units > 1 ? std::to_string(d.units) + " x " + d.name : d.name;
     content->text = "Sell " + what + " for " + std::to_string(d.price) + " gold?";
+    if (const auto* piece = std::get_if<MainItemInven>(&item); piece && isWorn(*piece)) content->text += " You are wearing it.";
     if (parrent) parrent->setActive(true);
 }
 

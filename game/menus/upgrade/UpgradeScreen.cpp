@@ -46,7 +46,7 @@ SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect
     ui::label(panel, "Arrow", {280, 88, 36, 44}, ">", 30, TextAnchor::MiddleCenter, captionColor);
     sub.newStat = &ui::label(panel, "NewStat", {316, 88, 120, 44}, "", 30, TextAnchor::MiddleLeft,
                              Color{120, 255, 120, 255});
-    sub.chance = &ui::label(panel, "Chance", {160, 140, 270, 32}, "", 20, TextAnchor::MiddleLeft, captionColor);
+    sub.chance = &ui::label(panel, "Chance", {160, 140, 270, 32}, "", 22, TextAnchor::MiddleLeft, captionColor);
     sub.goldCost = &ItemWidgets::addPriceButton(panel, "Gold", {440, 12, 150, 80}, "GOLD", Color{200, 150, 40, 255}, sub.buyGold);
     sub.rubyCost = &ItemWidgets::addPriceButton(panel, "Ruby", {440, 104, 150, 80}, "RUBY", Color{200, 60, 100, 255}, sub.buyRuby);
     sub.buyGold->onClick.add([&sub] { sub.upgradeGold(); });
