@@ -162,6 +162,14 @@ engine::Routine CrafItem::craftEffect() {
     animator->play("Craft");
 }
 
+void CrafItem::onDisable() {
+    if (!blockCraft) return;
+    blockCraft = false;
+    for (engine::GameObject* light : lighTinngEffects) light->setActive(false);
+    getItem->setActive(false);
+    lightingOrb->getComponent<engine::Image>()->color.a = 0;
+}
+
 void CrafItem::openGetItem() { getItem->setActive(true); }
 
 void CrafItem::refresh() {

@@ -79,6 +79,11 @@ public:
     /// Ends the craft (the presented piece's OK): the panel idles, the list redraws.
     void refresh();
 
+protected:
+    /// Leaving the screen mid-craft ends the craft: the piece is already in
+    /// the inventory, and the button must not stay idle.
+    void onDisable() override;
+
 private:
     /// Whether the craft may go ahead; shows the reason when not.
     bool checkCraft();

@@ -149,4 +149,24 @@ TEST_F(CraftScreenTest, NothingIsCraftedDuringTheMenuTutorial) {
     EXPECT_EQ(crafted(), 0);
 }
 
+TEST_F(CraftScreenTest, LeavingDuringTheCraftKeepsThePieceAndFreesTheButton) {
+    player().gold = 5000;
+    giveScroll();
+    giveMaterials();
+    openCraft();
+    click("Canvas/Craft/Panel/Prices/Gold");
+    step(0.3);  // the lights are flying
+    click("Canvas/Craft/TitleBar/Back");
+    EXPECT_EQ(inv().mainItems.back().key, "ARMOR-KAIRO-GREEN|7");
+
+    giveScroll();
+    giveMaterials();
+    click("Canvas/Inventory/Hero/Craft");
+    EXPECT_FALSE(shown("Canvas/Craft/GetItem"));
+    click("Canvas/Craft/Panel/Prices/Gold");
+    EXPECT_EQ(panel().refusal, "");
+    EXPECT_EQ(inv().mainItems.back().key, "ARMOR-KAIRO-GREEN|8");
+}
+
 }  // namespace
+
