@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/DataHolder.h"
+#include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/MainItemType.h"
 #include "game/menus/counters/Counter.h"
@@ -60,7 +62,7 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
 ItemGrid& buildGrid(GameObject& root, const std::string& name, ItemGrid::Kind kind, InventoryManager& manager) {
     auto& area = ui::node(root, name, {440, 150, gridColumns * cellStep, 6 * cellStep});
     std::vector<ItemWidgets::ItemCell> cells;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < DataHolder::Instance()->inventory->maxSlotMainItem; ++i) {
         const float x = static_cast<float>(i % gridColumns) * cellStep, y = static_cast<float>(i / gridColumns) * 86;
         cells.push_back(ItemWidgets::addCell(area, "Cell" + std::to_string(i), {x, y, cellSize, cellSize}));
     }

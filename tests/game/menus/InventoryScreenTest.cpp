@@ -24,7 +24,7 @@ TEST_F(InventoryScreenTest, GridsShowItemsThenOpenThenLockedCells) {
     EXPECT_FALSE(locked(equipment + "Cell18"));
     EXPECT_TRUE(locked(equipment + "Cell19"));
     EXPECT_TRUE(locked(equipment + "Cell51"));
-    EXPECT_FALSE(shown(equipment + "Cell52"));  // past the grid's 52 cells
+    EXPECT_EQ(game().engine().scenes().activeScene()->find(equipment + "Cell52"), nullptr);  // 52 cells
 
     click("Canvas/Inventory/Tabs/Materials");
     const std::string materials = "Canvas/Inventory/Materials/";
