@@ -7,13 +7,13 @@ namespace game {
 /// Hides its object `seconds` of game time after each time it is shown: a
 /// short-lived effect (a success flash, a "failed" stamp).
 class HideAfter : public engine::Component {
-public:
+  public:
     explicit HideAfter(float seconds) : seconds_(seconds) {}
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     float seconds_;
 };
 

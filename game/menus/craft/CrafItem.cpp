@@ -44,8 +44,8 @@ void CrafItem::SlotRequire::show(const std::string& resCode, int numberReq) {
     icon->sprite = ItemWidgets::pictureOf(ItemType::RES, resCode);
     name->text = material ? material->name : resCode;
     const int have = DataHolder::Instance()->inventory->getAllResByCode(resCode);
-    number->text = std::string(have < numberReq ? "<color=red>" : "<color=#28FF00FF>") + std::to_string(have) +
-                   "</color>/" + std::to_string(numberReq);
+    number->text = std::string(have < numberReq ? "<color=red>" : "<color=#28FF00FF>") +
+                   std::to_string(have) + "</color>/" + std::to_string(numberReq);
 }
 
 void CrafItem::SlotRequire::hide() {
@@ -74,7 +74,8 @@ void CrafItem::onClickToAScroll(const ScrollItemInven* scroll) {
     scrollIcon->sprite = scrollLevels.at(static_cast<size_t>(item->color));
     const MainItem* product = items.getMainByCode(item->codeProduct);
     productName->text = product ? product->name : item->codeProduct;
-    productName->color = product ? ItemWidgets::rarityColor(product->color) : engine::Color{255, 255, 255, 255};
+    productName->color =
+        product ? ItemWidgets::rarityColor(product->color) : engine::Color{255, 255, 255, 255};
     itemPreview->sprite = itemReward->sprite = ItemWidgets::pictureOf(ItemType::MAIN, item->codeProduct);
     rewardName->text = productName->text;
     for (size_t i = 0; i < slotRequries.size(); ++i)
@@ -170,7 +171,9 @@ void CrafItem::onDisable() {
     lightingOrb->getComponent<engine::Image>()->color.a = 0;
 }
 
-void CrafItem::openGetItem() { getItem->setActive(true); }
+void CrafItem::openGetItem() {
+    getItem->setActive(true);
+}
 
 void CrafItem::refresh() {
     blockCraft = false;

@@ -27,7 +27,7 @@ class ScrollItemInven;
 /// craft takes nothing; a craft plays the lights, the "Craft" animation and
 /// then presents the new piece.
 class CrafItem : public SingletonBehaviour<CrafItem> {
-public:
+  public:
     /// One required-material row: the material, and have/need in red while
     /// short, in green once enough.
     struct SlotRequire {
@@ -45,8 +45,8 @@ public:
     std::array<SlotRequire, 3> slotRequries;
     engine::Text* productName = nullptr;
     std::vector<engine::Text*> productOptions;
-    std::string currentScroll;           // key of the selected owned scroll, "" for none
-    const ScrollItem* item = nullptr;    // its definition
+    std::string currentScroll;         // key of the selected owned scroll, "" for none
+    const ScrollItem* item = nullptr;  // its definition
     engine::Image* itemPreview = nullptr;
     engine::Image* itemReward = nullptr;  // on the getItem panel
     engine::Text* rewardName = nullptr;
@@ -54,7 +54,7 @@ public:
     engine::GameObject* targetShoot = nullptr;
     engine::GameObject* lightingOrb = nullptr;
     engine::GameObject* getItem = nullptr;
-    engine::GameObject* emptyState = nullptr;  // "no scroll" text
+    engine::GameObject* emptyState = nullptr;   // "no scroll" text
     engine::GameObject* prices = nullptr;       // both price buttons
     engine::FrameAnimator* animator = nullptr;  // the panel's "Craft" and "Idle"
     bool blockCraft = false;
@@ -79,12 +79,12 @@ public:
     /// Ends the craft (the presented piece's OK): the panel idles, the list redraws.
     void refresh();
 
-protected:
+  protected:
     /// Leaving the screen mid-craft ends the craft: the piece is already in
     /// the inventory, and the button must not stay idle.
     void onDisable() override;
 
-private:
+  private:
     /// Whether the craft may go ahead; shows the reason when not.
     bool checkCraft();
     void pay(int type);

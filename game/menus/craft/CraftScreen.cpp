@@ -64,12 +64,15 @@ void buildProduct(GameObject& panel, CrafItem& craft) {
     craft.productName->bold = true;
     for (int i = 0; i < 4; ++i)
         craft.productOptions.push_back(&ui::label(panel, "Option" + std::to_string(i + 1),
-                                                  {284, 68 + i * 34.f, 400, 32}, "", 22, TextAnchor::MiddleLeft));
-    for (int c = 0; c < itemColorCount; ++c) craft.scrollLevels.push_back(scrollIcon(static_cast<ItemColor>(c)));
+                                                  {284, 68 + i * 34.f, 400, 32}, "", 22,
+                                                  TextAnchor::MiddleLeft));
+    for (int c = 0; c < itemColorCount; ++c)
+        craft.scrollLevels.push_back(scrollIcon(static_cast<ItemColor>(c)));
 }
 
 void buildRows(GameObject& panel, CrafItem& craft) {
-    ui::label(panel, "NeedCaption", {24, 214, 400, 34}, "Materials needed", 22, TextAnchor::MiddleLeft, captionColor);
+    ui::label(panel, "NeedCaption", {24, 214, 400, 34}, "Materials needed", 22, TextAnchor::MiddleLeft,
+              captionColor);
     for (size_t i = 0; i < craft.slotRequries.size(); ++i) {
         const float y = 254 + static_cast<float>(i) * 70;
         auto& row = craft.slotRequries[i];
@@ -116,7 +119,8 @@ void buildGetItem(GameObject& root, CrafItem& craft) {
     auto& dim = ui::node(root, "GetItem", {0, 0, 1280, 720});
     dim.addComponent<engine::Image>().color = Color{0, 0, 0, 170};
     auto& box = ui::panel(dim, "Panel", {390, 160, 500, 400}, Color{34, 40, 62, 250}).gameObject();
-    ui::label(box, "Title", {20, 14, 460, 48}, "Crafted!", 36, TextAnchor::MiddleCenter, Color{255, 215, 90, 255})
+    ui::label(box, "Title", {20, 14, 460, 48}, "Crafted!", 36, TextAnchor::MiddleCenter,
+              Color{255, 215, 90, 255})
         .bold = true;
     craft.itemReward = &picture(box, "Item", {180, 80, 140, 140});
     craft.rewardName = &ui::label(box, "Name", {20, 230, 460, 44}, "", 28);
@@ -131,12 +135,12 @@ void buildGetItem(GameObject& root, CrafItem& craft) {
 /// "Craft": the orb over the piece swells and fades, then the piece shows.
 void addCraftStates(engine::FrameAnimator& animator, CrafItem& craft) {
     auto* orb = craft.lightingOrb->getComponent<engine::Image>();
-    animator.addState("Craft", {.duration = craftSeconds,
-                                .events = {{craftSeconds, "openGetItem"}},
-                                .pose = [orb](float t) {
-                                    const float k = std::sin(std::numbers::pi_v<float> * std::min(t / craftSeconds, 1.f));
-                                    orb->color.a = static_cast<uint8_t>(220 * k);
-                                }});
+    animator.addState(
+        "Craft",
+        {.duration = craftSeconds, .events = {{craftSeconds, "openGetItem"}}, .pose = [orb](float t) {
+             const float k = std::sin(std::numbers::pi_v<float> * std::min(t / craftSeconds, 1.f));
+             orb->color.a = static_cast<uint8_t>(220 * k);
+         }});
     animator.addState("Idle", {.duration = 0, .pose = [orb](float) { orb->color.a = 0; }});
     animator.registerEvent("openGetItem", [&craft] { craft.openGetItem(); });
 }
@@ -145,7 +149,8 @@ void addCraftStates(engine::FrameAnimator& animator, CrafItem& craft) {
 
 void CraftScreen::open(const ScrollItemInven* scroll) const {
     root->setActive(true);
-    if (list->mode() != ScrollList::Mode::Scrolls) root->find("List/Tabs/Scrolls")->getComponent<engine::Button>()->press();
+    if (list->mode() != ScrollList::Mode::Scrolls)
+        root->find("List/Tabs/Scrolls")->getComponent<engine::Button>()->press();
     if (scroll) panel->onClickToAScroll(scroll);
 }
 
@@ -162,7 +167,8 @@ CraftScreen buildCraftScreen(GameObject& canvasRoot) {
     ScrollList& list = buildList(root, craft);
     buildLights(root, craft);
     buildGetItem(root, craft);
-    craft.notEnoughtMaterial = &ItemWidgets::addNotice(root, "NotEnoughMaterial", "Not enough materials for this scroll.");
+    craft.notEnoughtMaterial =
+        &ItemWidgets::addNotice(root, "NotEnoughMaterial", "Not enough materials for this scroll.");
     craft.notEnoughtGold = &ItemWidgets::addNotice(root, "NotEnoughGold", "Not enough gold to craft.");
     craft.notEnoughtRuby = &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies to craft.");
     return {&root, &craft, &list};

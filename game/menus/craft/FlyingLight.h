@@ -15,7 +15,7 @@ namespace game {
 /// rises less) through clock 0.25 and lands at 0.5, when the light goes.
 /// The light's object sits on a full-canvas parent.
 class FlyingLight : public engine::Component {
-public:
+  public:
     static constexpr float flightTime = 0.5f;  // on the light's clock
     static constexpr float unit = 72;          // canvas pixels of one rise step
 
@@ -23,10 +23,10 @@ public:
     /// centre of `target`.
     void fly(engine::Vec2 from, const engine::GameObject* target, int row, float speed);
 
-protected:
+  protected:
     void onUpdate(float dt) override;
 
-private:
+  private:
     void placeAt(engine::Vec2 p);
     engine::Vec2 from_, to_;
     int row_ = 0;

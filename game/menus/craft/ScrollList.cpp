@@ -22,21 +22,23 @@ void ScrollList::redraw() {
     if (mode_ == Mode::Materials) {
         for (const auto& stack : inventory.resourceItems) {
             if (used >= cells_.size()) break;
-            cells_[used].showItem(ItemWidgets::pictureOf(ItemType::RES, stack.code), std::to_string(stack.number));
+            cells_[used].showItem(ItemWidgets::pictureOf(ItemType::RES, stack.code),
+                                  std::to_string(stack.number));
             cells_[used++].button->interactable = false;
         }
     } else {
         for (const auto& scroll : inventory.scrollItems) {
             if (used >= cells_.size()) break;
             const ScrollItem* recipe = data->mainItemsDefine->getScrollByCode(scroll.code);
-            cells_[used++].showItem(ItemWidgets::pictureOf(ItemType::SCROLL, scroll.code), "",
-                                    recipe ? ItemWidgets::pictureOf(ItemType::MAIN, recipe->codeProduct)
-                                           : engine::SpriteRef{});
+            cells_[used++].showItem(
+                ItemWidgets::pictureOf(ItemType::SCROLL, scroll.code), "",
+                recipe ? ItemWidgets::pictureOf(ItemType::MAIN, recipe->codeProduct) : engine::SpriteRef{});
             keys_.push_back(scroll.key);
         }
     }
     for (size_t i = used; i < cells_.size(); ++i) cells_[i].hide();
-    if (mode_ == Mode::Scrolls) panel_.onClickToAScroll(keys_.empty() ? nullptr : inventory.getScrollByKey(keys_[0]));
+    if (mode_ == Mode::Scrolls)
+        panel_.onClickToAScroll(keys_.empty() ? nullptr : inventory.getScrollByKey(keys_[0]));
 }
 
 void ScrollList::tap(size_t index) {
@@ -49,6 +51,8 @@ void ScrollList::onEnable() {
     redraw();
 }
 
-void ScrollList::onDisable() { panel_.onRefresh.remove(refreshListener_); }
+void ScrollList::onDisable() {
+    panel_.onRefresh.remove(refreshListener_);
+}
 
 }  // namespace game

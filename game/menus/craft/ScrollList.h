@@ -17,26 +17,25 @@ class CrafItem;
 /// does nothing. Each redraw first drops emptied material stacks. Redraws
 /// when enabled and on every refresh of its panel.
 class ScrollList : public engine::Component {
-public:
+  public:
     enum class Mode { Scrolls, Materials };
 
-    ScrollList(CrafItem& panel, std::vector<ItemWidgets::ItemCell> cells) : panel_(panel), cells_(std::move(cells)) {}
+    ScrollList(CrafItem& panel, std::vector<ItemWidgets::ItemCell> cells)
+        : panel_(panel), cells_(std::move(cells)) {}
 
     void setMode(Mode mode);
     Mode mode() const { return mode_; }
     void redraw();
     void tap(size_t index);
-    /// The keys listed in scroll mode, in cell order.
-    const std::vector<std::string>& listed() const { return keys_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     CrafItem& panel_;
     std::vector<ItemWidgets::ItemCell> cells_;
-    std::vector<std::string> keys_;
+    std::vector<std::string> keys_;  // the scrolls listed, in cell order
     Mode mode_ = Mode::Scrolls;
     int refreshListener_ = 0;  // id in the panel's onRefresh while enabled
 };

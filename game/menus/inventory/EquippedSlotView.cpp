@@ -26,6 +26,8 @@ void EquippedSlotView::onEnable() {
     redraw();
 }
 
-void EquippedSlotView::onDisable() { InventoryManager::onRefresh().remove(refreshListener_); }
+void EquippedSlotView::onDisable() {
+    InventoryManager::onRefresh().remove(refreshListener_);
+}
 
 }  // namespace game

@@ -10,17 +10,17 @@ namespace game {
 /// piece's picture and level, or the empty slot. Redraws when enabled and
 /// on every inventory refresh; tapping opens the worn piece's popup.
 class EquippedSlotView : public engine::Component {
-public:
+  public:
     EquippedSlotView(MainItemType slot, ItemWidgets::ItemCell cell) : slot_(slot), cell_(cell) {}
 
     void redraw();
     void tap();
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     MainItemType slot_;
     ItemWidgets::ItemCell cell_;
     int refreshListener_ = 0;  // id in InventoryManager::onRefresh while enabled

@@ -12,9 +12,12 @@ namespace {
 
 const char* kindName(TypeExtend type) {
     switch (type) {
-        case TypeExtend::MAIN: return "Equipment";
-        case TypeExtend::MATERIAL: return "Material";
-        case TypeExtend::ATTRITION: return "Key";
+        case TypeExtend::MAIN:
+            return "Equipment";
+        case TypeExtend::MATERIAL:
+            return "Material";
+        case TypeExtend::ATTRITION:
+            return "Key";
     }
     return "";
 }
@@ -24,8 +27,8 @@ const char* kindName(TypeExtend type) {
 void Extend::init(int kind) {
     type = static_cast<TypeExtend>(kind);
     const Inventory& inventory = *DataHolder::Instance()->inventory;
-    content->text = std::string(kindName(type)) + " slots: " + std::to_string(inventory.getOpenSlots(type)) + "/" +
-                    std::to_string(inventory.maxSlotMainItem);
+    content->text = std::string(kindName(type)) + " slots: " + std::to_string(inventory.getOpenSlots(type)) +
+                    "/" + std::to_string(inventory.maxSlotMainItem);
     if (parrent) parrent->setActive(true);
 }
 

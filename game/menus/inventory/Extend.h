@@ -14,11 +14,11 @@ namespace game {
 /// The slot extension dialog: 10 more slots of one kind for 80 rubies or
 /// 50 more for 300, never past the grid's size.
 class Extend : public PopupsBase {
-public:
+  public:
     TypeExtend type = TypeExtend::MAIN;
-    engine::Text* content = nullptr;  // "Equipment slots: 19/52"
+    engine::Text* content = nullptr;              // "Equipment slots: 19/52"
     engine::GameObject* notEnoughRuby = nullptr;  // the screen's notice
-    engine::GameObject* allOpen = nullptr;         // every slot of the kind is open
+    engine::GameObject* allOpen = nullptr;        // every slot of the kind is open
     /// The message code of the last refused purchase, empty after one.
     std::string refusal;
 

@@ -30,8 +30,9 @@ constexpr float cellSize = 76;
 const Color actionColor{63, 127, 191, 255};
 
 /// The six slots in the order the hero wears them, left to right, top down.
-constexpr std::array<MainItemType, 6> slotOrder = {MainItemType::ARMOR, MainItemType::PANTS, MainItemType::SHOE,
-                                                   MainItemType::RING,  MainItemType::AMULET, MainItemType::GLOVER};
+constexpr std::array<MainItemType, 6> slotOrder = {MainItemType::ARMOR,  MainItemType::PANTS,
+                                                   MainItemType::SHOE,   MainItemType::RING,
+                                                   MainItemType::AMULET, MainItemType::GLOVER};
 
 void buildHero(GameObject& root, const InventoryLinks& links) {
     auto& hero = ui::panel(root, "Hero", {20, 90, 400, 616}, Color{30, 36, 58, 255}).gameObject();
@@ -48,8 +49,8 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
     const char* stats[][2] = {{"hp", "HP"}, {"atk", "ATK"}, {"def", "DEF"}};
     for (int i = 0; i < 3; ++i) {
         const float x = 24 + i * 124.f;
-        ui::label(hero, std::string(stats[i][1]) + "Name", {x, 360, 116, 28}, stats[i][1], 20, TextAnchor::MiddleCenter,
-                  Color{190, 196, 220, 255});
+        ui::label(hero, std::string(stats[i][1]) + "Name", {x, 360, 116, 28}, stats[i][1], 20,
+                  TextAnchor::MiddleCenter, Color{190, 196, 220, 255});
         ui::label(hero, stats[i][0], {x, 388, 116, 40}, "", 28).gameObject().addComponent<Counter>();
     }
     auto& upgrade = ui::button(hero, "Upgrade", {24, 460, 352, 64}, "UPGRADE GEAR", actionColor, 26);
@@ -59,11 +60,13 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
     });
 }
 
-ItemGrid& buildGrid(GameObject& root, const std::string& name, ItemGrid::Kind kind, InventoryManager& manager) {
+ItemGrid& buildGrid(GameObject& root, const std::string& name, ItemGrid::Kind kind,
+                    InventoryManager& manager) {
     auto& area = ui::node(root, name, {440, 150, gridColumns * cellStep, 6 * cellStep});
     std::vector<ItemWidgets::ItemCell> cells;
     for (int i = 0; i < DataHolder::Instance()->inventory->maxSlotMainItem; ++i) {
-        const float x = static_cast<float>(i % gridColumns) * cellStep, y = static_cast<float>(i / gridColumns) * 86;
+        const float x = static_cast<float>(i % gridColumns) * cellStep,
+                    y = static_cast<float>(i / gridColumns) * 86;
         cells.push_back(ItemWidgets::addCell(area, "Cell" + std::to_string(i), {x, y, cellSize, cellSize}));
     }
     auto& grid = area.addComponent<ItemGrid>(kind, cells, [&manager](TypeExtend type) {
@@ -75,7 +78,8 @@ ItemGrid& buildGrid(GameObject& root, const std::string& name, ItemGrid::Kind ki
 
 void buildTabs(GameObject& root, InventoryManager& manager) {
     auto& tabs = ui::node(root, "Tabs", {440, 88, 820, 56});
-    const ItemGrid::Kind kinds[] = {ItemGrid::Kind::Equipment, ItemGrid::Kind::Materials, ItemGrid::Kind::Keys};
+    const ItemGrid::Kind kinds[] = {ItemGrid::Kind::Equipment, ItemGrid::Kind::Materials,
+                                    ItemGrid::Kind::Keys};
     const std::vector<std::string> names = {"Equipment", "Materials", "Keys"};
     std::vector<GameObject*> grids;
     for (int i = 0; i < 3; ++i) grids.push_back(&buildGrid(root, names[i], kinds[i], manager).gameObject());

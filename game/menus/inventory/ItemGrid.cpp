@@ -21,9 +21,12 @@ ItemGrid::Entry entryOf(ItemType type, const Record& record) {
 
 TypeExtend ItemGrid::extendType() const {
     switch (kind_) {
-        case Kind::Equipment: return TypeExtend::MAIN;
-        case Kind::Materials: return TypeExtend::MATERIAL;
-        case Kind::Keys: return TypeExtend::ATTRITION;
+        case Kind::Equipment:
+            return TypeExtend::MAIN;
+        case Kind::Materials:
+            return TypeExtend::MATERIAL;
+        case Kind::Keys:
+            return TypeExtend::ATTRITION;
     }
     return TypeExtend::MAIN;
 }
@@ -35,11 +38,14 @@ void ItemGrid::listItems() {
             for (const auto& piece : inventory.mainItems) entries_.push_back(entryOf(ItemType::MAIN, piece));
             break;
         case Kind::Materials:
-            for (const auto& scroll : inventory.scrollItems) entries_.push_back(entryOf(ItemType::SCROLL, scroll));
-            for (const auto& stack : inventory.resourceItems) entries_.push_back(entryOf(ItemType::RES, stack));
+            for (const auto& scroll : inventory.scrollItems)
+                entries_.push_back(entryOf(ItemType::SCROLL, scroll));
+            for (const auto& stack : inventory.resourceItems)
+                entries_.push_back(entryOf(ItemType::RES, stack));
             break;
         case Kind::Keys:
-            for (const auto& stack : inventory.attritionItems) entries_.push_back(entryOf(ItemType::ATTRITION, stack));
+            for (const auto& stack : inventory.attritionItems)
+                entries_.push_back(entryOf(ItemType::ATTRITION, stack));
             break;
     }
 }
@@ -52,7 +58,8 @@ void ItemGrid::redraw() {
     const size_t owned = entries_.size();
     const auto open = static_cast<size_t>(std::max(inventory.getOpenSlots(extendType()), 0));
     const auto total = static_cast<size_t>(std::max(inventory.maxSlotMainItem, 0));
-    while (entries_.size() < total) entries_.push_back({ItemType::MAIN, {}, entries_.size() >= std::max(open, owned), 0});
+    while (entries_.size() < total)
+        entries_.push_back({ItemType::MAIN, {}, entries_.size() >= std::max(open, owned), 0});
 
     for (size_t i = 0; i < cells_.size(); ++i) {
         ItemWidgets::ItemCell& cell = cells_[i];
@@ -70,11 +77,13 @@ void ItemGrid::redraw() {
             const MainItemInven* piece = inventory.getMainItemByKey(e.item.key);
             const MainItem* definition = data->mainItemsDefine->getMainByCode(e.item.code);
             cell.showItem(picture, piece ? piece->getLevelString() : "");
-            cell.equipped->setActive(definition && data->playerData->isEquipped(definition->itemType, e.item.key));
+            cell.equipped->setActive(definition &&
+                                     data->playerData->isEquipped(definition->itemType, e.item.key));
         } else if (e.type == ItemType::SCROLL) {
             const ScrollItem* recipe = data->mainItemsDefine->getScrollByCode(e.item.code);
-            cell.showItem(picture, "", recipe ? ItemWidgets::pictureOf(ItemType::MAIN, recipe->codeProduct)
-                                              : engine::SpriteRef{});
+            cell.showItem(
+                picture, "",
+                recipe ? ItemWidgets::pictureOf(ItemType::MAIN, recipe->codeProduct) : engine::SpriteRef{});
         } else {
             cell.showItem(picture, std::to_string(e.number));
         }
@@ -91,10 +100,18 @@ void ItemGrid::tap(size_t index) {
     auto* manager = InventoryManager::Instance();
     if (e.item.code.empty() || !manager) return;
     switch (e.type) {
-        case ItemType::MAIN: manager->showMainItemInfoPop(e.item); break;
-        case ItemType::SCROLL: manager->showScrollItemInfoPop(e.item); break;
-        case ItemType::RES: manager->showResItemInfoPop(e.item); break;
-        case ItemType::ATTRITION: manager->showAttritionItemInfoPop(e.item); break;
+        case ItemType::MAIN:
+            manager->showMainItemInfoPop(e.item);
+            break;
+        case ItemType::SCROLL:
+            manager->showScrollItemInfoPop(e.item);
+            break;
+        case ItemType::RES:
+            manager->showResItemInfoPop(e.item);
+            break;
+        case ItemType::ATTRITION:
+            manager->showAttritionItemInfoPop(e.item);
+            break;
     }
 }
 
@@ -103,6 +120,8 @@ void ItemGrid::onEnable() {
     redraw();
 }
 
-void ItemGrid::onDisable() { InventoryManager::onRefresh().remove(refreshListener_); }
+void ItemGrid::onDisable() {
+    InventoryManager::onRefresh().remove(refreshListener_);
+}
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 /// the key stacks. Redraws when enabled and on every inventory refresh.
 /// Tapping an item opens its popup, tapping a locked cell the extension.
 class ItemGrid : public engine::Component {
-public:
+  public:
     enum class Kind { Equipment, Materials, Keys };
 
     /// What a cell holds after a redraw.
@@ -36,13 +36,12 @@ public:
     void redraw();
     /// The cell was tapped.
     void tap(size_t index);
-    const std::vector<Entry>& entries() const { return entries_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void listItems();
     TypeExtend extendType() const;
     Kind kind_;

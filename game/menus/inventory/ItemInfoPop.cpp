@@ -25,7 +25,8 @@ void ItemInfoPop::setUI(const NItem& definition) {
 
 void ItemInfoPop::onEnable() {
     PopupsBase::onEnable();
-    if (followsRefresh()) refreshListener_ = InventoryManager::onRefresh().add([this](const NItem*) { redraw(); });
+    if (followsRefresh())
+        refreshListener_ = InventoryManager::onRefresh().add([this](const NItem*) { redraw(); });
 }
 
 void ItemInfoPop::onDisable() {

@@ -21,7 +21,7 @@ class NItem;
 /// record up when it acts, so an item sold or crafted away meanwhile is
 /// simply gone.
 class ItemInfoPop : public PopupsBase {
-public:
+  public:
     engine::Image* icon = nullptr;
     engine::Text* name = nullptr;
     engine::Text* color = nullptr;  // the rarity name
@@ -39,7 +39,7 @@ public:
     /// The part every popup shares, from the item's definition.
     virtual void setUI(const NItem& definition);
 
-protected:
+  protected:
     /// Draws the popup for `item`.
     virtual void redraw() = 0;
     /// Hides the popup at once (it gives way to the sell confirmation).
@@ -49,7 +49,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     int refreshListener_ = 0;  // id in InventoryManager::onRefresh while enabled
 };
 

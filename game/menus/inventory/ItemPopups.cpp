@@ -64,8 +64,8 @@ Popup& infoPopup(GameObject& canvas, const std::string& name) {
 std::vector<engine::Text*> optionTexts(GameObject& panel, float top) {
     std::vector<engine::Text*> texts;
     for (int i = 0; i < optionLines; ++i)
-        texts.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {40, top + i * 42.f, 700, 38}, "", 24,
-                                   TextAnchor::MiddleLeft));
+        texts.push_back(&ui::label(panel, "Option" + std::to_string(i + 1), {40, top + i * 42.f, 700, 38}, "",
+                                   24, TextAnchor::MiddleLeft));
     return texts;
 }
 
@@ -123,7 +123,9 @@ SellPop& buildSellPop(GameObject& canvas) {
     auto& popup = animatePopup<SellPop>(root);
     popup.content = &ItemWidgets::addParagraph(panel, "Content", {40, 80, 560, 120}, 26);
     popup.content->alignment = TextAnchor::MiddleCenter;
-    ui::button(panel, "Sell", {90, 226, 200, 64}, "SELL", sellColor, 24).onClick.add([&popup] { popup.sell(); });
+    ui::button(panel, "Sell", {90, 226, 200, 64}, "SELL", sellColor, 24).onClick.add([&popup] {
+        popup.sell();
+    });
     ui::button(panel, "Cancel", {350, 226, 200, 64}, "CANCEL", closeColor, 24).onClick.add([&popup] {
         popup.onClose();
     });
@@ -143,7 +145,8 @@ Extend& buildExtend(GameObject& canvas) {
     ui::button(panel, "Close", {230, 286, 200, 64}, "CLOSE", closeColor, 24).onClick.add([&popup] {
         popup.onClose();
     });
-    popup.notEnoughRuby = &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies for these slots.");
+    popup.notEnoughRuby =
+        &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies for these slots.");
     popup.allOpen = &ItemWidgets::addNotice(root, "AllOpen", "Every slot of this kind is already open.");
     root.setActive(false);
     return popup;

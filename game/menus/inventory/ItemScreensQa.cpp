@@ -28,7 +28,9 @@ Screen& opened(Screen* screen) {
     return *screen;
 }
 
-InventoryManager& inventoryScreen() { return opened(InventoryManager::Instance()); }
+InventoryManager& inventoryScreen() {
+    return opened(InventoryManager::Instance());
+}
 
 /// "ok", or the refusal the screen showed.
 std::string outcome(const std::string& refusal) {
@@ -61,13 +63,15 @@ void registerCraft(QaRegistry& qa) {
 
 void registerUpgrade(QaRegistry& qa) {
     for (const bool gold : {true, false})
-        qa.add(gold ? "SubItemInUpgrade.upgradeGold" : "SubItemInUpgrade.upgradeRuby", "SLOT", [gold](const Args& a) {
-            qa::expectArgs(a, 1);
-            UpgradeUIController& screen = opened(UpgradeUIController::Instance());
-            SubItemInUpgrade* panel = screen.panelOf(static_cast<int>(qa::toEnum<MainItemType>(a[0], mainItemTypeNames())));
-            gold ? panel->upgradeGold() : panel->upgradeRuby();
-            return outcome(panel->refusal);
-        });
+        qa.add(gold ? "SubItemInUpgrade.upgradeGold" : "SubItemInUpgrade.upgradeRuby", "SLOT",
+               [gold](const Args& a) {
+                   qa::expectArgs(a, 1);
+                   UpgradeUIController& screen = opened(UpgradeUIController::Instance());
+                   SubItemInUpgrade* panel =
+                       screen.panelOf(static_cast<int>(qa::toEnum<MainItemType>(a[0], mainItemTypeNames())));
+                   gold ? panel->upgradeGold() : panel->upgradeRuby();
+                   return outcome(panel->refusal);
+               });
 }
 
 void registerPopups(QaRegistry& qa) {

@@ -39,9 +39,11 @@ void addWallet(GameObject& bar, float x) {
     };
     const Purse purses[] = {{"Gold", "GOLD", {250, 200, 60, 255}}, {"Ruby", "RUBY", {240, 70, 110, 255}}};
     for (const Purse& p : purses) {
-        auto& box = ui::panel(bar, p.name + std::string("Box"), {x, 10, 170, 52}, Color{20, 24, 40, 220}).gameObject();
+        auto& box = ui::panel(bar, p.name + std::string("Box"), {x, 10, 170, 52}, Color{20, 24, 40, 220})
+                        .gameObject();
         ui::panel(box, "Badge", {8, 10, 32, 32}, p.badge).sprite = engine::builtinSprite("circle");
-        ui::label(box, "Caption", {46, 2, 120, 18}, p.caption, 16, TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
+        ui::label(box, "Caption", {46, 2, 120, 18}, p.caption, 16, TextAnchor::MiddleLeft,
+                  Color{190, 196, 220, 255});
         auto& count = ui::label(box, p.name, {46, 18, 120, 32}, "", 24, TextAnchor::MiddleLeft);
         count.gameObject().addComponent<Counter>();
         x += 184;
@@ -54,7 +56,8 @@ engine::SpriteRef pictureOf(ItemType type, const std::string& code) {
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
     switch (type) {
         case ItemType::MAIN:
-            if (const MainItem* item = items.getMainByCode(code)) return equipmentIcon(item->itemType, item->color);
+            if (const MainItem* item = items.getMainByCode(code))
+                return equipmentIcon(item->itemType, item->color);
             break;
         case ItemType::SCROLL:
             if (const ScrollItem* scroll = items.getScrollByCode(code)) return scrollIcon(scroll->color);
@@ -71,10 +74,13 @@ engine::SpriteRef pictureOf(ItemType type, const std::string& code) {
 
 Color rarityColor(ItemColor color) {
     const auto rgba = itemColorRgba(color);
-    return engine::ColorF{rgba[0], rgba[1], rgba[2], rgba[3]}.lerp(engine::ColorF{1, 1, 1, 1}, 0.35f).toBytes();
+    return engine::ColorF{rgba[0], rgba[1], rgba[2], rgba[3]}
+        .lerp(engine::ColorF{1, 1, 1, 1}, 0.35f)
+        .toBytes();
 }
 
-void ItemCell::showItem(engine::SpriteRef picture, const std::string& cornerText, engine::SpriteRef badgePicture) {
+void ItemCell::showItem(engine::SpriteRef picture, const std::string& cornerText,
+                        engine::SpriteRef badgePicture) {
     object().setActive(true);
     button->interactable = true;
     button->image()->color = itemFace;
@@ -105,9 +111,13 @@ void ItemCell::showLocked() {
     lock->setActive(true);
 }
 
-void ItemCell::hide() { object().setActive(false); }
+void ItemCell::hide() {
+    object().setActive(false);
+}
 
-GameObject& ItemCell::object() const { return button->gameObject(); }
+GameObject& ItemCell::object() const {
+    return button->gameObject();
+}
 
 ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) {
     ItemCell cell;
@@ -116,18 +126,23 @@ ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) 
     cell.button->targetGraphic = &face;
     auto& object = face.gameObject();
     const float s = r.w;
-    cell.icon = &ui::node(object, "Icon", {s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}).addComponent<engine::Image>();
+    cell.icon =
+        &ui::node(object, "Icon", {s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}).addComponent<engine::Image>();
     cell.icon->raycastTarget = false;
-    cell.badge = &ui::node(object, "Badge", {s * 0.5f, s * 0.46f, s * 0.46f, s * 0.46f}).addComponent<engine::Image>();
+    cell.badge =
+        &ui::node(object, "Badge", {s * 0.5f, s * 0.46f, s * 0.46f, s * 0.46f}).addComponent<engine::Image>();
     cell.badge->raycastTarget = false;
-    cell.corner = &ui::label(object, "Count", {2, s * 0.62f, s - 8, s * 0.36f}, "", 22, TextAnchor::MiddleRight);
+    cell.corner =
+        &ui::label(object, "Count", {2, s * 0.62f, s - 8, s * 0.36f}, "", 22, TextAnchor::MiddleRight);
     cell.corner->bold = true;
-    auto& mark = ui::panel(object, "Equipped", {s * 0.04f, s * 0.04f, s * 0.3f, s * 0.3f}, Color{80, 210, 110, 255});
+    auto& mark =
+        ui::panel(object, "Equipped", {s * 0.04f, s * 0.04f, s * 0.3f, s * 0.3f}, Color{80, 210, 110, 255});
     mark.sprite = engine::builtinSprite("circle");
     mark.raycastTarget = false;
     ui::label(mark.gameObject(), "E", {0, 0, s * 0.3f, s * 0.3f}, "E", 16).bold = true;
     cell.equipped = &mark.gameObject();
-    auto& padlock = ui::node(object, "Lock", {s * 0.28f, s * 0.24f, s * 0.44f, s * 0.52f}).addComponent<engine::Image>();
+    auto& padlock =
+        ui::node(object, "Lock", {s * 0.28f, s * 0.24f, s * 0.44f, s * 0.52f}).addComponent<engine::Image>();
     padlock.sprite = LevelWidgets::lockSprite();
     padlock.raycastTarget = false;
     cell.lock = &padlock.gameObject();
@@ -152,8 +167,8 @@ GameObject& addNotice(GameObject& parent, const std::string& name, const std::st
     return LevelWidgets::addMessage(parent, name, text);
 }
 
-engine::Text& addPriceButton(GameObject& parent, const std::string& name, engine::UiRect r, const std::string& caption,
-                             Color color, engine::Button*& button) {
+engine::Text& addPriceButton(GameObject& parent, const std::string& name, engine::UiRect r,
+                             const std::string& caption, Color color, engine::Button*& button) {
     button = &ui::button(parent, name, r, "", color);
     auto& face = button->gameObject();
     ui::label(face, "Caption", {0, r.h * 0.06f, r.w, r.h * 0.34f}, caption, 20).bold = true;
@@ -167,8 +182,8 @@ std::vector<engine::Button*> addTabs(GameObject& parent, const std::vector<std::
     const Color idle{60, 72, 110, 255}, chosen{220, 150, 50, 255};
     std::vector<engine::Button*> tabs;
     for (size_t i = 0; i < names.size(); ++i)
-        tabs.push_back(&ui::button(parent, names[i], {static_cast<float>(i) * (width + 16), 0, width, 52}, names[i],
-                                   i == 0 ? chosen : idle, 24));
+        tabs.push_back(&ui::button(parent, names[i], {static_cast<float>(i) * (width + 16), 0, width, 52},
+                                   names[i], i == 0 ? chosen : idle, 24));
     for (size_t i = 0; i < tabs.size(); ++i)
         tabs[i]->onClick.add([tabs, i, choose, idle, chosen] {
             for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->image()->color = k == i ? chosen : idle;
@@ -177,7 +192,8 @@ std::vector<engine::Button*> addTabs(GameObject& parent, const std::vector<std::
     return tabs;
 }
 
-engine::Text& addParagraph(GameObject& parent, const std::string& name, engine::UiRect r, float size, Color color) {
+engine::Text& addParagraph(GameObject& parent, const std::string& name, engine::UiRect r, float size,
+                           Color color) {
     auto& text = ui::label(parent, name, r, "", size, TextAnchor::UpperLeft, color);
     text.wrap = true;
     return text;

@@ -47,7 +47,8 @@ struct ItemCell {
     engine::GameObject* lock = nullptr;
 
     /// An item: its picture, the corner text and an optional badge.
-    void showItem(engine::SpriteRef picture, const std::string& cornerText, engine::SpriteRef badgePicture = {});
+    void showItem(engine::SpriteRef picture, const std::string& cornerText,
+                  engine::SpriteRef badgePicture = {});
     /// An open slot with nothing in it.
     void showOpen();
     /// A slot not bought yet: dark, with a padlock.
@@ -76,8 +77,8 @@ engine::Text& addPriceButton(engine::GameObject& parent, const std::string& name
 
 /// A row of tab buttons under `parent`, `width` wide each, the first one
 /// chosen. Pressing tab i marks it and calls `choose(i)`.
-std::vector<engine::Button*> addTabs(engine::GameObject& parent, const std::vector<std::string>& names, float width,
-                                     std::function<void(int)> choose);
+std::vector<engine::Button*> addTabs(engine::GameObject& parent, const std::vector<std::string>& names,
+                                     float width, std::function<void(int)> choose);
 
 /// A wrapped text in `r`.
 engine::Text& addParagraph(engine::GameObject& parent, const std::string& name, engine::UiRect r, float size,

@@ -9,24 +9,28 @@
 
 namespace game {
 
-LibraryPage::LibraryPage(ItemType kind, std::vector<std::string> codes, std::vector<ItemWidgets::ItemCell> cells,
-                         engine::GameObject& highlight, Detail detail)
-    : kind_(kind), codes_(std::move(codes)), cells_(std::move(cells)), highlight_(highlight),
+LibraryPage::LibraryPage(ItemType kind, std::vector<std::string> codes,
+                         std::vector<ItemWidgets::ItemCell> cells, engine::GameObject& highlight,
+                         Detail detail)
+    : kind_(kind),
+      codes_(std::move(codes)),
+      cells_(std::move(cells)),
+      highlight_(highlight),
       detail_(std::move(detail)) {}
 
 void LibraryPage::onEnable() {
     for (size_t i = 0; i < cells_.size(); ++i)
-        i < codes_.size() ? cells_[i].showItem(ItemWidgets::pictureOf(kind_, codes_[i]), "") : cells_[i].hide();
+        i < codes_.size() ? cells_[i].showItem(ItemWidgets::pictureOf(kind_, codes_[i]), "")
+                          : cells_[i].hide();
     select(0);
 }
 
 void LibraryPage::select(size_t index) {
     if (index >= codes_.size()) return;
-    selected_ = index;
     const engine::UiRect cell = cells_[index].object().getComponent<engine::RectTransform>()->rect();
     const engine::UiRect parent = highlight_.parent()->getComponent<engine::RectTransform>()->rect();
-    highlight_.getComponent<engine::RectTransform>()->place({0, 0}, {cell.x - parent.x - 8, cell.y - parent.y - 8},
-                                                           {cell.w + 16, cell.h + 16}, {0, 0});
+    highlight_.getComponent<engine::RectTransform>()->place(
+        {0, 0}, {cell.x - parent.x - 8, cell.y - parent.y - 8}, {cell.w + 16, cell.h + 16}, {0, 0});
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
     const NItem* definition = items.getByCode(kind_, codes_[index]);
     if (!definition) return;

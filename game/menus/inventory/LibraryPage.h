@@ -13,7 +13,7 @@ namespace game {
 /// equipment piece (with its options at level 0) or every material, one
 /// cell each with a highlight on the chosen one. Shows entry 0 when enabled.
 class LibraryPage : public engine::Component {
-public:
+  public:
     struct Detail {
         engine::Image* icon = nullptr;
         engine::Text* name = nullptr;
@@ -26,18 +26,16 @@ public:
                 engine::GameObject& highlight, Detail detail);
 
     void select(size_t index);
-    size_t selected() const { return selected_; }
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     ItemType kind_;
     std::vector<std::string> codes_;
     std::vector<ItemWidgets::ItemCell> cells_;
     engine::GameObject& highlight_;
     Detail detail_;
-    size_t selected_ = 0;
 };
 
 }  // namespace game

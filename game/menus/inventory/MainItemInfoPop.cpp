@@ -12,7 +12,9 @@
 
 namespace game {
 
-MainItemInven* MainItemInfoPop::owned() const { return DataHolder::Instance()->inventory->getMainItemByKey(item.key); }
+MainItemInven* MainItemInfoPop::owned() const {
+    return DataHolder::Instance()->inventory->getMainItemByKey(item.key);
+}
 
 void MainItemInfoPop::redraw() {
     auto* data = DataHolder::Instance();

@@ -11,7 +11,7 @@ class MainItemInven;
 /// The popup of a piece of equipment: its options at its upgrade level and
 /// the Equip / UnEquip button. Redraws on every inventory refresh while shown.
 class MainItemInfoPop : public ItemInfoPop {
-public:
+  public:
     std::vector<engine::Text*> opDes;  // one text per option line
     engine::Button* equippBtn = nullptr;
     engine::Text* equippText = nullptr;  // "Equip" or "UnEquip"
@@ -21,11 +21,11 @@ public:
     void equipOnclick();
     void sell() override;
 
-protected:
+  protected:
     void redraw() override;
     bool followsRefresh() const override { return true; }
 
-private:
+  private:
     MainItemInven* owned() const;
 };
 

@@ -10,16 +10,15 @@ namespace game {
 /// that piece's options at level 0. Redraws on every inventory refresh
 /// while shown.
 class ScrollItemInfoPop : public ItemInfoPop {
-public:
+  public:
     engine::Image* productIcon = nullptr;
     std::vector<engine::Text*> opDes;
 
     void sell() override;
 
-protected:
+  protected:
     void redraw() override;
     bool followsRefresh() const override { return true; }
-
 };
 
 }  // namespace game

@@ -33,8 +33,8 @@ Described describe(const SellPop::Sale& sale) {
     return std::visit(
         [](const auto& record) {
             using R = std::decay_t<decltype(record)>;
-            constexpr ItemType type = std::is_same_v<R, MainItemInven>     ? ItemType::MAIN
-                                      : std::is_same_v<R, ScrollItemInven> ? ItemType::SCROLL
+            constexpr ItemType type = std::is_same_v<R, MainItemInven>       ? ItemType::MAIN
+                                      : std::is_same_v<R, ScrollItemInven>   ? ItemType::SCROLL
                                       : std::is_same_v<R, ResourceItemInven> ? ItemType::RES
                                                                              : ItemType::ATTRITION;
             return describe(record, type);
@@ -55,7 +55,8 @@ void SellPop::init(Sale sale) {
     const Described d = describe(item);
     const std::string what = d.units > 1 ? std::to_string(d.units) + " x " + d.name : d.name;
     content->text = "Sell " + what + " for " + std::to_string(d.price) + " gold?";
-    if (const auto* piece = std::get_if<MainItemInven>(&item); piece && isWorn(*piece)) content->text += " You are wearing it.";
+    if (const auto* piece = std::get_if<MainItemInven>(&item); piece && isWorn(*piece))
+        content->text += " You are wearing it.";
     if (parrent) parrent->setActive(true);
 }
 
@@ -65,7 +66,8 @@ void SellPop::sell() {
         std::visit([](const auto& record) { DataHolder::Instance()->inventory->sellAItem(record); }, item);
     } catch (const GameError& e) {
         refusal = e.what();
-        if (auto* notice = NotificationPopup::Instance()) notice->onShow("This item is no longer in your inventory.");
+        if (auto* notice = NotificationPopup::Instance())
+            notice->onShow("This item is no longer in your inventory.");
     }
     InventoryManager::refresh();
     onClose();

@@ -19,7 +19,7 @@ namespace game {
 /// Cancel. A piece of equipment or a scroll is sold whole; a material or
 /// key sale names the stack's key and how many.
 class SellPop : public PopupsBase {
-public:
+  public:
     using Sale = std::variant<MainItemInven, ScrollItemInven, ResourceItemInven, AttritionItemInven>;
 
     engine::Text* content = nullptr;  // "Sell 5 x Herbs for 10 gold?"

@@ -12,7 +12,7 @@ namespace game {
 /// The popup of a material or key stack: the sell slider picks how many to
 /// sell, from 1 to the whole stack.
 class StackItemInfoPop : public ItemInfoPop {
-public:
+  public:
     int sellNumber = 1;
     engine::Text* numberSellText = nullptr;  // "3/12"
     engine::Slider* sellSlider = nullptr;
@@ -21,12 +21,12 @@ public:
     void onSellSliderChange(float value);
     void sell() override;
 
-protected:
+  protected:
     /// Materials or keys.
     virtual ItemType kind() const = 0;
     void redraw() override;
 
-private:
+  private:
     /// The size of the owned stack, 0 when it is gone.
     int stackSize() const;
     int unitPrice() const;
@@ -34,13 +34,13 @@ private:
 
 /// The popup of a material stack.
 class ResItemInfoPop : public StackItemInfoPop {
-protected:
+  protected:
     ItemType kind() const override { return ItemType::RES; }
 };
 
 /// The popup of a key stack.
 class AttritionInfoPop : public StackItemInfoPop {
-protected:
+  protected:
     ItemType kind() const override { return ItemType::ATTRITION; }
 };
 

@@ -13,7 +13,8 @@ engine::GameObject& popupFrame(engine::GameObject& canvas, const std::string& na
     auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
     root.addComponent<engine::Image>().color = engine::Color{0, 0, 0, 150};
     auto& panel =
-        ui::panel(root, "Panel", {(1280 - w) / 2, (720 - h) / 2, w, h}, engine::Color{34, 40, 62, 250}).gameObject();
+        ui::panel(root, "Panel", {(1280 - w) / 2, (720 - h) / 2, w, h}, engine::Color{34, 40, 62, 250})
+            .gameObject();
     ui::label(panel, "Title", {20, 14, w - 40, 48}, title, 34).bold = true;
     return root;
 }

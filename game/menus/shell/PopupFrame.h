@@ -18,7 +18,9 @@ engine::GameObject& popupFrame(engine::GameObject& canvas, const std::string& na
                                const std::string& title);
 
 /// The "Panel" child of a popup frame.
-inline engine::GameObject& popupPanel(engine::GameObject& root) { return *root.find("Panel"); }
+inline engine::GameObject& popupPanel(engine::GameObject& root) {
+    return *root.find("Panel");
+}
 
 /// The click sound of the menu's popups, or nothing without a clip library.
 void addClickSound(engine::GameObject& root, engine::AudioSource*& into);

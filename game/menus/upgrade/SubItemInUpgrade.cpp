@@ -47,7 +47,8 @@ void SubItemInUpgrade::showButton(engine::Button& button, engine::Text& price, b
 }
 
 void SubItemInUpgrade::setUI() {
-    const MainItem* definition = item ? DataHolder::Instance()->mainItemsDefine->getMainByCode(item->code) : nullptr;
+    const MainItem* definition =
+        item ? DataHolder::Instance()->mainItemsDefine->getMainByCode(item->code) : nullptr;
     for (engine::GameObject* part : {&icon->gameObject(), &type->gameObject(), &oldStat->gameObject(),
                                      &newStat->gameObject(), &level->gameObject(), &chance->gameObject()})
         part->setActive(definition != nullptr);
@@ -85,8 +86,12 @@ void SubItemInUpgrade::setUI() {
     level->text = "+" + std::to_string(item->level);
 }
 
-void SubItemInUpgrade::upgradeGold() { attempt(true); }
-void SubItemInUpgrade::upgradeRuby() { attempt(false); }
+void SubItemInUpgrade::upgradeGold() {
+    attempt(true);
+}
+void SubItemInUpgrade::upgradeRuby() {
+    attempt(false);
+}
 
 void SubItemInUpgrade::attempt(bool withGold) {
     init();
@@ -104,8 +109,8 @@ void SubItemInUpgrade::attempt(bool withGold) {
     if (refusal.empty() && item->level == before) {
         // The attempt could not be bought: nothing was paid or changed.
         refusal = item->level >= MainItemInven::maxLevel ? "MAX_LEVEL"
-                  : withGold                              ? "NOT_ENOUGHT_GOLD"
-                                                          : "NOT_ENOUGHT_RUBY";
+                  : withGold                             ? "NOT_ENOUGHT_GOLD"
+                                                         : "NOT_ENOUGHT_RUBY";
         return;
     }
     play(withGold ? "PayGold" : "PayRuby");

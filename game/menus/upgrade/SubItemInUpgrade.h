@@ -23,7 +23,7 @@ class MainItemInven;
 /// shows in red. At level 10 both buttons give way to "MAX LEVEL"; a piece
 /// whose next level cannot be bought with gold shows no gold button.
 class SubItemInUpgrade : public engine::Component {
-public:
+  public:
     MainItemType typeItem = MainItemType::ARMOR;
     engine::Image* icon = nullptr;
     engine::Text* type = nullptr;  // the first bonus's stat name
@@ -53,10 +53,10 @@ public:
     void upgradeGold();
     void upgradeRuby();
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     void attempt(bool withGold);
     void showButton(engine::Button& button, engine::Text& price, bool affordable);
 };

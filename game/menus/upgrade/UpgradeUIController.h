@@ -10,7 +10,7 @@ class SubItemInUpgrade;
 
 /// The upgrade screen: one panel per equipment slot.
 class UpgradeUIController : public SingletonBehaviour<UpgradeUIController> {
-public:
+  public:
     std::vector<SubItemInUpgrade*> subItemInUpgrades;  // in MainItemType order
 
     /// Redraws every panel.

@@ -14,7 +14,7 @@ using game::ItemFactory;
 constexpr const char* scrollCode = "ARMOR-KAIRO-GREEN-SCROLL";  // 5 LONG-VU and 10 VAI-THO
 
 class CraftScreenTest : public ItemScreensFixture {
-protected:
+  protected:
     void giveScroll() { inv().pickUpAItem(ItemFactory::makeAScrollItem(scrollCode)); }
     void giveMaterials(int feathers = 5, int cloth = 10) {
         inv().pickUpAItem(ItemFactory::makeAResItem("LONG-VU", feathers));
@@ -74,7 +74,8 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     giveMaterials();
     int listRedraws = 0, inventoryRedraws = 0;
     const int listListener = panel().onRefresh.add([&] { ++listRedraws; });
-    const int inventoryListener = game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
+    const int inventoryListener =
+        game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
     openCraft();
     const int gold = player().gold;
     click("Canvas/Craft/Panel/Prices/Gold");
@@ -169,4 +170,3 @@ TEST_F(CraftScreenTest, LeavingDuringTheCraftKeepsThePieceAndFreesTheButton) {
 }
 
 }  // namespace
-

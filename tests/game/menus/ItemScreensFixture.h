@@ -11,7 +11,7 @@
 /// The real menu with a named player, for the item screens. Items are given
 /// as a battle would, and screens are opened by their main menu buttons.
 class ItemScreensFixture : public MenuFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuFixture::SetUp();
         player().name = "Ayla";

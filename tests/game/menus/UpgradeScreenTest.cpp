@@ -10,9 +10,11 @@
 namespace {
 
 class UpgradeScreenTest : public ItemScreensFixture {
-protected:
+  protected:
     game::MainItemInven& worn(const std::string& key) { return *inv().getMainItemByKey(key); }
-    game::NItemDefine::CostToUpgrade& table(int rarity) { return data().nItemDefine->costToUpgrade.at(rarity); }
+    game::NItemDefine::CostToUpgrade& table(int rarity) {
+        return data().nItemDefine->costToUpgrade.at(rarity);
+    }
     engine::Button& button(const std::string& path) { return *object(path).getComponent<engine::Button>(); }
     void openUpgrade() { click("Canvas/Menu/Upgrade"); }
     int missionDone(const std::string& code) { return data().missionData->getMission(code)->done; }
@@ -88,7 +90,8 @@ TEST_F(UpgradeScreenTest, RingsCountNoProgressAndAPieceWithoutAGoldPriceHasNoGol
     openUpgrade();
     click("Canvas/Upgrade/RING/Gold");
     EXPECT_EQ(worn("RING-KAIRO-WHITE|2").level, 1);
-    for (const char* code : {"UP-ARMOR", "UP-SHOE", "UP-GLOVER", "UP-PANTS"}) EXPECT_EQ(missionDone(code), 0) << code;
+    for (const char* code : {"UP-ARMOR", "UP-SHOE", "UP-GLOVER", "UP-PANTS"})
+        EXPECT_EQ(missionDone(code), 0) << code;
 
     table(0).gold[1] = -1;
     click("Canvas/Upgrade/TitleBar/Back");
