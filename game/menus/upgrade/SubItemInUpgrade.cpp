@@ -8,6 +8,7 @@
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryManager.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/inventory/ItemWidgets.h"
 #include "game/menus/upgrade/UpgradeUIController.h"
@@ -116,6 +117,8 @@ void SubItemInUpgrade::attempt(bool withGold) {
     play(withGold ? "PayGold" : "PayRuby");
     (refusal.empty() ? successEffect : failEffect)->setActive(true);
     if (auto* screen = UpgradeUIController::Instance()) screen->SetUI();
+    // The inventory below shows the new level when the player goes back.
+    if (refusal.empty()) InventoryManager::refresh();
 }
 
 }  // namespace game

@@ -100,6 +100,15 @@ TEST_F(UpgradeScreenTest, RingsCountNoProgressAndAPieceWithoutAGoldPriceHasNoGol
     EXPECT_TRUE(shown("Canvas/Upgrade/RING/Ruby"));
 }
 
+TEST_F(UpgradeScreenTest, TheInventoryBelowShowsTheNewLevelOnTheWayBack) {
+    openInventory();
+    click("Canvas/Inventory/Hero/Upgrade");
+    click("Canvas/Upgrade/ARMOR/Gold");  // a certain first level
+    click("Canvas/Upgrade/TitleBar/Back");
+    EXPECT_EQ(text("Canvas/Inventory/Equipment/Cell0/Count"), "+1");
+    EXPECT_EQ(text("Canvas/Inventory/Hero/ARMOR/Count"), "+1");
+}
+
 TEST_F(UpgradeScreenTest, AnEmptySlotShowsNoPricesAndNoButtons) {
     player().UnEquippItem(game::MainItemType::SHOE);
     openUpgrade();
