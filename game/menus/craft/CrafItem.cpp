@@ -138,7 +138,15 @@ void CrafItem::craft(int type) {
         refusal = e.code();
         engine::Log::info(refusal);
         play("ButtonClick");
-        (refusal == "NOT_ENOUGHT_GOLD" ? notEnoughtGold : notEnoughtRuby)->setActive(true);
+        const NItemDefine& costs = *data->nItemDefine;
+        if (refusal == "NOT_ENOUGHT_GOLD")
+            ItemWidgets::showNotice(
+                *notEnoughtGold,
+                "You need " + std::to_string(priceAt(costs.goldCostToCraft, *item)) + " gold to craft this.");
+        else
+            ItemWidgets::showNotice(*notEnoughtRuby,
+                                    "You need " + std::to_string(priceAt(costs.rubyCostToCraft, *item)) +
+                                        " rubies to craft this.");
         return;
     }
     currentScroll.clear();

@@ -6,6 +6,7 @@
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
+#include "game/menus/inventory/ItemWidgets.h"
 
 namespace game {
 namespace {
@@ -38,8 +39,12 @@ void Extend::buySlot(int number) {
         DataHolder::Instance()->inventory->buySlot(type, number);
     } catch (const GameError& e) {
         refusal = e.code();
-        auto* notice = refusal == "NOT_ENOUGHT_RUBY" ? notEnoughRuby : allOpen;
-        if (notice) notice->setActive(true);
+        if (refusal == "NOT_ENOUGHT_RUBY")
+            ItemWidgets::showNotice(
+                *notEnoughRuby,
+                "You need " + std::to_string(Inventory::getExtendPrice(number)) + " rubies for these slots.");
+        else
+            allOpen->setActive(true);
         return;
     }
     InventoryManager::refresh();

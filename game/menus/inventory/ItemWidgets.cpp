@@ -192,6 +192,11 @@ std::vector<engine::Button*> addTabs(GameObject& parent, const std::vector<std::
     return tabs;
 }
 
+void showNotice(GameObject& notice, const std::string& text) {
+    notice.find("Panel/Text")->getComponent<engine::Text>()->text = text;
+    notice.setActive(true);
+}
+
 engine::Text& addParagraph(GameObject& parent, const std::string& name, engine::UiRect r, float size,
                            Color color) {
     auto& text = ui::label(parent, name, r, "", size, TextAnchor::UpperLeft, color);

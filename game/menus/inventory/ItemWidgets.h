@@ -80,6 +80,9 @@ engine::Text& addPriceButton(engine::GameObject& parent, const std::string& name
 std::vector<engine::Button*> addTabs(engine::GameObject& parent, const std::vector<std::string>& names,
                                      float width, std::function<void(int)> choose);
 
+/// Shows the warning box `notice` (made by addNotice) with `text`.
+void showNotice(engine::GameObject& notice, const std::string& text);
+
 /// A wrapped text in `r`.
 engine::Text& addParagraph(engine::GameObject& parent, const std::string& name, engine::UiRect r, float size,
                            engine::Color color = {230, 232, 240, 255});

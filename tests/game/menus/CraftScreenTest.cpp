@@ -57,6 +57,9 @@ TEST_F(CraftScreenTest, ARefusedCraftTakesNothingAndSaysWhy) {
     player().ruby = 0;
     click("Canvas/Craft/Panel/Prices/Ruby");
     EXPECT_TRUE(shown("Canvas/Craft/NotEnoughRuby"));
+    EXPECT_EQ(
+        text("Canvas/Craft/NotEnoughRuby/Panel/Text"),
+        "You need " + std::to_string(data().nItemDefine->rubyCostToCraft.at(1)) + " rubies to craft this.");
     EXPECT_EQ(inv().getAllResByCode("LONG-VU"), 5);
     click("Canvas/Craft/NotEnoughRuby/Ok");
 

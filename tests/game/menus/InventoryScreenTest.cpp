@@ -146,6 +146,7 @@ TEST_F(InventoryScreenTest, SlotPurchasesPayByTheirSizeAndARefusalShowsWhy) {
     EXPECT_EQ(text("Canvas/Extend/Panel/Content"), "Material slots: 19/52");
     click("Canvas/Extend/Panel/Buy10");
     EXPECT_TRUE(shown("Canvas/Extend/NotEnoughRuby"));
+    EXPECT_EQ(text("Canvas/Extend/NotEnoughRuby/Panel/Text"), "You need 80 rubies for these slots.");
     EXPECT_EQ(inv().currentOpenSlotResource, 19);
     EXPECT_EQ(player().ruby, 50);
 }
