@@ -2,6 +2,7 @@
 #include "game/ads/AdsQa.h"
 #include "game/data/DataQa.h"
 #include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/shell/ShellQa.h"
 #include "game/player/PlayerQa.h"
@@ -19,6 +20,7 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerAdsQa(qa);
     game::registerShellQa(qa);
     game::registerLevelsQa(qa);
+    game::registerItemScreensQa(qa);
 }
 
 }  // namespace app

@@ -145,11 +145,17 @@ int Inventory::getFreeSlotResource() const {
     return currentOpenSlotResource - static_cast<int>(scrollItems.size()) - static_cast<int>(resourceItems.size());
 }
 
+int& Inventory::openSlots(TypeExtend type) {
+    return type == TypeExtend::MAIN       ? currentOpenSlotMainItem
+           : type == TypeExtend::MATERIAL ? currentOpenSlotResource
+                                          : currentOpenSlotAttrition;
+}
+
+int Inventory::getOpenSlots(TypeExtend type) const { return const_cast<Inventory*>(this)->openSlots(type); }
+
 void Inventory::extendSlot(TypeExtend type, int number) {
     if (number < 1) throw GameError("INVALID_AMOUNT");
-    int& slots = type == TypeExtend::MAIN       ? currentOpenSlotMainItem
-                 : type == TypeExtend::MATERIAL ? currentOpenSlotResource
-                                                : currentOpenSlotAttrition;
+    int& slots = openSlots(type);
     slots = std::min(engine::saturatingAdd(slots, number), maxSlotMainItem);
     save();
 }
@@ -157,7 +163,10 @@ void Inventory::extendSlot(TypeExtend type, int number) {
 int Inventory::getExtendPrice(int number) { return number == 50 ? 300 : 80; }
 
 void Inventory::buySlot(TypeExtend type, int number) {
+    // Open-slot counts only grow, up to the grid's size: a purchase that
+    // cannot open a slot is refused before the rubies are taken.
     if (number < 1) throw GameError("INVALID_AMOUNT");
+    if (getOpenSlots(type) >= maxSlotMainItem) throw GameError("MAX_SLOT");
     DataHolder::Instance()->playerData->addRuby(-getExtendPrice(number));
     extendSlot(type, number);
 }

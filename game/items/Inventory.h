@@ -56,9 +56,13 @@ public:
     /// Raises one open-slot count by `number`, up to maxSlotMainItem; saves.
     /// A number below 1 refuses with "INVALID_AMOUNT".
     void extendSlot(TypeExtend type, int number);
+    /// The open-slot count a slot extension of `type` raises.
+    int getOpenSlots(TypeExtend type) const;
     /// The ruby price of a slot extension: 300 for 50 slots, else 80.
     static int getExtendPrice(int number);
-    /// Pays the extension in rubies and extends; "NOT_ENOUGHT_RUBY" changes nothing.
+    /// Pays the extension in rubies and extends. Refuses before paying, with
+    /// "INVALID_AMOUNT" for fewer than 1 slot, "MAX_SLOT" when every slot of the
+    /// kind is open and "NOT_ENOUGHT_RUBY"; a refusal changes nothing.
     void buySlot(TypeExtend type, int number);
 
     void addFreeKey(int id, int value);
@@ -109,6 +113,7 @@ public:
     }
 
 private:
+    int& openSlots(TypeExtend type);
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);
     int getLastResourceItem(const std::string& code) const;

@@ -108,10 +108,9 @@ void registerInventory(QaRegistry& qa) {
     addCodeNumber(qa, "Inventory.minusAttrItem",
                   [](const std::string& c, int n) { return inventory().minusAttrItem(c, n), qa::ok; });
     qa.add("Inventory.sellAItem", "KEY [NUMBER]", sell);
-    qa.add("Extend.buySlot", "MAIN|MATERIAL|ATTRITION NUMBER", [](const Args& a) {
+    qa.add("Inventory.buySlot", "MAIN|MATERIAL|ATTRITION NUMBER", [](const Args& a) {
         qa::expectArgs(a, 2);
         inventory().buySlot(qa::toEnum<TypeExtend>(a[0], extendNames), qa::toInt(a[1]));
-        InventoryManager::refresh();
         return qa::ok;
     });
 }

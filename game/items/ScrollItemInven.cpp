@@ -20,9 +20,11 @@ bool ScrollItemInven::canCraft() const {
 }
 
 void ScrollItemInven::craft() {
-    if (!canCraft()) throw GameError("NOT_ENOUGHT_RES");
     auto* data = DataHolder::Instance();
     Inventory& inventory = *data->inventory;
+    // The product needs a free equipment slot; without one nothing is taken.
+    if (inventory.getFreeSlotMain() < 1) throw GameError("OUT_OF_SLOT");
+    if (!canCraft()) throw GameError("NOT_ENOUGHT_RES");
     const ScrollItem& recipe = *data->mainItemsDefine->getScrollByCode(code);
     for (const auto& need : recipe.costRes) inventory.minusResourceItem(need.code, need.cost);
     const std::string product = recipe.codeProduct;

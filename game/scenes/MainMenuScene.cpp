@@ -14,6 +14,7 @@
 #include "game/data/SimpleTimer.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/menus/counters/Counter.h"
+#include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/shell/MenuNavigator.h"
@@ -166,6 +167,15 @@ void buildMenuButtons(GameObject& canvas, UIController& shell) {
     pack.gameObject().setActive(false);
 }
 
+/// Unlocks the menu button `name`: it opens `screen`.
+void openWith(GameObject& canvas, const std::string& name, GameObject* screen) {
+    auto* face = canvas.find("Menu/" + name);
+    face->find("Lock")->setActive(false);
+    auto* button = face->getComponent<engine::Button>();
+    button->interactable = true;
+    button->onClick.add([screen] { screen->setActive(true); });
+}
+
 void buildTip(GameObject& parent, engine::UiRect r, float size) {
     auto& text = ui::label(parent, "Tip", r, "", size, TextAnchor::MiddleCenter, Color{240, 236, 210, 255});
     text.gameObject().addComponent<TipController>(&text);
@@ -208,6 +218,12 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     shell.prePlay = levels.prePlay;
     // The loading screen into a battle shows a tip above its progress bar.
     if (auto* loading = canvas.find("Loading")) buildTip(*loading, {40, 470, 1200, 60}, 26);
+
+    const ItemScreens items = ItemScreens::build(canvas);
+    shell.accessories = items.inventory;
+    shell.upgradeItem = items.upgrade;
+    openWith(canvas, "Inventory", items.inventory);
+    openWith(canvas, "Upgrade", items.upgrade);
 
     const ShellPopups popups = ShellPopups::build(canvas);
     shell.enterName = popups.enterName;

@@ -25,3 +25,21 @@ $actual"
 in_window() {
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$TARROWIND" "$@"
 }
+
+# run_menu SCRIPT : runs SCRIPT headless on the shared save, seed and clock,
+# after naming a new player (a no-op press on a named one); prints stdout.
+run_menu() {
+    "$TARROWIND" --headless --data-dir "$WORK/save" --seed 5 --clock 2026-12-20T10:00:00 \
+        --exec "wait 0.2; press Canvas/EnterName/Panel/Ok; wait 0.2
+$1" 2>"$WORK/stderr" || fail "exit $?: $(cat "$WORK/stderr")"
+}
+# expect_line PATTERN TEXT WHAT : TEXT has a line matching the extended regex PATTERN.
+expect_line() { grep -Eq -- "$1" <<<"$2" || fail "$3
+expected a line matching: $1
+in:
+$2"; }
+# expect_text FIXED TEXT WHAT : TEXT contains FIXED as it is.
+expect_text() { grep -Fq -- "$1" <<<"$2" || fail "$3
+expected: $1
+in:
+$2"; }

@@ -13,6 +13,7 @@
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/PopupAnimations.h"
+#include "game/menus/shell/PopupFrame.h"
 #include "game/menus/shell/QuitApp.h"
 #include "game/menus/shell/RateUs.h"
 #include "game/sound/Setting.h"
@@ -25,39 +26,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 
-const Color panelColor{34, 40, 62, 250};
 const Color okColor{70, 160, 90, 255};
 const Color laterColor{110, 116, 140, 255};
 
 engine::ClipPtr clip(GameObject& object, const char* name) {
     auto* library = object.scene().engine().service<engine::ClipLibrary>();
     return library ? library->find(name) : nullptr;
-}
-
-/// A full-screen dimmed root (it catches every press below the popup) with
-/// a centred panel `w` x `h` and a title.
-GameObject& frame(GameObject& canvas, const std::string& name, float w, float h, const std::string& title) {
-    auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
-    root.addComponent<engine::Image>().color = Color{0, 0, 0, 150};
-    auto& panel = ui::panel(root, "Panel", {(1280 - w) / 2, (720 - h) / 2, w, h}, panelColor).gameObject();
-    ui::label(panel, "Title", {20, 14, w - 40, 48}, title, 34).bold = true;
-    return root;
-}
-
-GameObject& panelOf(GameObject& root) { return *root.find("Panel"); }
-
-/// Makes `root` a PopupsBase-style popup: its animator, root and click sound.
-template <class Popup, class... Args>
-Popup& animate(GameObject& root, Args&&... args) {
-    auto& animator = root.addComponent<engine::FrameAnimator>();
-    addPopupStates(animator, *panelOf(root).getComponent<engine::RectTransform>());
-    auto& sound = root.addComponent<engine::AudioSource>();
-    sound.setClip(clip(root, "buttonClick"));
-    auto& popup = root.addComponent<Popup>(std::forward<Args>(args)...);
-    popup.animator = &animator;
-    popup.parrent = &root;
-    popup.audioSource = &sound;
-    return popup;
 }
 
 engine::Button& okButton(GameObject& panel, const std::string& name, float x, float y, const std::string& caption,
@@ -72,8 +46,8 @@ engine::Text& body(GameObject& panel, float w, float y, float h, const std::stri
 }
 
 GameObject* makeEnterName(GameObject& canvas) {
-    auto& root = frame(canvas, "EnterName", 620, 320, "Enter your name");
-    auto& panel = panelOf(root);
+    auto& root = popupFrame(canvas, "EnterName", 620, 320, "Enter your name");
+    auto& panel = popupPanel(root);
     auto& field = ui::inputField(panel, "Name", {60, 100, 500, 64}, "Your name", 28);
     field.characterLimit = 16;
     auto& entry = root.addComponent<EnterYourName>(&field);
@@ -83,9 +57,9 @@ GameObject* makeEnterName(GameObject& canvas) {
 }
 
 OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
-    auto& root = frame(canvas, "OutOfSlot", 640, 320, "Inventory full");
-    auto& panel = panelOf(root);
-    auto& base = animate<PopupsBase>(root);
+    auto& root = popupFrame(canvas, "OutOfSlot", 640, 320, "Inventory full");
+    auto& panel = popupPanel(root);
+    auto& base = animatePopup<PopupsBase>(root);
     auto& popup = root.addComponent<OutOfSlotItem>();
     popup.holder = &root;
     popup.content = &body(panel, 640, 70, 140);
@@ -98,8 +72,8 @@ OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
 RateUs* makeRateUs(GameObject& canvas) {
     auto& holder = ui::node(canvas, "RateUs", {0, 0, 1280, 720});
     auto& popup = holder.addComponent<RateUs>();
-    auto& panel = frame(holder, "Panel", 600, 300, "Enjoying Tarrowind?");
-    auto& box = panelOf(panel);
+    auto& panel = popupFrame(holder, "Panel", 600, 300, "Enjoying Tarrowind?");
+    auto& box = popupPanel(panel);
     box.setName("Box");
     body(box, 600, 70, 100, "If you like our game, please rate us!");
     popup.animator = &holder.addComponent<engine::FrameAnimator>();
@@ -114,9 +88,9 @@ RateUs* makeRateUs(GameObject& canvas) {
 }
 
 GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
-    auto& root = frame(canvas, "QuitGame", 640, 320, "Quit");
-    auto& panel = panelOf(root);
-    auto& base = animate<PopupsBase>(root);
+    auto& root = popupFrame(canvas, "QuitGame", 640, 320, "Quit");
+    auto& panel = popupPanel(root);
+    auto& base = animatePopup<PopupsBase>(root);
     auto& prompt = root.addComponent<QuitApp>();
     prompt.message = &body(panel, 640, 70, 100);
     auto& rateButton = ui::button(panel, "Rate", {30, 220, 180, 64}, "Rate", okColor);
@@ -136,9 +110,9 @@ GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
 }
 
 GameObject* makeSettings(GameObject& canvas) {
-    auto& root = frame(canvas, "Settings", 600, 340, "Settings");
-    auto& panel = panelOf(root);
-    auto& base = animate<PopupsBase>(root);
+    auto& root = popupFrame(canvas, "Settings", 600, 340, "Settings");
+    auto& panel = popupPanel(root);
+    auto& base = animatePopup<PopupsBase>(root);
     auto& setting = root.addComponent<Setting>();
     ui::label(panel, "MusicName", {40, 90, 160, 50}, "Music", 28, TextAnchor::MiddleLeft);
     setting.musicSlider = &ui::slider(panel, "Music", {210, 105, 340, 20}, 1);
@@ -151,9 +125,9 @@ GameObject* makeSettings(GameObject& canvas) {
 
 GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::string& title, const std::string& text,
                    const char* button) {
-    auto& root = frame(canvas, name, 600, 300, title);
-    auto& panel = panelOf(root);
-    auto& base = animate<PopupsBase>(root);
+    auto& root = popupFrame(canvas, name, 600, 300, title);
+    auto& panel = popupPanel(root);
+    auto& base = animatePopup<PopupsBase>(root);
     body(panel, 600, 70, 110, text);
     okButton(panel, button, 200, 210, button == std::string("Ok") ? "OK" : button).onClick.add([&base] {
         base.onClose();
@@ -167,8 +141,8 @@ GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::s
 LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
     auto& holder = ui::node(canvas, "LevelUp", {0, 0, 1280, 720});
     auto& popup = holder.addComponent<LevelUpPopup>();
-    auto& group = frame(holder, "Group", 640, 440, "LEVEL UP!");
-    auto& panel = panelOf(group);
+    auto& group = popupFrame(holder, "Group", 640, 440, "LEVEL UP!");
+    auto& panel = popupPanel(group);
     popup.group = &group;
     popup.animator = &group.addComponent<engine::FrameAnimator>();
     addPopupStates(*popup.animator, *panel.getComponent<engine::RectTransform>());
@@ -203,9 +177,9 @@ LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
 }
 
 NotificationPopup& buildNotificationPopup(GameObject& canvas) {
-    auto& root = frame(canvas, "Notification", 600, 340, "Notice");
-    auto& panel = panelOf(root);
-    auto& popup = animate<NotificationPopup>(root);
+    auto& root = popupFrame(canvas, "Notification", 600, 340, "Notice");
+    auto& panel = popupPanel(root);
+    auto& popup = animatePopup<NotificationPopup>(root);
     popup.content = &body(panel, 600, 70, 110);
     popup.value = &ui::label(panel, "Value", {300, 180, 200, 50}, "", 30, TextAnchor::MiddleLeft);
     auto& icon = ui::node(panel, "Image", {230, 180, 50, 50});

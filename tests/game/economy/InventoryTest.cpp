@@ -130,4 +130,29 @@ TEST_F(InventoryTest, SlotExtensionIsCappedAndPricedBySize) {
     EXPECT_EQ(player.ruby, 400 - 300 - 80);
 }
 
+TEST_F(InventoryTest, APurchaseThatCannotOpenASlotIsRefusedBeforePaying) {
+    auto& player = *data().playerData;
+    player.addRuby(1000);
+    inv().buySlot(game::TypeExtend::MAIN, 50);  // 19 -> 52, the cap
+    const int ruby = player.ruby;
+    const struct {
+        game::TypeExtend type;
+        int number;
+        const char* code;
+    } refused[] = {{game::TypeExtend::MAIN, 50, "MAX_SLOT"},
+                   {game::TypeExtend::MATERIAL, 0, "INVALID_AMOUNT"},
+                   {game::TypeExtend::MATERIAL, -100, "INVALID_AMOUNT"}};
+    for (const auto& r : refused) {
+        try {
+            inv().buySlot(r.type, r.number);
+            ADD_FAILURE() << "bought " << r.number;
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.code(), r.code) << r.number;
+        }
+    }
+    EXPECT_EQ(player.ruby, ruby);
+    EXPECT_EQ(inv().currentOpenSlotMainItem, 52);
+    EXPECT_EQ(inv().currentOpenSlotResource, 19);
+}
+
 }  // namespace

@@ -102,4 +102,22 @@ TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZe
     EXPECT_EQ(product.level, 0);
 }
 
+TEST_F(MainItemInvenTest, CraftingWithoutAFreeEquipmentSlotTakesNothing) {
+    const auto& recipe = *data().mainItemsDefine->getScrollByCode("ARMOR-KAIRO-GREEN-SCROLL");
+    inv().pickUpAItem(game::ItemFactory::makeAScrollItem(recipe.code));
+    for (const auto& need : recipe.costRes) inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
+    while (inv().getFreeSlotMain() > 0) inv().pickUpAItem(game::ItemFactory::makeAMainItem("RING-KAIRO-WHITE"));
+    const size_t pieces = inv().mainItems.size();
+    try {
+        inv().scrollItems.back().craft();
+        ADD_FAILURE() << "crafted into a full inventory";
+    } catch (const game::GameError& e) {
+        EXPECT_EQ(e.code(), "OUT_OF_SLOT");
+    }
+    EXPECT_EQ(inv().scrollItems.size(), 1u);
+    EXPECT_EQ(inv().mainItems.size(), pieces);
+    for (const auto& need : recipe.costRes) EXPECT_EQ(inv().getAllResByCode(need.code), need.cost) << need.code;
+}
+
 }  // namespace
+

@@ -34,7 +34,9 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
 
     tap("GamepadDpdown");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
-    tap("Left");  // the screens below are locked and nothing is to the left
+    tap("Left");  // the nearest open screen below and to the left
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Upgrade");
+    tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/TopBar/Settings");
@@ -49,4 +51,28 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
     EXPECT_FALSE(shown("Canvas/SelectLevel"));
 }
 
+TEST_F(NavigatorTest, APadCrossesTheInventoryIntoAPopupAndBackOut) {
+    player().name = "Ayla";
+    openMenu();
+    tap("Down");
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
+    tap("Left");
+    tap("Left");
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Inventory");
+    tap("GamepadA");
+    ASSERT_TRUE(shown("Canvas/Inventory"));
+    tap("Down");  // the inventory is the top screen now: its buttons only
+    EXPECT_EQ(focusedPath().rfind("Canvas/Inventory/", 0), 0u) << focusedPath();
+    for (const char* key : {"Right", "Right", "Down"}) tap(key);
+    const std::string cell = focusedPath();
+    tap("Return");
+    ASSERT_TRUE(shown("Canvas/MainItemInfoPop")) << cell;
+    tap("GamepadB");  // the popup's Close
+    step(0.4);
+    EXPECT_FALSE(shown("Canvas/MainItemInfoPop"));
+    tap("GamepadB");  // the screen's Back
+    EXPECT_FALSE(shown("Canvas/Inventory"));
+}
+
 }  // namespace
+

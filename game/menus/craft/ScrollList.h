@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/menus/inventory/ItemWidgets.h"
+
+namespace game {
+
+class CrafItem;
+
+/// The crafting screen's list of owned items. In scroll mode one cell per
+/// owned scroll (its picture and the piece it crafts), and the first is
+/// selected, or the panel shows its empty state; tapping a scroll selects
+/// it. In material mode one cell per material stack with its count; tapping
+/// does nothing. Each redraw first drops emptied material stacks. Redraws
+/// when enabled and on every refresh of its panel.
+class ScrollList : public engine::Component {
+  public:
+    enum class Mode { Scrolls, Materials };
+
+    ScrollList(CrafItem& panel, std::vector<ItemWidgets::ItemCell> cells)
+        : panel_(panel), cells_(std::move(cells)) {}
+
+    void setMode(Mode mode);
+    Mode mode() const { return mode_; }
+    void redraw();
+    void tap(size_t index);
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    CrafItem& panel_;
+    std::vector<ItemWidgets::ItemCell> cells_;
+    std::vector<std::string> keys_;  // the scrolls listed, in cell order
+    Mode mode_ = Mode::Scrolls;
+    int refreshListener_ = 0;  // id in the panel's onRefresh while enabled
+};
+
+}  // namespace game

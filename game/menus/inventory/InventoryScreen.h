@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class InventoryManager;
+class ItemInven;
+
+/// Where the inventory screen leads: the screens it opens.
+struct InventoryLinks {
+    std::function<void()> upgrade;  // opens the upgrade screen
+    std::function<void()> library;  // opens the item library
+    /// Opens the crafting screen, with an owned scroll selected (or the first).
+    std::function<void(const ItemInven* scroll)> craft;
+};
+
+/// Builds the inventory screen under the menu's canvas root, hidden, and the
+/// InventoryManager that drives it. Opening the screen is activating its
+/// root "Inventory". Object paths from the root:
+///   Inventory/TitleBar/Back, Inventory/TitleBar/Library
+///   Inventory/Hero/ARMOR … Inventory/Hero/GLOVER     the six equipped slots
+///   Inventory/Hero/Upgrade, Inventory/Hero/Craft
+///   Inventory/Tabs/Equipment|Materials|Keys, Inventory/Tabs/Extend
+///   Inventory/Equipment/Cell0 … Cell51, likewise Inventory/Materials/…, Inventory/Keys/…
+/// The popups are built by buildItemPopups, over every screen.
+InventoryManager& buildInventoryScreen(engine::GameObject& canvasRoot, InventoryLinks links);
+
+/// Builds the item popups under the canvas root, hidden, and hands them to
+/// `manager`. Object paths from the root:
+///   MainItemInfoPop/Panel/Equip|Sell|Close
+///   ScrollItemInfoPop/Panel/Craft|Sell|Close
+///   ResItemInfoPop/Panel/Slider|Less|More|Sell|Close, AttritionInfoPop/Panel/… likewise
+///   SellPop/Panel/Sell|Cancel
+///   Extend/Panel/Buy10|Buy50|Close, Extend/NotEnoughRuby/Ok, Extend/AllOpen/Ok
+void buildItemPopups(engine::GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links);
+
+}  // namespace game
