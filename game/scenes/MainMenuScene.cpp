@@ -17,6 +17,8 @@
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/shell/MenuNavigator.h"
+#include "game/menus/skills/SkillTreeManager.h"
+#include "game/menus/skills/SkillTreeScreen.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
@@ -207,6 +209,10 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     shell.prePlay = levels.prePlay;
     // The loading screen into a battle shows a tip above its progress bar.
     if (auto* loading = canvas.find("Loading")) buildTip(*loading, {40, 470, 1200, 60}, 26);
+
+    SkillTreeManager& skillTree = buildSkillTree(canvas);
+    shell.upgradeSkill = &skillTree.gameObject();
+    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
 
     const ShellPopups popups = ShellPopups::build(canvas);
     shell.enterName = popups.enterName;

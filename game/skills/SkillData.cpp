@@ -43,6 +43,12 @@ int SkillData::getEffectASkill(const std::string& code) const {
     return level > 0 && skill ? skill->getEffectValue(level) : 0;
 }
 
+void SkillData::refreshConditions() {
+    for (auto& record : skillSaves) record.calCondition();
+    for (auto& record : skillSaves) record.unlockNextSkill();
+    save();
+}
+
 int SkillData::savedLevel(const std::string& code) const {
     const SkillSave* save = getASkill(code);
     return save ? save->level : 0;
