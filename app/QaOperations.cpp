@@ -4,6 +4,7 @@
 #include "game/items/ItemQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/shell/ShellQa.h"
+#include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/rewards/RewardQa.h"
 #include "game/skills/SkillQa.h"
@@ -19,6 +20,7 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerAdsQa(qa);
     game::registerShellQa(qa);
     game::registerLevelsQa(qa);
+    game::registerSkillTreeQa(qa);
 }
 
 }  // namespace app

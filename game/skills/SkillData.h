@@ -25,6 +25,9 @@ class SkillData : public StateModel<SkillData> {
     bool isLearedSkill(const std::string& code) const;
     /// The active skill's damage at its saved level; 0 when not learned.
     int getDamageAskill(const std::string& code) const;
+    /// The active skill's cooldown in seconds at its saved level; 0 when
+    /// not learned.
+    int getCoolDownAskill(const std::string& code) const;
     /// The passive skill's effect at its saved level; 0 when not learned.
     int getEffectASkill(const std::string& code) const;
     /// Brings every record's conditions in line with the player and the

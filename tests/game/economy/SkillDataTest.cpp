@@ -69,7 +69,7 @@ TEST_F(SkillDataTest, StartUpAndLevelUpsOpenWhatTheRulesAllow) {
 
 TEST_F(SkillDataTest, AnOldSaveWithClosedSuccessorsIsMendedAtStartUp) {
     for (auto& record : skills().skillSaves)
-        if (record.code != "NORMAL-ATK") record.conditions = {0, 0, 1};
+        if (record.code != "NORMAL-ATK" && record.code != "TORNADO") record.conditions = {0, 0, 1};
     skills().save();
     restart();
     EXPECT_EQ(save("ADD-HP").conditions[SkillSave::PREDECESSOR], 1);

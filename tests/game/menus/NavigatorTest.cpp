@@ -34,11 +34,13 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
 
     tap("GamepadDpdown");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
-    tap("Left");  // the screens below are locked and nothing is to the left
+    tap("Left");  // nothing is to the left
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/TopBar/Settings");
-    tap("Down");
+    tap("Down");  // the nearest open button below: the locked ones are passed over
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Skills");
+    tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Return");
     EXPECT_TRUE(shown("Canvas/SelectLevel"));
