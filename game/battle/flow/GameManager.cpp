@@ -163,9 +163,12 @@ void GameManager::setupSkillButtons() {
     const char* thirdSkills[] = {"", "FAST-SHOOT", "SOLRAY", "NOVAORB"};
     const char* codes[] = {"TORNADO", "FAST-PUNCH", thirdSkills[hero ? std::clamp(hero->numSKillActive, 0, 3) : 0],
                            "SUMMON"};
-    for (size_t i = 0; i < 4; ++i)
-        if (btnTimeCountDowns[i] && skills.isLearedSkill(codes[i]))
-            btnTimeCountDowns[i]->time = static_cast<float>(skills.getCoolDownAskill(codes[i]));
+    for (size_t i = 0; i < 4; ++i) {
+        ButtonTimeCountDown* button = btnTimeCountDowns[i];
+        if (!button || !skills.isLearedSkill(codes[i])) continue;
+        button->time = static_cast<float>(skills.getCoolDownAskill(codes[i]));
+        button->timeCount = button->time;  // ready at the start
+    }
 }
 
 engine::Routine GameManager::intro() {

@@ -123,7 +123,7 @@ SkillSlotUI& buildNode(GameObject& nodes, const Place& place, const Skill& skill
     auto& level = ui::panel(node, "Level", {columnWidth / 2 - 26, nodeSize - 20, 52, 24}, Color{14, 18, 32, 235});
     level.raycastTarget = false;
     slot.levelTxt = &ui::label(level.gameObject(), "Text", {0, 0, 52, 24}, "", 16);
-    ui::label(node, "Name", {0, nodeSize + 4, columnWidth, 26}, skill.name, 18, TextAnchor::MiddleCenter, paleText);
+    ui::label(node, "Name", {0, nodeSize + 4, columnWidth, 26}, skill.name, 17, TextAnchor::MiddleCenter, paleText);
     screen.skillSlotUIs.push_back(&slot);
     return slot;
 }
