@@ -48,6 +48,7 @@ void SkillTreeManager::onClick(SkillSave& record) {
     for (SkillSlotUI* node : skillSlotUIs) node->selected->setActive(node->skillSave == &record);
     sk = DataHolder::Instance()->skillDefine->getSkill(record.code);
     preview->sprite = skillIcon(sk->icon);
+    preview->color = record.canUpgrade() ? engine::Color{255, 255, 255, 255} : engine::Color{77, 77, 77, 255};
     nameTxt->text = sk->name;
     levelTxt->text = record.getLevelString();
     std::string description = sk->des + "\n" + sk->getDetailSkill(record.level);
