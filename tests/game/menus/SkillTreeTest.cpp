@@ -164,10 +164,10 @@ TEST_F(SkillTreeTest, SkillDotLightsWhenGoldMakesASkillAffordable) {
 }
 
 TEST_F(SkillTreeTest, ResultShortcutOpensTheTree) {
-    DataHolder::showUpgradeSkill = true;
+    DataHolder::selection().showUpgradeSkill = true;
     openMenu();
     EXPECT_TRUE(shown(root));
-    EXPECT_FALSE(DataHolder::showUpgradeSkill);
+    EXPECT_FALSE(DataHolder::selection().showUpgradeSkill);
 }
 
 TEST_F(SkillTreeTest, LibraryShowsTheChosenSkill) {
