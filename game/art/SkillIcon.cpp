@@ -28,7 +28,9 @@ struct Pen {
     void line(float u0, float v0, float u1, float v1, float width, Color color) const {
         shapes::line(out, at(u0, v0), at(u1, v1), size(width), c(color));
     }
-    void disc(float u, float v, float radius, Color color) const { shapes::circle(out, at(u, v), size(radius), c(color)); }
+    void disc(float u, float v, float radius, Color color) const {
+        shapes::circle(out, at(u, v), size(radius), c(color));
+    }
     void band(float u, float v, float outer, float inner, Color color) const {
         shapes::ring(out, at(u, v), size(outer), size(inner), c(color));
     }
@@ -55,7 +57,8 @@ void sword(const Pen& p) {
 
 void whirl(const Pen& p) {
     for (int i = 0; i < 3; ++i)
-        p.line(0.3f + 0.05f * i, 0.32f + 0.16f * i, 0.72f - 0.07f * i, 0.32f + 0.16f * i, 0.07f - 0.012f * i, white);
+        p.line(0.3f + 0.05f * i, 0.32f + 0.16f * i, 0.72f - 0.07f * i, 0.32f + 0.16f * i, 0.07f - 0.012f * i,
+               white);
     p.line(0.44f, 0.66f, 0.5f, 0.78f, 0.05f, white);
 }
 
@@ -124,7 +127,8 @@ void thorns(const Pen& p) {
     p.band(0.5f, 0.5f, 0.2f, 0.13f, green);
     for (int i = 0; i < 6; ++i) {
         const float deg = 60.f * static_cast<float>(i);
-        const Vec2 a = shapes::direction(deg - 12), b = shapes::direction(deg), d = shapes::direction(deg + 12);
+        const Vec2 a = shapes::direction(deg - 12), b = shapes::direction(deg),
+                   d = shapes::direction(deg + 12);
         p.triangle({0.5f + a.x * 0.19f, 0.5f + a.y * 0.19f}, {0.5f + b.x * 0.34f, 0.5f + b.y * 0.34f},
                    {0.5f + d.x * 0.19f, 0.5f + d.y * 0.19f}, green);
     }
@@ -157,11 +161,12 @@ void book(const Pen& p) {
 void star(const Pen& p) {
     for (int i = 0; i < 5; ++i) {
         const float deg = 72.f * static_cast<float>(i);
-        const Vec2 tip = shapes::direction(deg), l = shapes::direction(deg - 36), r = shapes::direction(deg + 36);
+        const Vec2 tip = shapes::direction(deg), l = shapes::direction(deg - 36),
+                   r = shapes::direction(deg + 36);
         p.triangle({0.5f + l.x * 0.13f, 0.52f + l.y * 0.13f}, {0.5f + tip.x * 0.3f, 0.52f + tip.y * 0.3f},
                    {0.5f + r.x * 0.13f, 0.52f + r.y * 0.13f}, gold);
-        p.triangle({0.5f, 0.52f}, {0.5f + l.x * 0.13f, 0.52f + l.y * 0.13f}, {0.5f + r.x * 0.13f, 0.52f + r.y * 0.13f},
-                   gold);
+        p.triangle({0.5f, 0.52f}, {0.5f + l.x * 0.13f, 0.52f + l.y * 0.13f},
+                   {0.5f + r.x * 0.13f, 0.52f + r.y * 0.13f}, gold);
     }
 }
 
@@ -172,14 +177,14 @@ struct Emblem {
 
 const std::map<std::string, Emblem>& emblems() {
     static const std::map<std::string, Emblem> table = {
-        {"skills/normal-atk.png", {sword, true}},      {"skills/tornado.png", {whirl, true}},
-        {"skills/fast-punch.png", {fist, true}},       {"skills/fast-shoot.png", {arrows, true}},
-        {"skills/solray.png", {sun, true}},            {"skills/novaorb.png", {orb, true}},
-        {"skills/summon.png", {paw, true}},            {"skills/add-hp.png", {heart, false}},
-        {"skills/add-def.png", {shield, false}},       {"skills/add-atk.png", {flame, false}},
-        {"skills/add-speed.png", {wings, false}},      {"skills/return-damage.png", {thorns, false}},
-        {"skills/restore-hp.png", {cross, false}},     {"skills/add-gold.png", {coin, false}},
-        {"skills/add-mat.png", {gem, false}},          {"skills/add-exp.png", {book, false}},
+        {"skills/normal-atk.png", {sword, true}},  {"skills/tornado.png", {whirl, true}},
+        {"skills/fast-punch.png", {fist, true}},   {"skills/fast-shoot.png", {arrows, true}},
+        {"skills/solray.png", {sun, true}},        {"skills/novaorb.png", {orb, true}},
+        {"skills/summon.png", {paw, true}},        {"skills/add-hp.png", {heart, false}},
+        {"skills/add-def.png", {shield, false}},   {"skills/add-atk.png", {flame, false}},
+        {"skills/add-speed.png", {wings, false}},  {"skills/return-damage.png", {thorns, false}},
+        {"skills/restore-hp.png", {cross, false}}, {"skills/add-gold.png", {coin, false}},
+        {"skills/add-mat.png", {gem, false}},      {"skills/add-exp.png", {book, false}},
     };
     return table;
 }
@@ -192,15 +197,15 @@ engine::SpriteRef skillIcon(const std::string& icon) {
     if (sprite) return sprite;
     const auto found = emblems().find(icon);
     const Emblem emblem = found != emblems().end() ? found->second : Emblem{star, false};
-    sprite = engine::makeSprite("skill:" + icon, {96, 96}, [emblem](std::vector<Vertex>& out, const UiRect& r,
-                                                                     Color tint) {
-        const Pen p{out, r, tint};
-        const Color rim = emblem.attack ? Color{236, 150, 60, 255} : Color{70, 190, 200, 255};
-        const Color face = emblem.attack ? Color{120, 48, 40, 255} : Color{30, 78, 100, 255};
-        p.disc(0.5f, 0.5f, 0.5f, rim);
-        p.disc(0.5f, 0.5f, 0.43f, face);
-        emblem.draw(p);
-    });
+    sprite = engine::makeSprite(
+        "skill:" + icon, {96, 96}, [emblem](std::vector<Vertex>& out, const UiRect& r, Color tint) {
+            const Pen p{out, r, tint};
+            const Color rim = emblem.attack ? Color{236, 150, 60, 255} : Color{70, 190, 200, 255};
+            const Color face = emblem.attack ? Color{120, 48, 40, 255} : Color{30, 78, 100, 255};
+            p.disc(0.5f, 0.5f, 0.5f, rim);
+            p.disc(0.5f, 0.5f, 0.43f, face);
+            emblem.draw(p);
+        });
     return sprite;
 }
 

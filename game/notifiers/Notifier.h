@@ -14,7 +14,7 @@ namespace game {
 /// handed over with it) and again whenever the code that changes the
 /// underlying state asks for a refresh.
 class Notifier : public engine::Component {
-public:
+  public:
     /// `redNote` is the dot, an object of the same scene.
     explicit Notifier(engine::GameObject& redNote) : redNote(&redNote) {}
 
@@ -24,7 +24,7 @@ public:
     /// Re-evaluates: setUI.
     void refresh() { setUI(); }
 
-protected:
+  protected:
     /// Recomputes `counter`, then shows the dot exactly when it is above 0.
     virtual void setUI() = 0;
     /// Shows the dot exactly when `counter` is above 0.

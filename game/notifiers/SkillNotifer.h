@@ -9,20 +9,20 @@ namespace game {
 /// registers itself when created, and gold, ruby and skill changes refresh
 /// it while it exists.
 class SkillNotifer : public Notifier {
-public:
+  public:
     using Notifier::Notifier;
 
     /// The notifier of the open menu, or nullptr outside it.
     static SkillNotifer* Instance() { return instance_; }
 
-protected:
+  protected:
     /// Registers, opens the level condition of every skill whose required
     /// level is reached (saving the skills), then evaluates.
     void onCreate() override;
     void onDestroy() override;
     void setUI() override;
 
-private:
+  private:
     static inline SkillNotifer* instance_ = nullptr;
 };
 

@@ -13,12 +13,12 @@ namespace game {
 /// minX..maxX, 0). The bounds come from the layout: the content may slide
 /// left by as much as it is wider than its viewport, and never right.
 class LimitScrollSkill : public engine::Component {
-public:
+  public:
     engine::RectTransform* content = nullptr;
     float minX = 0;
     float maxX = 0;
 
-protected:
+  protected:
     void onUpdate(float dt) override;
 };
 

@@ -19,7 +19,7 @@ class SkillTreeManager;
 /// One node of the skill tree: the skill's picture, which taps select it,
 /// and the lines that leave it toward its successors.
 class SkillSlotUI : public engine::Component {
-public:
+  public:
     /// One line from this node to the node of `nextSkill`. The dark picture
     /// is always drawn; the light one covers it once both ends are learned.
     struct LineSkillUI {

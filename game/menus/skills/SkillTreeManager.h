@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/extras/DontDestroyBehaviour.h"
@@ -24,7 +25,7 @@ class SkillSlotUI;
 /// change goes through SkillSave::upgrade; the screen keeps only the
 /// selection.
 class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
-public:
+  public:
     static constexpr int pipCount = 10;
     static constexpr const char* previousSkillText = "You must unlock previous skill!";
     static constexpr const char* lineClosedText = "You chosen another skill line!";
@@ -76,10 +77,10 @@ public:
     /// The node showing `code`, or nullptr.
     SkillSlotUI* slot(const std::string& code) const;
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     void showCosts();
     void showRequirement();
     void openWarning();

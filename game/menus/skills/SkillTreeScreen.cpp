@@ -1,6 +1,9 @@
 #include "game/menus/skills/SkillTreeScreen.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -50,7 +53,9 @@ void playClick() {
     if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
 }
 
-UiRect around(Vec2 c, Vec2 size) { return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}; }
+UiRect around(Vec2 c, Vec2 size) {
+    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+}
 
 /// The line's picture inside its rectangle: straight down, or down, across
 /// and down again when the successor stands in another column.
@@ -58,24 +63,26 @@ engine::SpriteRef lineSprite(int turn) {
     static engine::SpriteRef sprites[3];
     auto& sprite = sprites[turn + 1];
     if (!sprite)
-        sprite = engine::makeSprite("skill-line", {lineWidth, lineWidth}, [turn](std::vector<Vertex>& out,
-                                                                                  const UiRect& r, Color tint) {
-            const float half = lineWidth / 2, midY = r.y + r.h / 2;
-            if (turn == 0) {
-                shapes::line(out, {r.center().x, r.y}, {r.center().x, r.bottom()}, lineWidth, tint);
-                return;
-            }
-            const float from = turn > 0 ? r.x + half : r.right() - half;
-            const float to = turn > 0 ? r.right() - half : r.x + half;
-            shapes::line(out, {from, r.y}, {from, midY + half}, lineWidth, tint);
-            shapes::line(out, {from, midY}, {to, midY}, lineWidth, tint);
-            shapes::line(out, {to, midY - half}, {to, r.bottom()}, lineWidth, tint);
-        });
+        sprite = engine::makeSprite(
+            "skill-line" + std::to_string(turn), {lineWidth, lineWidth},
+            [turn](std::vector<Vertex>& out, const UiRect& r, Color tint) {
+                const float half = lineWidth / 2, midY = r.y + r.h / 2;
+                if (turn == 0) {
+                    shapes::line(out, {r.center().x, r.y}, {r.center().x, r.bottom()}, lineWidth, tint);
+                    return;
+                }
+                const float from = turn > 0 ? r.x + half : r.right() - half;
+                const float to = turn > 0 ? r.right() - half : r.x + half;
+                shapes::line(out, {from, r.y}, {from, midY + half}, lineWidth, tint);
+                shapes::line(out, {from, midY}, {to, midY}, lineWidth, tint);
+                shapes::line(out, {to, midY - half}, {to, r.bottom()}, lineWidth, tint);
+            });
     return sprite;
 }
 
 const Place* placeOf(const std::string& code) {
-    const auto found = std::find_if(places.begin(), places.end(), [&](const Place& p) { return code == p.code; });
+    const auto found =
+        std::find_if(places.begin(), places.end(), [&](const Place& p) { return code == p.code; });
     return found == places.end() ? nullptr : &*found;
 }
 
@@ -89,7 +96,8 @@ SkillSlotUI::LineSkillUI buildLine(GameObject& lines, const Place& from, const P
     SkillSlotUI::LineSkillUI line;
     line.nextSkill = to.code;
     const std::string name = std::string(from.code) + ">" + to.code;
-    for (auto [picture, color, slot] : {std::tuple{"Dark", darkLine, &line.dark}, {"Light", lightLine, &line.light}}) {
+    for (auto [picture, color, slot] :
+         {std::tuple{"Dark", darkLine, &line.dark}, {"Light", lightLine, &line.light}}) {
         auto& image = ui::node(lines, name + picture, r).addComponent<engine::Image>();
         image.sprite = lineSprite(turn);
         image.color = color;
@@ -106,7 +114,8 @@ SkillSlotUI& buildNode(GameObject& nodes, const Place& place, const Skill& skill
     auto& slot = node.addComponent<SkillSlotUI>();
     slot.code = place.code;
     const float inset = (columnWidth - nodeSize) / 2;
-    auto& ring = ui::node(node, "Selected", {inset - 7, -7, nodeSize + 14, nodeSize + 14}).addComponent<engine::Image>();
+    auto& ring = ui::node(node, "Selected", {inset - 7, -7, nodeSize + 14, nodeSize + 14})
+                     .addComponent<engine::Image>();
     ring.sprite = engine::builtinSprite("ring");
     ring.color = lightLine;
     ring.raycastTarget = false;
@@ -120,10 +129,12 @@ SkillSlotUI& buildNode(GameObject& nodes, const Place& place, const Skill& skill
         slot.onClick();
     });
     slot.icon = &icon;
-    auto& level = ui::panel(node, "Level", {columnWidth / 2 - 26, nodeSize - 20, 52, 24}, Color{14, 18, 32, 235});
+    auto& level =
+        ui::panel(node, "Level", {columnWidth / 2 - 26, nodeSize - 20, 52, 24}, Color{14, 18, 32, 235});
     level.raycastTarget = false;
     slot.levelTxt = &ui::label(level.gameObject(), "Text", {0, 0, 52, 24}, "", 16);
-    ui::label(node, "Name", {0, nodeSize + 4, columnWidth, 26}, skill.name, 17, TextAnchor::MiddleCenter, paleText);
+    ui::label(node, "Name", {0, nodeSize + 4, columnWidth, 26}, skill.name, 17, TextAnchor::MiddleCenter,
+              paleText);
     screen.skillSlotUIs.push_back(&slot);
     return slot;
 }
@@ -137,13 +148,15 @@ void buildGroupFrame(GameObject& content, const Place& member, const std::vector
             right = std::max(right, centre(p->column, p->row).x);
         }
     const float y = centre(member.column, member.row).y;
-    const UiRect r{left - columnWidth / 2 + 4, y - nodeSize / 2 - 8, right - left + columnWidth - 8, nodeSize + 50};
+    const UiRect r{left - columnWidth / 2 + 4, y - nodeSize / 2 - 8, right - left + columnWidth - 8,
+                   nodeSize + 50};
     auto& frame = ui::node(content, "ChoiceGroup", r).addComponent<engine::Image>();
-    frame.sprite = engine::makeSprite("choice-frame", {40, 40}, [](std::vector<Vertex>& out, const UiRect& rr,
-                                                                   Color tint) {
-        const Color fill = engine::multiply(Color{120, 90, 200, 50}, tint);
-        shapes::roundedRect(out, rr, 14, fill, fill, 3, engine::multiply(Color{170, 140, 250, 255}, tint));
-    });
+    frame.sprite = engine::makeSprite(
+        "choice-frame", {40, 40}, [](std::vector<Vertex>& out, const UiRect& rr, Color tint) {
+            const Color fill = engine::multiply(Color{120, 90, 200, 50}, tint);
+            shapes::roundedRect(out, rr, 14, fill, fill, 3,
+                                engine::multiply(Color{170, 140, 250, 255}, tint));
+        });
     frame.raycastTarget = false;
     ui::label(content, "ChoiceRule", {r.x, r.bottom() + 2, r.w, 26}, "Choose one: it closes the others", 17,
               TextAnchor::MiddleCenter, Color{200, 180, 255, 255});
@@ -185,8 +198,8 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
 }
 
 /// A payment button: its caption over a coin of the currency and the price.
-GameObject& payButton(GameObject& parent, const char* name, UiRect r, Color face, Color coin, engine::Text*& price,
-                      std::function<void()> action) {
+GameObject& payButton(GameObject& parent, const char* name, UiRect r, Color face, Color coin,
+                      engine::Text*& price, std::function<void()> action) {
     auto& button = ui::button(parent, name, r, "", face, 22);
     auto* caption = button.gameObject().find("Label")->getComponent<engine::Text>();
     caption->text = "UPGRADE";
@@ -210,8 +223,8 @@ void buildDetail(GameObject& root, SkillTreeManager& screen) {
     screen.preview = &preview;
     screen.nameTxt = &ui::label(panel, "Name", {132, 22, 250, 44}, "", 30, TextAnchor::MiddleLeft);
     screen.nameTxt->bold = true;
-    screen.levelTxt =
-        &ui::label(panel, "Level", {132, 68, 250, 34}, "", 24, TextAnchor::MiddleLeft, Color{255, 214, 90, 255});
+    screen.levelTxt = &ui::label(panel, "Level", {132, 68, 250, 34}, "", 24, TextAnchor::MiddleLeft,
+                                 Color{255, 214, 90, 255});
     auto& pips = ui::node(panel, "Pips", {20, 130, 356, 28});
     for (int i = 0; i < SkillTreeManager::pipCount; ++i) {
         const UiRect r{static_cast<float>(i) * 36 + 2, 0, 28, 28};
@@ -221,32 +234,38 @@ void buildDetail(GameObject& root, SkillTreeManager& screen) {
         lit.sprite = engine::builtinSprite("circle");
         screen.skillLevelNode[static_cast<size_t>(i)] = &lit.gameObject();
     }
-    screen.desTxt = &ui::label(panel, "Description", {20, 176, 356, 200}, "", 21, TextAnchor::UpperLeft, paleText);
+    screen.desTxt =
+        &ui::label(panel, "Description", {20, 176, 356, 200}, "", 21, TextAnchor::UpperLeft, paleText);
     screen.lvlReq = &ui::label(panel, "Requirement", {20, 388, 356, 80}, "", 24, TextAnchor::MiddleCenter,
                                Color{255, 120, 90, 255});
     screen.lvlReq->bold = true;
-    auto& maxed = ui::label(panel, "Maxed", {20, 388, 356, 80}, "Max level reached!", 24, TextAnchor::MiddleCenter,
-                            Color{120, 230, 140, 255});
+    auto& maxed = ui::label(panel, "Maxed", {20, 388, 356, 80}, "Max level reached!", 24,
+                            TextAnchor::MiddleCenter, Color{120, 230, 140, 255});
     maxed.bold = true;
     screen.maxedTxt = &maxed.gameObject();
-    screen.goldBtn = &payButton(panel, "Gold", {20, 490, 172, 100}, Color{170, 120, 30, 255}, Color{250, 200, 60, 255},
-                                screen.goldTxt, [&screen] { screen.callUpgardeSkill(0); });
-    screen.rubyBtn = &payButton(panel, "Ruby", {204, 490, 172, 100}, Color{160, 40, 80, 255}, Color{240, 70, 110, 255},
-                                screen.rubyTxt, [&screen] { screen.callUpgardeSkill(1); });
+    screen.goldBtn =
+        &payButton(panel, "Gold", {20, 490, 172, 100}, Color{170, 120, 30, 255}, Color{250, 200, 60, 255},
+                   screen.goldTxt, [&screen] { screen.callUpgardeSkill(0); });
+    screen.rubyBtn =
+        &payButton(panel, "Ruby", {204, 490, 172, 100}, Color{160, 40, 80, 255}, Color{240, 70, 110, 255},
+                   screen.rubyTxt, [&screen] { screen.callUpgardeSkill(1); });
 }
 
 void buildWarning(GameObject& root, SkillTreeManager& screen) {
     auto& panel = LevelWidgets::addModal(root, "SkillLineWarning", {720, 330});
     auto& dim = *panel.parent();
-    auto& title = LevelWidgets::addText(panel, "Title", {0.5f, 0}, {0, 46}, {660, 50}, 32, "Choose a skill line");
+    auto& title =
+        LevelWidgets::addText(panel, "Title", {0.5f, 0}, {0, 46}, {660, 50}, 32, "Choose a skill line");
     title.bold = true;
     screen.waringTxt = &LevelWidgets::addText(panel, "Text", {0.5f, 0}, {0, 140}, {660, 120}, 24, "");
-    auto& confirm = LevelWidgets::addButton(panel, "Confirm", {0.5f, 1}, {-130, -52}, {220, 64}, "LEARN", 0x3C9D5BFF);
+    auto& confirm =
+        LevelWidgets::addButton(panel, "Confirm", {0.5f, 1}, {-130, -52}, {220, 64}, "LEARN", 0x3C9D5BFF);
     confirm.onClick.add([&screen] {
         playClick();
         screen.upgradeSkill();
     });
-    auto& cancel = LevelWidgets::addButton(panel, "Cancel", {0.5f, 1}, {130, -52}, {220, 64}, "CANCEL", 0x59617AFF);
+    auto& cancel =
+        LevelWidgets::addButton(panel, "Cancel", {0.5f, 1}, {130, -52}, {220, 64}, "CANCEL", 0x59617AFF);
     cancel.onClick.add([&dim] {
         playClick();
         dim.setActive(false);
@@ -263,12 +282,14 @@ void buildLibrary(GameObject& root, GameObject& header) {
     title.bold = true;
     library.nameTxt = &ui::label(panel, "Name", {660, 110, 350, 50}, "", 32, TextAnchor::MiddleLeft);
     library.nameTxt->bold = true;
-    library.desTxt = &ui::label(panel, "Description", {660, 170, 350, 300}, "", 24, TextAnchor::UpperLeft, paleText);
+    library.desTxt =
+        &ui::label(panel, "Description", {660, 170, 350, 300}, "", 24, TextAnchor::UpperLeft, paleText);
     const auto& define = *DataHolder::Instance()->skillDefine;
     for (size_t i = 0; i < places.size(); ++i) {
         const Skill* skill = define.getSkill(places[i].code);
         if (!skill) continue;
-        const UiRect r{30.f + static_cast<float>(i % 4) * 152, 86.f + static_cast<float>(i / 4) * 124, 144, 116};
+        const UiRect r{30.f + static_cast<float>(i % 4) * 152, 86.f + static_cast<float>(i / 4) * 124, 144,
+                       116};
         auto& cell = ui::node(panel, places[i].code, r);
         auto& icon = ui::node(cell, "Icon", {42, 4, 60, 60}).addComponent<engine::Image>();
         icon.sprite = skillIcon(skill->icon);
@@ -295,10 +316,13 @@ void buildLibrary(GameObject& root, GameObject& header) {
 
 /// A currency readout of the header: a coin and a counter.
 void currency(GameObject& header, const char* name, float x, Color coin) {
-    auto& box = ui::panel(header, name + std::string("Box"), {x, 14, 190, 56}, Color{20, 24, 40, 230}).gameObject();
+    auto& box =
+        ui::panel(header, name + std::string("Box"), {x, 14, 190, 56}, Color{20, 24, 40, 230}).gameObject();
     auto& badge = ui::panel(box, "Coin", {12, 12, 32, 32}, coin);
     badge.sprite = engine::builtinSprite("circle");
-    ui::label(box, name, {54, 8, 128, 40}, "", 26, TextAnchor::MiddleLeft).gameObject().addComponent<Counter>();
+    ui::label(box, name, {54, 8, 128, 40}, "", 26, TextAnchor::MiddleLeft)
+        .gameObject()
+        .addComponent<Counter>();
 }
 
 GameObject& buildHeader(GameObject& root) {

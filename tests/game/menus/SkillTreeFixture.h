@@ -10,7 +10,7 @@
 
 /// The real main menu with its skill tree, opened by the Skills button.
 class SkillTreeFixture : public MenuFixture {
-protected:
+  protected:
     static constexpr const char* root = "Canvas/SkillTree";
 
     void SetUp() override {
@@ -22,7 +22,9 @@ protected:
         ASSERT_TRUE(press("Canvas/Menu/Skills"));
         step();
     }
-    std::string nodePath(const std::string& code) { return std::string(root) + "/Tree/Content/Nodes/" + code; }
+    std::string nodePath(const std::string& code) {
+        return std::string(root) + "/Tree/Content/Nodes/" + code;
+    }
     /// Taps a node's picture, as a player does.
     void tap(const std::string& code) { ASSERT_TRUE(press(nodePath(code) + "/Icon")); }
     bool payGold() { return press(std::string(root) + "/Detail/Gold"); }
@@ -30,14 +32,16 @@ protected:
     std::string detail(const std::string& name) { return text(std::string(root) + "/Detail/" + name); }
     bool detailShown(const std::string& name) { return shown(std::string(root) + "/Detail/" + name); }
     bool grey(const std::string& code) {
-        return object(nodePath(code) + "/Icon").getComponent<engine::Image>()->color == engine::Color{77, 77, 77, 255};
+        return object(nodePath(code) + "/Icon").getComponent<engine::Image>()->color ==
+               engine::Color{77, 77, 77, 255};
     }
     bool lineLit(const std::string& from, const std::string& to) {
         return shown(std::string(root) + "/Tree/Content/Lines/" + from + ">" + to + "Light");
     }
     int pipsLit() {
         int lit = 0;
-        for (int i = 1; i <= 10; ++i) lit += shown(std::string(root) + "/Detail/Pips/Pip" + std::to_string(i) + "/Lit");
+        for (int i = 1; i <= 10; ++i)
+            lit += shown(std::string(root) + "/Detail/Pips/Pip" + std::to_string(i) + "/Lit");
         return lit;
     }
     game::SkillSave& record(const std::string& code) { return *data().skillData->getASkill(code); }

@@ -7,12 +7,14 @@
 namespace {
 
 class SkillTreeQaTest : public SkillTreeFixture {
-protected:
+  protected:
     void SetUp() override {
         SkillTreeFixture::SetUp();
         game::registerSkillTreeQa(qa_);
     }
-    std::string call(const std::string& name, game::QaRegistry::Args args = {}) { return qa_.call(name, args); }
+    std::string call(const std::string& name, game::QaRegistry::Args args = {}) {
+        return qa_.call(name, args);
+    }
     std::string refusal(const std::string& name, game::QaRegistry::Args args = {}) {
         try {
             call(name, std::move(args));

@@ -22,7 +22,8 @@ TEST_F(SkillTreeTest, OpensOnTheBasicAttackWithItsCostsAndCooldown) {
     EXPECT_EQ(detail("Name"), "Strike");
     EXPECT_EQ(detail("Level"), "Lv.1/10");
     const auto& strike = dynamic_cast<const game::SkillActive&>(skill("NORMAL-ATK"));
-    EXPECT_EQ(detail("Description"), strike.des + "\n" + strike.getDetailSkill(1) + "\n" + strike.getCoolDown(1));
+    EXPECT_EQ(detail("Description"),
+              strike.des + "\n" + strike.getDetailSkill(1) + "\n" + strike.getCoolDown(1));
     EXPECT_EQ(detail("Gold/Cost"), std::to_string(strike.getGoldNextLevel(1)));
     EXPECT_EQ(detail("Ruby/Cost"), std::to_string(strike.getRubyNextLevel(1)));
     EXPECT_TRUE(detailShown("Gold") && detailShown("Ruby"));
@@ -31,6 +32,23 @@ TEST_F(SkillTreeTest, OpensOnTheBasicAttackWithItsCostsAndCooldown) {
     EXPECT_FALSE(grey("NORMAL-ATK"));
     EXPECT_FALSE(grey("TORNADO"));
     EXPECT_TRUE(grey("ADD-ATK"));  // open behind Strike, but the player is below its level
+}
+
+// A skill without a node could never be learned in the window.
+TEST_F(SkillTreeTest, EveryCatalogueSkillHasANodeWithALineToEachSuccessor) {
+    openTree();
+    auto& screen = *SkillTreeManager::Instance();
+    const auto& define = *data().skillDefine;
+    EXPECT_EQ(screen.skillSlotUIs.size(), define.skillActives.size() + define.skillPassives.size());
+    auto check = [&](const game::Skill& s) {
+        SCOPED_TRACE(s.code);
+        game::SkillSlotUI* node = screen.slot(s.code);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->line.size(), s.nextSkill.size());
+        for (const auto& next : s.nextSkill) EXPECT_NE(node->getLine(next), nullptr) << next;
+    };
+    for (const auto& s : define.skillActives) check(s);
+    for (const auto& s : define.skillPassives) check(s);
 }
 
 TEST_F(SkillTreeTest, MaxedSkillShowsNoPriceNoButtonsAndNoReason) {
@@ -103,8 +121,9 @@ TEST_F(SkillTreeTest, ChoiceGroupWarnsThenClosesTheSiblingsForGood) {
     const int gold = player().gold;
     ASSERT_TRUE(payGold());
     EXPECT_TRUE(shown(warning));
-    EXPECT_EQ(text(warning + "/Panel/Text"),
-              "Only one skill of this line can be learned.\nLearning Greed closes Scavenger and Wisdom for good.");
+    EXPECT_EQ(
+        text(warning + "/Panel/Text"),
+        "Only one skill of this line can be learned.\nLearning Greed closes Scavenger and Wisdom for good.");
     EXPECT_EQ(record("ADD-GOLD").level, 0);
     ASSERT_TRUE(press(warning + "/Panel/Cancel"));
     EXPECT_FALSE(shown(warning));
@@ -208,7 +227,8 @@ TEST_F(SkillTreeTest, EveryTextFitsItsBox) {
             for (const auto& run : t->layout()) {
                 EXPECT_GE(run.x, r.x - 0.5f) << t->gameObject().path() << ": " << t->text;
                 EXPECT_LE(run.x + run.width, r.right() + 0.5f) << t->gameObject().path() << ": " << t->text;
-                EXPECT_LE(run.y + run.lineHeight, r.bottom() + 0.5f) << t->gameObject().path() << ": " << t->text;
+                EXPECT_LE(run.y + run.lineHeight, r.bottom() + 0.5f)
+                    << t->gameObject().path() << ": " << t->text;
             }
         }
     };
