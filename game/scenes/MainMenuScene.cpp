@@ -17,11 +17,11 @@
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/shell/MenuNavigator.h"
-#include "game/menus/skills/SkillTreeManager.h"
-#include "game/menus/skills/SkillTreeScreen.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
+#include "game/menus/skills/SkillTreeManager.h"
+#include "game/menus/skills/SkillTreeScreen.h"
 #include "game/player/CounterFather.h"
 #include "game/sound/SoundManager.h"
 
