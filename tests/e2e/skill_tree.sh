@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player earns gold in battles, learns Tornado, Fury and Fast Punch by
 # clicking the skill tree (1,300 gold: more than a new player has), and the
-# next battle's Fast Punch button is live: its key starts its cooldown.
+# next battle's Fast Punch button is live: its key starts its cooldown. The
+# result's skill shortcut leads back to the tree.
 . "$(dirname "$0")/lib.bash"
 
 run() {
@@ -47,4 +48,11 @@ out=$(run 'press Canvas/Menu/Play; wait 0.3; press Canvas/SelectLevel/Page0/Leve
 grep -q '^  Button (0,0) button$' <<<"$out" || fail "Fast Punch button not live: $out"
 grep -q 'Seconds (0,0) text="9\.' <<<"$out" || fail "Fast Punch cooldown not started: $out"
 grep -q '^  Button \[inactive\]' <<<"$out" || fail "third skill button not locked: $out"
+
+# Once the menu tutorial is over, the result's SKILLS shortcut opens the tree in the menu.
+out=$(run 'call TutorialData.setTutorial 1 1; call TutorialData.setTutorial 2 1; call TutorialData.setTutorial 3 1
+    call TutorialData.setTutorial 4 1; call TutorialData.setTutorial 5 1; call TutorialData.setTutorial 6 1
+    press Canvas/Menu/Play; wait 0.3; press Canvas/SelectLevel/Page0/Level1; wait 0.3; press Canvas/PrePlay/Play
+    fight bot; wait 3; press Canvas/Result/PopupResult/GroupUpgrade/BtnSkillTree; wait 2; tree Canvas/SkillTree')
+grep -q '^SkillTree (0,0)$' <<<"$out" || fail "result shortcut: $out"
 exit 0
