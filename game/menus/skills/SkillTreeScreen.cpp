@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -150,7 +151,8 @@ void buildGroupFrame(GameObject& content, const Place& member, const std::vector
     const float y = centre(member.column, member.row).y;
     const UiRect r{left - columnWidth / 2 + 4, y - nodeSize / 2 - 8, right - left + columnWidth - 8,
                    nodeSize + 50};
-    auto& frame = ui::node(content, "ChoiceGroup", r).addComponent<engine::Image>();
+    auto& frame =
+        ui::node(content, std::string("ChoiceGroup-") + member.code, r).addComponent<engine::Image>();
     frame.sprite = engine::makeSprite(
         "choice-frame", {40, 40}, [](std::vector<Vertex>& out, const UiRect& rr, Color tint) {
             const Color fill = engine::multiply(Color{120, 90, 200, 50}, tint);
@@ -158,8 +160,8 @@ void buildGroupFrame(GameObject& content, const Place& member, const std::vector
                                 engine::multiply(Color{170, 140, 250, 255}, tint));
         });
     frame.raycastTarget = false;
-    ui::label(content, "ChoiceRule", {r.x, r.bottom() + 2, r.w, 26}, "Choose one: it closes the others", 17,
-              TextAnchor::MiddleCenter, Color{200, 180, 255, 255});
+    ui::label(content, std::string("ChoiceRule-") + member.code, {r.x, r.bottom() + 2, r.w, 26},
+              "Choose one: it closes the others", 17, TextAnchor::MiddleCenter, Color{200, 180, 255, 255});
 }
 
 void buildTree(GameObject& root, SkillTreeManager& screen) {
@@ -179,12 +181,14 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
     limit.content = scroll.content;
     limit.minX = std::min(0.f, contentSize.x - scroll.viewport->sizeDelta.x);
 
-    bool groupDrawn = false;
+    // One frame per choice group: its members list each other.
+    std::set<std::set<std::string>> framed;
     for (const Place& place : places) {
         const Skill* skill = define.getSkill(place.code);
-        if (!skill || skill->inGroupSkills.empty() || groupDrawn) continue;
-        buildGroupFrame(content, place, skill->inGroupSkills);
-        groupDrawn = true;
+        if (!skill || skill->inGroupSkills.empty()) continue;
+        std::set<std::string> group(skill->inGroupSkills.begin(), skill->inGroupSkills.end());
+        group.insert(skill->code);
+        if (framed.insert(group).second) buildGroupFrame(content, place, skill->inGroupSkills);
     }
     auto& lines = ui::node(content, "Lines", {0, 0, contentSize.x, contentSize.y});
     auto& nodes = ui::node(content, "Nodes", {0, 0, contentSize.x, contentSize.y});
