@@ -87,8 +87,10 @@ const Place* placeOf(const std::string& code) {
     return found == places.end() ? nullptr : &*found;
 }
 
-/// The dark and the light picture of the line from `from` to `to`.
-SkillSlotUI::LineSkillUI buildLine(GameObject& lines, const Place& from, const Place& to) {
+/// The dark and the light picture of the line from `from` to `to`. Every
+/// light picture lies above every dark one, so a lit path stays whole where
+/// lines share a stretch.
+SkillSlotUI::LineSkillUI buildLine(GameObject& dark, GameObject& light, const Place& from, const Place& to) {
     const Vec2 a = centre(from.column, from.row), b = centre(to.column, to.row);
     const float top = a.y + lineStartBelow, bottom = b.y - lineEndAbove;
     const float left = std::min(a.x, b.x) - lineWidth / 2, right = std::max(a.x, b.x) + lineWidth / 2;
@@ -97,9 +99,9 @@ SkillSlotUI::LineSkillUI buildLine(GameObject& lines, const Place& from, const P
     SkillSlotUI::LineSkillUI line;
     line.nextSkill = to.code;
     const std::string name = std::string(from.code) + ">" + to.code;
-    for (auto [picture, color, slot] :
-         {std::tuple{"Dark", darkLine, &line.dark}, {"Light", lightLine, &line.light}}) {
-        auto& image = ui::node(lines, name + picture, r).addComponent<engine::Image>();
+    for (auto [layer, color, slot] :
+         {std::tuple{&dark, darkLine, &line.dark}, {&light, lightLine, &line.light}}) {
+        auto& image = ui::node(*layer, name, r).addComponent<engine::Image>();
         image.sprite = lineSprite(turn);
         image.color = color;
         image.raycastTarget = false;
@@ -191,13 +193,15 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
         if (framed.insert(group).second) buildGroupFrame(content, place, skill->inGroupSkills);
     }
     auto& lines = ui::node(content, "Lines", {0, 0, contentSize.x, contentSize.y});
+    auto& dark = ui::node(lines, "Dark", {0, 0, contentSize.x, contentSize.y});
+    auto& light = ui::node(lines, "Light", {0, 0, contentSize.x, contentSize.y});
     auto& nodes = ui::node(content, "Nodes", {0, 0, contentSize.x, contentSize.y});
     for (const Place& place : places) {
         const Skill* skill = define.getSkill(place.code);
         if (!skill) continue;
         SkillSlotUI& slot = buildNode(nodes, place, *skill, screen);
         for (const auto& next : skill->nextSkill)
-            if (const Place* to = placeOf(next)) slot.line.push_back(buildLine(lines, place, *to));
+            if (const Place* to = placeOf(next)) slot.line.push_back(buildLine(dark, light, place, *to));
     }
 }
 

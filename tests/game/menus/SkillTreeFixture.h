@@ -36,7 +36,7 @@ class SkillTreeFixture : public MenuFixture {
                engine::Color{77, 77, 77, 255};
     }
     bool lineLit(const std::string& from, const std::string& to) {
-        return shown(std::string(root) + "/Tree/Content/Lines/" + from + ">" + to + "Light");
+        return shown(std::string(root) + "/Tree/Content/Lines/Light/" + from + ">" + to);
     }
     int pipsLit() {
         int lit = 0;
