@@ -5,6 +5,7 @@
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/shell/ShellQa.h"
+#include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/rewards/RewardQa.h"
 #include "game/skills/SkillQa.h"
@@ -21,6 +22,7 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerShellQa(qa);
     game::registerLevelsQa(qa);
     game::registerItemScreensQa(qa);
+    game::registerSkillTreeQa(qa);
 }
 
 }  // namespace app

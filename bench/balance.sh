@@ -3,8 +3,9 @@
 #
 # Usage: bench/balance.sh path/to/tarrowind [SEED...]   (seeds default to 1 2 3)
 # Each level is tried up to 3 times until won; before every battle the hero
-# spends its gold round-robin on its six pieces of equipment and on the
-# skills below, as a player does between battles.
+# spends the gold it earned round-robin on its six pieces of equipment and,
+# through the skill tree's buttons, on the skills below, as a player does
+# between battles.
 # Energy is topped up before each battle (the player waits for it). Prints
 # one table row per level and seed, then a summary per seed and block.
 set -euo pipefail
@@ -35,35 +36,24 @@ run() {
 field() { sed -n "s/.*\"$1\":\"\{0,1\}\([^\",}]*\).*/\1/p" <<<"$2"; }
 
 # Console lines that spend the gold: each round tries one step of every
-# piece of equipment, then one step of every skill whose tree opens it.
+# piece of equipment, then taps every skill's node on the skill tree and its
+# gold button, as a player does; a skill the tree's rules keep closed has no
+# button to press.
 spend_script() {
     local items=$1 script="" round item skill
     for ((round = 0; round < spend_rounds; ++round)); do
         for item in $items; do script+="call MainItemInven.upgradeGold $item; "; done
         for skill in "${skills[@]}"; do
-            script+="call SkillSave.calCondition $skill; call SkillSave.upgrade $skill 0; "
+            script+="call SkillTreeManager.onClick $skill; call SkillTreeManager.callUpgardeSkill 0; "
         done
     done
     printf '%s' "$script"
-}
-
-# The skill screen opens Strike's successors when it first shows (Strike is
-# learned from the start, so learning it never does); the hero's save gets
-# the same before the chain starts.
-open_skill_tree() {
-    local dir=$1 saved code
-    saved=$(run "$dir" 'setint theFirstGamePlay 1; get SkillData' 1)
-    for code in ADD-ATK ADD-HP ADD-DEF; do
-        saved=${saved/\"code\":\"$code\",\"level\":0,\"conditions\":\[0,/\"code\":\"$code\",\"level\":0,\"conditions\":[1,}
-    done
-    run "$dir" "setstring SkillData $saved" 1 >/dev/null
 }
 
 # Plays one seed's chain; rows go to $work/rows.SEED.
 play_chain() {
     local seed=$1 dir="$work/hero.$seed" out="$work/rows.$seed" step=0
     mkdir -p "$dir"
-    open_skill_tree "$dir"
     local player items
     player=$(run "$dir" 'get PlayerData' 1)
     items=$(for slot in armorSlot gloverSlot ringSlot amuletSlot pantsSlot shoeSlot; do field "$slot" "$player"; done)
@@ -83,7 +73,7 @@ play_chain() {
                 player=$(grep '^{"name"' <<<"$line" | tail -1 || true)
                 result=$(field result "$battle")
                 # A battle the game refused to start says why instead.
-                [ -n "$battle" ] || result=$(grep '^error: ' <<<"$line" | grep -v 'NOT_ENOUGHT_GOLD\|FAIL' | tail -1 | tr ' ' _)
+                [ -n "$battle" ] || result=$(grep '^error: ' <<<"$line" | grep -v 'NOT_ENOUGHT_GOLD\|NOT_PRESSABLE\|FAIL' | tail -1 | tr ' ' _)
                 time=$(field time "$battle")
                 hp=$(field heroHp "$battle")
                 hpmax=$(field heroHpMax "$battle")

@@ -80,6 +80,7 @@ void DataHolder::initPref() {
                                     true);
     DatePassHelper::processIfNewDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr,
                                     true);
+    skillData->refreshConditions();
     playerData->reCalStat();
 }
 

@@ -10,9 +10,11 @@
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/notifiers/SkillNotifer.h"
 #include "game/player/CounterFather.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
+#include "game/skills/SkillData.h"
 
 namespace game {
 namespace {
@@ -69,12 +71,14 @@ void PlayerData::addGold(int value) {
     spend(gold, value, "NOT_ENOUGHT_GOLD");
     save();
     announce(&CounterFather::changeGold);
+    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
 }
 
 void PlayerData::addRuby(int value) {
     spend(ruby, value, "NOT_ENOUGHT_RUBY");
     save();
     announce(&CounterFather::changeRuby);
+    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
 }
 
 void PlayerData::addEnergy(int value) {
@@ -107,6 +111,7 @@ void PlayerData::addExp(int value) {
         ++level;
         DataHolder::Instance()->achievementData->addDone(nullptr, "REACH-LEVEL", 1);
         refreshGrownGift();
+        DataHolder::Instance()->skillData->refreshConditions();
         addExp(surplus);  // the surplus may pass further levels; discarded at 99
         reCalStat();
     }

@@ -22,6 +22,8 @@
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
+#include "game/menus/skills/SkillTreeManager.h"
+#include "game/menus/skills/SkillTreeScreen.h"
 #include "game/player/CounterFather.h"
 #include "game/sound/SoundManager.h"
 
@@ -224,6 +226,9 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     shell.upgradeItem = items.upgrade;
     openWith(canvas, "Inventory", items.inventory);
     openWith(canvas, "Upgrade", items.upgrade);
+    SkillTreeManager& skillTree = buildSkillTree(canvas);
+    shell.upgradeSkill = &skillTree.gameObject();
+    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
 
     const ShellPopups popups = ShellPopups::build(canvas);
     shell.enterName = popups.enterName;

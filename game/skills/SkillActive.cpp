@@ -3,7 +3,7 @@
 namespace game {
 
 std::string SkillActive::getCoolDown(int level) const {
-    return "CoolDown: <color=#33FF00FF>" + std::to_string(valueAt(coolDowns, level)) + "</color> sec";
+    return "CoolDown: <color=#33FF00FF>" + std::to_string(getCoolDownSeconds(level)) + "</color> sec";
 }
 
 std::string SkillActive::getDetailSkill(int level) const {

@@ -13,6 +13,7 @@ class SkillActive : public Skill {
     std::vector<int> coolDowns;
 
     int getDamage(int level) const { return valueAt(damages, level); }
+    int getCoolDownSeconds(int level) const { return valueAt(coolDowns, level); }
     /// "CoolDown: <color=#33FF00FF>N</color> sec".
     std::string getCoolDown(int level) const;
     std::string getDetailSkill(int level) const override;

@@ -37,10 +37,22 @@ int SkillData::getDamageAskill(const std::string& code) const {
     return level > 0 && skill ? skill->getDamage(level) : 0;
 }
 
+int SkillData::getCoolDownAskill(const std::string& code) const {
+    int level = savedLevel(code);
+    const SkillActive* skill = DataHolder::Instance()->skillDefine->getActive(code);
+    return level > 0 && skill ? skill->getCoolDownSeconds(level) : 0;
+}
+
 int SkillData::getEffectASkill(const std::string& code) const {
     int level = savedLevel(code);
     const SkillPassive* skill = DataHolder::Instance()->skillDefine->getPassive(code);
     return level > 0 && skill ? skill->getEffectValue(level) : 0;
+}
+
+void SkillData::refreshConditions() {
+    for (auto& record : skillSaves) record.calCondition();
+    for (auto& record : skillSaves) record.unlockNextSkill();
+    save();
 }
 
 int SkillData::savedLevel(const std::string& code) const {

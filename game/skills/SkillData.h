@@ -25,8 +25,19 @@ class SkillData : public StateModel<SkillData> {
     bool isLearedSkill(const std::string& code) const;
     /// The active skill's damage at its saved level; 0 when not learned.
     int getDamageAskill(const std::string& code) const;
+    /// The active skill's cooldown in seconds at its saved level; 0 when
+    /// not learned.
+    int getCoolDownAskill(const std::string& code) const;
     /// The passive skill's effect at its saved level; 0 when not learned.
     int getEffectASkill(const std::string& code) const;
+    /// Brings every record's conditions in line with the player and the
+    /// tree, then saves: the level condition opens for every skill whose
+    /// required level is reached, and every learned skill's successors open
+    /// ("NORMAL-ATK" is learned from the start without being bought, so
+    /// nothing else would open its successors). Run at start-up and on each
+    /// level-up, so a skill can be learned the moment its rules allow it,
+    /// whichever screen is open.
+    void refreshConditions();
 
     /// Every record of a known skill, once, at level 0..10 with three
     /// conditions of 0 or 1.

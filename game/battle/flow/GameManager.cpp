@@ -165,6 +165,17 @@ void GameManager::setupSkillButtons() {
         setButton(2, third != 0, std::clamp(third, 1, 3));
     }
     setButton(3, skills.isLearedSkill("SUMMON"), 5);
+    // A learned skill's button recharges in the time its level shows on the skill tree.
+    if (!tutorialDone) return;
+    const char* thirdSkills[] = {"", "FAST-SHOOT", "SOLRAY", "NOVAORB"};
+    const char* codes[] = {"TORNADO", "FAST-PUNCH", thirdSkills[hero ? std::clamp(hero->numSKillActive, 0, 3) : 0],
+                           "SUMMON"};
+    for (size_t i = 0; i < 4; ++i) {
+        ButtonTimeCountDown* button = btnTimeCountDowns[i];
+        if (!button || !skills.isLearedSkill(codes[i])) continue;
+        button->time = static_cast<float>(skills.getCoolDownAskill(codes[i]));
+        button->timeCount = button->time;  // ready at the start
+    }
 }
 
 engine::Routine GameManager::intro() {

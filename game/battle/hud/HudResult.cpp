@@ -150,8 +150,8 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
             rect->anchoredPosition.x = from + (to - from) * std::clamp(t / 0.2f, 0.f, 1.f);
         };
     };
-    anim.addState("openUpgrade", {.duration = 0.2f, .pose = slide(-120, 130)});
-    anim.addState("closeUpgrade", {.duration = 0.2f, .pose = slide(130, -120)});
+    anim.addState("openUpgrade", {.duration = 0.2f, .pose = slide(-120, 118)});
+    anim.addState("closeUpgrade", {.duration = 0.2f, .pose = slide(118, -120)});
     result.groupUpgrade = &anim;
     result.groupUpgradeObj = &group.gameObject();
     button(root, "BtnUpgrade", {0, 0.5f}, {40, 170}, {64, 64}, "UP", {220, 140, 60, 255},

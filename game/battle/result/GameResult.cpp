@@ -130,6 +130,8 @@ void GameResult::show(bool isWin) {
         const bool open = !menuTutorialPending();
         groupUpgradeObj->setActive(open);
         if (open) stateUpgrade = true;
+        // Shown open: the shortcuts slide in where the player can tap them.
+        if (open && groupUpgrade) groupUpgrade->play("openUpgrade");
     }
 }
 

@@ -20,6 +20,8 @@
 #include "game/data/ButtonTimeCountDown.h"
 #include "game/player/PlayerData.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SkillDefine.h"
 
 namespace {
 
@@ -378,6 +380,35 @@ TEST_F(FlowKeysTest, ArrowsMoveTheHeroAndReleasingStops) {
     input.setKey("GamepadDpleft", true);
     game().run(engine::Time::fixedStep);
     EXPECT_EQ(gm.hero->arrow, -1);
+}
+
+// A learned skill's button is live, ready, and recharges in the cooldown of
+// its level as the skill tree shows it; an unlearned one stays locked.
+TEST_F(FlowKeysTest, LearnedSkillsAreLiveWithTheirLevelsCooldown) {
+    auto& skills = *data().skillData;
+    skills.getASkill("TORNADO")->level = 3;
+    skills.getASkill("SOLRAY")->level = 2;
+    addLevel("9-13", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(13);
+    const auto& define = *data().skillDefine;
+    struct Case {
+        size_t button;
+        bool live;
+        float cooldown;
+    };
+    for (const Case c : {Case{0, true, static_cast<float>(define.getActive("TORNADO")->getCoolDownSeconds(3))},
+                         Case{1, false, 0}, Case{2, true, static_cast<float>(define.getActive("SOLRAY")->getCoolDownSeconds(2))},
+                         Case{3, false, 0}}) {
+        SCOPED_TRACE(c.button);
+        const auto& button = *gm.btnTimeCountDowns[c.button];
+        EXPECT_EQ(button.gameObject().activeSelf(), c.live);
+        if (!c.live) continue;
+        EXPECT_EQ(button.time, c.cooldown);
+        EXPECT_EQ(button.ratio, 0);  // ready at the start
+    }
+    gm.skillSingle();
+    game().run(1);
+    EXPECT_NEAR(gm.btnTimeCountDowns[0]->ratio, 1 - 1 / gm.btnTimeCountDowns[0]->time, 0.05);
 }
 
 TEST_F(FlowKeysTest, InputIsBlockedDuringTheIntro) {

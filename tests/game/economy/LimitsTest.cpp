@@ -90,7 +90,7 @@ TEST_F(LimitsTest, AbsurdArgumentsAreRefusedWithACodeAndChangeNothing) {
         {"PlayerData.equippItem", {"ARMOR", "RING-KAIRO-WHITE|2"}, "WRONG_SLOT"},
         {"PlayerData.equippItem", {"RING", "NOTHING|2"}, "WRONG_SLOT"},
         {"Inventory.extendSlot", {"MAIN", "-100"}, "INVALID_AMOUNT"},
-        {"Extend.buySlot", {"MAIN", "0"}, "INVALID_AMOUNT"},
+        {"Inventory.buySlot", {"MAIN", "0"}, "INVALID_AMOUNT"},
         {"MissionData.addDone", {"KILL-MONS", "-10"}, "INVALID_AMOUNT"},
         {"AchievementData.addDone", {"KILL-MONSTER", "-10"}, "INVALID_AMOUNT"},
         {"PlayerData.addTotalIAPPurchared", {"-5"}, "INVALID_AMOUNT"},

@@ -28,6 +28,7 @@ class SkillDataTest : public GameFixture {
 };
 
 TEST_F(SkillDataTest, FirstRunLearnsNormalAttackAndOpensOnlyTornado) {
+    skills().initFirstTime();
     ASSERT_EQ(skills().skillSaves.size(),
               data().skillDefine->skillActives.size() + data().skillDefine->skillPassives.size());
     for (const auto& record : skills().skillSaves) {
@@ -45,6 +46,35 @@ TEST_F(SkillDataTest, FirstRunLearnsNormalAttackAndOpensOnlyTornado) {
     EXPECT_TRUE(skills().isLearedSkill("NORMAL-ATK"));
     EXPECT_FALSE(skills().isLearedSkill("TORNADO"));
     EXPECT_EQ(save("TORNADO").getLevelString(), "Lv.0/10");
+}
+
+// Start-up and every level-up open what the rules allow, so no screen has
+// to be opened first: without it "NORMAL-ATK"'s successors (and everything
+// behind them) could never be learned, since nothing buys "NORMAL-ATK" from 0.
+TEST_F(SkillDataTest, StartUpAndLevelUpsOpenWhatTheRulesAllow) {
+    EXPECT_TRUE(save("TORNADO").canUpgrade());
+    for (const auto& next : data().skillDefine->getSkill("NORMAL-ATK")->nextSkill)
+        EXPECT_EQ(save(next).conditions, (std::vector<int>{1, 0, 1})) << next;
+    EXPECT_EQ(save("FAST-PUNCH").conditions, (std::vector<int>{0, 0, 1}));
+
+    player().addExp(100000);
+    player().gold = 100000;
+    save("ADD-ATK").upgrade(0);
+    EXPECT_EQ(save("ADD-ATK").level, 1);
+    EXPECT_TRUE(save("FAST-PUNCH").canUpgrade());
+    game::SkillData stored;
+    ASSERT_TRUE(stored.fromJson(store().getString("SkillData")));
+    EXPECT_EQ(stored.getASkill("FAST-PUNCH")->conditions, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(SkillDataTest, AnOldSaveWithClosedSuccessorsIsMendedAtStartUp) {
+    for (auto& record : skills().skillSaves)
+        if (record.code != "NORMAL-ATK" && record.code != "TORNADO") record.conditions = {0, 0, 1};
+    skills().save();
+    restart();
+    EXPECT_EQ(save("ADD-HP").conditions[SkillSave::PREDECESSOR], 1);
+    EXPECT_EQ(save("RESTORE-HP").conditions[SkillSave::PREDECESSOR], 0);
+    EXPECT_TRUE(save("TORNADO").canUpgrade());
 }
 
 TEST_F(SkillDataTest, LevelConditionOpensAtTheRequiredLevelAndNeverCloses) {

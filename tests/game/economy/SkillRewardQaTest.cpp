@@ -25,12 +25,13 @@ class SkillRewardQaTest : public GameFixture {
 
 TEST_F(SkillRewardQaTest, ASkillIsLearnedAndCountedThroughTheConsole) {
     data().playerData->gold = 100000;
-    EXPECT_EQ(call("SkillSave.canUpgrade", {"TORNADO"}), "false");
-    EXPECT_EQ(call("SkillSave.calCondition", {"TORNADO"}), "ok");
-    EXPECT_EQ(call("SkillSave.canUpgradeGold", {"TORNADO"}), "true");
-    EXPECT_EQ(call("SkillSave.upgrade", {"TORNADO", "0"}), "ok");
-    EXPECT_EQ(call("SkillData.isLearedSkill", {"TORNADO"}), "true");
-    EXPECT_EQ(call("SkillSave.getLevelString", {"TORNADO"}), "Lv.1/10");
+    data().playerData->level = 2;  // set by hand: the level-up would open the skill itself
+    EXPECT_EQ(call("SkillSave.canUpgrade", {"ADD-ATK"}), "false");
+    EXPECT_EQ(call("SkillSave.calCondition", {"ADD-ATK"}), "ok");
+    EXPECT_EQ(call("SkillSave.canUpgradeGold", {"ADD-ATK"}), "true");
+    EXPECT_EQ(call("SkillSave.upgrade", {"ADD-ATK", "0"}), "ok");
+    EXPECT_EQ(call("SkillData.isLearedSkill", {"ADD-ATK"}), "true");
+    EXPECT_EQ(call("SkillSave.getLevelString", {"ADD-ATK"}), "Lv.1/10");
     EXPECT_EQ(call("MissionData.getMission", {"UP-SKILL"}),
               "{\"code\":\"UP-SKILL\",\"done\":1,\"status\":-1}");
 }

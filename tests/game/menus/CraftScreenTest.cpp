@@ -17,8 +17,8 @@ class CraftScreenTest : public ItemScreensFixture {
   protected:
     void giveScroll() { inv().pickUpAItem(ItemFactory::makeAScrollItem(scrollCode)); }
     void giveMaterials(int feathers = 5, int cloth = 10) {
-        inv().pickUpAItem(ItemFactory::makeAResItem("LONG-VU", feathers));
-        inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", cloth));
+        if (feathers > 0) inv().pickUpAItem(ItemFactory::makeAResItem("LONG-VU", feathers));
+        if (cloth > 0) inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", cloth));
     }
     void openCraft() {
         openInventory();

@@ -40,7 +40,9 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/TopBar/Settings");
-    tap("Down");
+    tap("Down");  // the nearest open button below: the locked ones are passed over
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Skills");
+    tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Return");
     EXPECT_TRUE(shown("Canvas/SelectLevel"));

@@ -1,0 +1,120 @@
+#include "game/menus/skills/SkillTreeManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/art/SkillIcon.h"
+#include "game/data/DataHolder.h"
+#include "game/data/GameError.h"
+#include "game/menus/skills/SkillSlotUI.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SkillDefine.h"
+
+namespace game {
+namespace {
+
+// "Greed", "Greed and Wisdom", "Greed, Scavenger and Wisdom".
+std::string nameList(const std::vector<std::string>& codes) {
+    const auto& define = *DataHolder::Instance()->skillDefine;
+    std::string out;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (i > 0) out += i + 1 == codes.size() ? " and " : ", ";
+        const Skill* skill = define.getSkill(codes[i]);
+        out += skill ? skill->name : codes[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void SkillTreeManager::onEnable() {
+    init();
+}
+
+void SkillTreeManager::init() {
+    auto& skills = *DataHolder::Instance()->skillData;
+    for (auto& record : skills.skillSaves) record.calCondition();
+    skills.save();
+    for (SkillSlotUI* node : skillSlotUIs) node->init(*this);
+}
+
+void SkillTreeManager::setUI() {
+    for (SkillSlotUI* node : skillSlotUIs) node->setUI();
+    if (curSkill) onClick(*curSkill);
+}
+
+void SkillTreeManager::onClick(SkillSave& record) {
+    curSkill = &record;
+    for (SkillSlotUI* node : skillSlotUIs) node->selected->setActive(node->skillSave == &record);
+    sk = DataHolder::Instance()->skillDefine->getSkill(record.code);
+    preview->sprite = skillIcon(sk->icon);
+    preview->color = record.canUpgrade() ? engine::Color{255, 255, 255, 255} : engine::Color{77, 77, 77, 255};
+    nameTxt->text = sk->name;
+    levelTxt->text = record.getLevelString();
+    std::string description = sk->des + "\n" + sk->getDetailSkill(record.level);
+    if (const auto* active = dynamic_cast<const SkillActive*>(sk))
+        description += "\n" + active->getCoolDown(record.level);
+    desTxt->text = description;
+    showCosts();
+    showRequirement();
+    setSkillNode(record.level);
+}
+
+void SkillTreeManager::showCosts() {
+    goldTxt->text = std::to_string(sk->getGoldNextLevel(curSkill->level));
+    rubyTxt->text = std::to_string(sk->getRubyNextLevel(curSkill->level));
+}
+
+void SkillTreeManager::showRequirement() {
+    const bool open = curSkill->canUpgrade();
+    const bool upgradable = open && curSkill->level < Skill::maxLevel;
+    goldBtn->setActive(upgradable);
+    rubyBtn->setActive(upgradable);
+    maxedTxt->setActive(open && !upgradable);
+    lvlReq->gameObject().setActive(!open);
+    if (open) return;
+    const auto& c = curSkill->conditions;
+    if (c[SkillSave::PREDECESSOR] != 1)
+        lvlReq->text = previousSkillText;
+    else if (c[SkillSave::PLAYER_LEVEL] != 1)
+        lvlReq->text = "Reach to level " + std::to_string(sk->levelReq + 1) + " to learn!";
+    else
+        lvlReq->text = lineClosedText;
+}
+
+void SkillTreeManager::setSkillNode(int level) {
+    for (int i = 0; i < pipCount; ++i) skillLevelNode[static_cast<size_t>(i)]->setActive(i < level);
+}
+
+void SkillTreeManager::callUpgardeSkill(int type) {
+    typeUpgrade = type;
+    if (sk->inGroupSkills.empty() || curSkill->level > 0)
+        upgradeSkill();
+    else
+        openWarning();
+}
+
+void SkillTreeManager::openWarning() {
+    waringTxt->text = "Only one skill of this line can be learned.\nLearning " + sk->name + " closes " +
+                      nameList(sk->inGroupSkills) + " for good.";
+    waringSkillLine->setActive(true);
+}
+
+void SkillTreeManager::upgradeSkill() {
+    waringSkillLine->setActive(false);
+    try {
+        curSkill->upgrade(typeUpgrade);
+    } catch (const GameError& refusal) {
+        if (refusal.code() == "NOT_ENOUGHT_GOLD") notEnoughtGold->setActive(true);
+        if (refusal.code() == "NOT_ENOUGHT_RUBY") notEnoughtRuby->setActive(true);
+    }
+    setUI();
+}
+
+SkillSlotUI* SkillTreeManager::slot(const std::string& code) const {
+    for (SkillSlotUI* node : skillSlotUIs)
+        if (node->code == code) return node;
+    return nullptr;
+}
+
+}  // namespace game

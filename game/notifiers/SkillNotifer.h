@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/notifiers/Notifier.h"
+
+namespace game {
+
+/// The dot of the main menu's Skills button: counts the skills that can be
+/// upgraded right now with gold or with rubies. One per menu scene; it
+/// registers itself when created, and gold, ruby and skill changes refresh
+/// it while it exists.
+class SkillNotifer : public Notifier {
+  public:
+    using Notifier::Notifier;
+
+    /// The notifier of the open menu, or nullptr outside it.
+    static SkillNotifer* Instance() { return instance_; }
+
+  protected:
+    /// Registers, opens the level condition of every skill whose required
+    /// level is reached (saving the skills), then evaluates.
+    void onCreate() override;
+    void onDestroy() override;
+    void setUI() override;
+
+  private:
+    static inline SkillNotifer* instance_ = nullptr;
+};
+
+}  // namespace game
