@@ -58,7 +58,7 @@ bool takeFromStacks(std::vector<Stack>& stacks, const std::string& code, int num
 // fit is lost.
 template <class Stack, class Make, class Room>
 void stackUp(std::vector<Stack>& stacks, const Stack& item, Make make, Room hasRoom) {
-    if (item.number < 1) throw GameError("INVALID_AMOUNT");
+    if (item.number < 0) throw GameError("INVALID_AMOUNT");
     long long n = item.number;
     const int open = firstOpenStack(stacks, item.code);
     if (open != -1) {

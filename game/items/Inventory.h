@@ -43,8 +43,8 @@ public:
 
     // Adds an item and saves. Equipment and scrolls without a free slot are
     // dropped silently, as are material stacks beyond the free slots (the
-    // screens check first) and key stacks beyond maxKeyStacks. A stack of
-    // fewer than 1 refuses with "INVALID_AMOUNT", changing nothing.
+    // screens check first) and key stacks beyond maxKeyStacks. A stack of 0
+    // adds nothing; a negative one refuses with "INVALID_AMOUNT".
     void pickUpAItem(const MainItemInven& item);
     void pickUpAItem(const ResourceItemInven& item);
     void pickUpAItem(const ScrollItemInven& item);
