@@ -237,7 +237,7 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     shell.bonus3Ruby = popups.bonus3Ruby;
     shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
-    SaveProblemNotice::build(canvas, {30, 96, 510, 64});
+    SaveProblemNotice::build(canvas, {620, 596, 620, 56});
     buildNavigation(scene, canvas);
 }
 
