@@ -19,9 +19,9 @@ void BM_CollectBusyFrame(benchmark::State& state) {
         engine.step();  // new poses each frame, as in play
         state.ResumeTiming();
         collector.collect(engine.scenes(), frame);
-        benchmark::DoNotOptimize(frame.items.data());
+        benchmark::DoNotOptimize(frame.items().data());
     }
-    state.counters["items"] = static_cast<double>(frame.items.size());
+    state.counters["items"] = static_cast<double>(frame.items().size());
 }
 BENCHMARK(BM_CollectBusyFrame)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2)->Arg(4)->Arg(7);
 
@@ -43,7 +43,7 @@ void BM_RasteriseBusyFrame(benchmark::State& state) {
     raster.resize(1280, 720);
     for (auto _ : state) {
         raster.clear(frame.clearColor);
-        for (const auto& item : frame.items)
+        for (const auto& item : frame.items())
             if (!item.isText) raster.mesh(raster.bounds(), item, frame);
         benchmark::DoNotOptimize(raster.pixels());
     }

@@ -43,8 +43,8 @@ void BM_Evaluate30RigsAndDraw(benchmark::State& state) {
             anim->draw(frame);
         }
         vertices = 0;
-        for (const auto& item : frame.items) vertices += item.mesh.vertices.size();
-        benchmark::DoNotOptimize(frame.items.data());
+        for (const auto& item : frame.items()) vertices += item.mesh.vertices.size();
+        benchmark::DoNotOptimize(frame.items().data());
     }
     state.counters["vertices"] = double(vertices);
 }

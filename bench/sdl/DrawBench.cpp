@@ -60,7 +60,7 @@ void BM_DrawBattleFrameSoftware(benchmark::State& state) {
         if (app::startLevel(run, *app::LevelChoice::parse("1-5", "0"))) state.SkipWithError("1-5 was refused");
         app::fightToResult(run, app::BattleMode::Bot, [](const app::BattleReport&) {}, 20.0);
         const engine::RenderFrame& frame = run.collectFrame();
-        state.counters["items"] = static_cast<double>(frame.items.size());
+        state.counters["items"] = static_cast<double>(frame.items().size());
         for (auto _ : state) window.present(frame);
     }
     std::filesystem::remove_all(dir);

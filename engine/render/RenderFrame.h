@@ -76,36 +76,51 @@ struct CameraView {
 };
 
 /// Everything a frame draws, collected from the scene in draw order. The
-/// backend draws `items` front to back as listed (later items on top).
+/// backend draws `items()` front to back as listed (later items on top).
+///
+/// Items are made only by add(): the frame owns their buffers and hands
+/// them out again on the next frame, so a steady frame allocates nothing
+/// and the number of items it keeps never exceeds the largest frame.
 struct RenderFrame {
     float canvasWidth = 1280;
     float canvasHeight = 720;
     Color clearColor{20, 22, 30, 255};
     CameraView camera;
-    std::vector<DrawItem> items;
 
-    /// A fresh item at the end of the list. Items of earlier frames are
-    /// recycled, so a steady frame fills buffers it already owns instead of
-    /// allocating new ones.
+    const std::vector<DrawItem>& items() const { return items_; }
+
+    /// A fresh, empty item at the end of the list, reusing the buffers of
+    /// an item of an earlier frame when there is one.
     DrawItem& add() {
-        if (spare_.empty()) return items.emplace_back();
-        DrawItem& item = items.emplace_back(std::move(spare_.back()));
+        if (spare_.empty()) return items_.emplace_back();
+        DrawItem& item = items_.emplace_back(std::move(spare_.back()));
         spare_.pop_back();
         item.space = Space::World;
         item.isText = false;
         item.mesh.vertices.clear();
         item.mesh.indices.clear();
-        item.text.text.clear();
+        std::string text = std::move(item.text.text);  // keeps its buffer
+        text.clear();
+        item.text = TextItem{};
+        item.text.text = std::move(text);
         item.clipX = item.clipY = item.clipW = item.clipH = 0;
         return item;
     }
+    /// Takes back the last item add() handed out (it turned out empty).
+    void removeLast() {
+        spare_.push_back(std::move(items_.back()));
+        items_.pop_back();
+    }
     /// Empties the list, keeping the items' buffers for add().
     void clear() {
-        for (auto& item : items) spare_.push_back(std::move(item));
-        items.clear();
+        for (auto& item : items_) spare_.push_back(std::move(item));
+        items_.clear();
     }
+    /// Items kept for reuse: after clear(), every item the frame ever made.
+    std::size_t spareCount() const { return spare_.size(); }
 
 private:
+    std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;
 };
 

@@ -74,7 +74,7 @@ void Graphic::draw(RenderFrame& frame) const {
     populateMesh(vertices);
     applyEffects(vertices);
     if (vertices.empty() || !applyClip(item)) {
-        frame.items.pop_back();
+        frame.removeLast();
         return;
     }
     if (!(tint == Color{}))

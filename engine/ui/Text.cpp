@@ -9,6 +9,15 @@ namespace engine {
 
 namespace {
 
+/// A text item of the frame with the space and clip of `base`.
+DrawItem& addTextItem(RenderFrame& frame, const DrawItem& base) {
+    DrawItem& item = frame.add();
+    item.space = base.space;
+    item.isText = true;
+    item.clipX = base.clipX, item.clipY = base.clipY, item.clipW = base.clipW, item.clipH = base.clipH;
+    return item;
+}
+
 ColorF mean(const Vertex* v, std::initializer_list<int> at) {
     ColorF sum{0, 0, 0, 0};
     for (int i : at) {
@@ -74,10 +83,7 @@ void Text::draw(RenderFrame& frame) const {
     if (effects) return drawGlyphs(frame, placed, base);
     for (auto& p : placed) {
         if (p.run.text.find_first_not_of(' ') == std::string::npos) continue;
-        DrawItem& item = frame.add();
-        item.space = base.space;
-        item.isText = true;
-        item.clipX = base.clipX, item.clipY = base.clipY, item.clipW = base.clipW, item.clipH = base.clipH;
+        DrawItem& item = addTextItem(frame, base);
         item.text.text.assign(p.run.text);
         item.text.position = {p.x, p.y};
         item.text.size = fontSize;
@@ -105,7 +111,7 @@ void Text::drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, 
             Color upper = mean(v, {0, 1, 5}).toBytes(), lower = mean(v, {2, 3, 4}).toBytes();
             float top = v[0].position.y, mid = (v[0].position.y + v[2].position.y) * 0.5f;
             for (int half = 0; half < (upper == lower ? 1 : 2); ++half) {
-                DrawItem item = base;
+                DrawItem& item = addTextItem(frame, base);
                 item.text = {glyph,           v[0].position, fontSize, multiply(half ? lower : upper, tint),
                              TextAlign::Left, p.run.bold};
                 if (upper != lower) {
@@ -115,7 +121,6 @@ void Text::drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, 
                         band = band.intersect({base.clipX, base.clipY, base.clipW, base.clipH});
                     item.clipX = band.x, item.clipY = band.y, item.clipW = band.w, item.clipH = band.h;
                 }
-                frame.items.push_back(std::move(item));
             }
         }
     }

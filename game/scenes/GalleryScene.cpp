@@ -56,14 +56,13 @@ private:
 class Backdrop : public engine::Renderer {
 public:
     void draw(engine::RenderFrame& frame) const override {
-        engine::DrawItem item;
+        engine::DrawItem& item = frame.add();
         item.space = engine::Space::World;
         auto& m = item.mesh;
         const float top = cameraY + cameraSize, bottom = cameraY - cameraSize;
         m.addGradientQuad(-12, -0.2f, 12, top, Color{44, 62, 110, 255}, Color{214, 140, 120, 255});
         m.addGradientQuad(-12, bottom, 12, -0.2f, Color{92, 84, 96, 255}, Color{40, 36, 48, 255});
         m.addGradientQuad(-12, -0.35f, 12, -0.2f, Color{140, 128, 138, 255}, Color{92, 84, 96, 255});
-        frame.items.push_back(std::move(item));
     }
 };
 

@@ -41,12 +41,11 @@ constexpr float cameraSize = 5;
 class MenuBackdrop : public engine::Renderer {
 public:
     void draw(engine::RenderFrame& frame) const override {
-        engine::DrawItem item;
+        engine::DrawItem& item = frame.add();
         item.space = engine::Space::World;
         auto& m = item.mesh;
         m.addGradientQuad(-12, -2.6f, 12, cameraSize, Color{38, 52, 104, 255}, Color{226, 150, 112, 255});
         m.addGradientQuad(-12, -cameraSize, 12, -2.6f, Color{70, 120, 64, 255}, Color{30, 52, 34, 255});
-        frame.items.push_back(std::move(item));
     }
 };
 

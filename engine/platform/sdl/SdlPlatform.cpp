@@ -276,18 +276,18 @@ void SdlPlatform::drawSoftware(const RenderFrame& frame) {
     // thread; everything is then drawn by several threads in parallel, each
     // owning interleaved stripes of rows and walking the whole list so the
     // drawing order holds.
-    texts_.assign(frame.items.size(), nullptr);
-    for (size_t i = 0; i < frame.items.size(); ++i)
-        if (frame.items[i].isText)
-            texts_[i] = text_->surface(frame.items[i].text.text,
-                                       std::max(1, static_cast<int>(std::lround(frame.items[i].text.size))),
-                                       frame.items[i].text.bold);
+    texts_.assign(frame.items().size(), nullptr);
+    for (size_t i = 0; i < frame.items().size(); ++i)
+        if (frame.items()[i].isText)
+            texts_[i] = text_->surface(frame.items()[i].text.text,
+                                       std::max(1, static_cast<int>(std::lround(frame.items()[i].text.size))),
+                                       frame.items()[i].text.bold);
     const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     std::vector<std::future<void>> work;
     for (int b = 0; b < bands; ++b) {
         const SoftwareRaster::Clip band{0, 0, raster_.width(), raster_.height(), b, bands};
         work.push_back(std::async(std::launch::async, [this, &frame, band] {
-            for (size_t i = 0; i < frame.items.size(); ++i) rasteriseItem(frame.items[i], frame, texts_[i], band);
+            for (size_t i = 0; i < frame.items().size(); ++i) rasteriseItem(frame.items()[i], frame, texts_[i], band);
         }));
     }
     for (auto& w : work) w.get();
@@ -305,7 +305,7 @@ void SdlPlatform::draw(const RenderFrame& frame) {
     SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
     const SDL_FRect canvas{0, 0, float(canvasW), float(canvasH)};
     SDL_RenderFillRectF(renderer_, &canvas);
-    for (const DrawItem& item : frame.items) {
+    for (const DrawItem& item : frame.items()) {
         setClip(item);
         if (item.isText)
             drawText(item);

@@ -54,7 +54,7 @@ void FloatingNumber::draw(engine::RenderFrame& frame) const {
     const float y = at.y + riseSpeed * age_;
     engine::Color c = color_;
     c.a = static_cast<uint8_t>(static_cast<float>(c.a) * (1 - age_ / lifetime));
-    engine::DrawItem& item = frame.items.emplace_back();
+    engine::DrawItem& item = frame.add();
     item.space = engine::Space::World;
     for (const char ch : text) {
         digit(item.mesh, ch - '0', x, y, height, c);

@@ -32,7 +32,7 @@ void PickupLook::draw(engine::RenderFrame& frame) const {
     // The object's scale squeezes the picture (a spinning coin narrows in x).
     const engine::Vec2 size{radius * std::fabs(at.scale.x), radius * std::fabs(at.scale.y)};
     const engine::Vec2 center = at.worldPosition().xy();
-    engine::DrawItem& item = frame.items.emplace_back();
+    engine::DrawItem& item = frame.add();
     item.space = engine::Space::World;
     fan(item.mesh, center, {size.x + radius * 0.15f, size.y + radius * 0.15f}, inner, corners, outline);
     fan(item.mesh, center, size, inner, corners, fill);

@@ -35,7 +35,7 @@ void DamageText::draw(engine::RenderFrame& frame) const {
         const float progress = number.age / riseTime;
         const float wx = anchor.x + offset.x + number.drift;
         const float wy = anchor.y + offset.y + riseHeight * progress;
-        engine::DrawItem item;
+        engine::DrawItem& item = frame.add();
         item.space = engine::Space::Canvas;
         item.isText = true;
         item.text.text = std::to_string(number.value);
@@ -48,7 +48,6 @@ void DamageText::draw(engine::RenderFrame& frame) const {
         const auto alpha = static_cast<uint8_t>(255 * std::clamp(2 - 2 * progress, 0.f, 1.f));
         item.text.color =
             number.critical ? engine::Color{235, 48, 40, alpha} : engine::Color{255, 255, 255, alpha};
-        frame.items.push_back(std::move(item));
     }
 }
 

@@ -26,7 +26,7 @@ void BackdropShape::hill(float x0, float x1, float y0, float y1, engine::Color c
 void BackdropShape::draw(engine::RenderFrame& frame) const {
     if (triangles.empty()) return;
     const engine::Vec3 at = transform().worldPosition();
-    engine::DrawItem item;
+    engine::DrawItem& item = frame.add();
     item.space = engine::Space::World;
     item.mesh.vertices.reserve(triangles.size());
     item.mesh.indices.reserve(triangles.size());
@@ -34,7 +34,6 @@ void BackdropShape::draw(engine::RenderFrame& frame) const {
         item.mesh.indices.push_back(static_cast<uint32_t>(item.mesh.vertices.size()));
         item.mesh.vertices.push_back({{v.position.x + at.x, v.position.y + at.y}, v.color});
     }
-    frame.items.push_back(std::move(item));
 }
 
 }  // namespace game

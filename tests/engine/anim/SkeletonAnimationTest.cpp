@@ -26,7 +26,7 @@ struct SkeletonScene : ::testing::Test {
     MeshItem drawn() {
         RenderFrame frame;
         anim.draw(frame);
-        return frame.items.at(0).mesh;
+        return frame.items().at(0).mesh;
     }
 };
 

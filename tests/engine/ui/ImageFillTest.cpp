@@ -15,8 +15,8 @@ struct ImageFill : test::UiFixture, ::testing::Test {
     std::vector<Vertex> mesh() {
         RenderFrame frame;
         image.draw(frame);
-        if (frame.items.empty()) return {};
-        return frame.items.at(0).mesh.vertices;
+        if (frame.items().empty()) return {};
+        return frame.items().at(0).mesh.vertices;
     }
 };
 

@@ -39,11 +39,11 @@ TEST_F(TextWidget, DrawsOneItemPerRunWithoutMarkup) {
     text.text = "Cost <color=#28FF00FF>5</color>";
     RenderFrame frame;
     text.draw(frame);
-    ASSERT_EQ(frame.items.size(), 2u);
-    EXPECT_TRUE(frame.items[1].isText);
-    EXPECT_EQ(frame.items[1].text.text, "5");
-    EXPECT_EQ(frame.items[1].text.color, (Color{0x28, 0xFF, 0, 0xFF}));
-    EXPECT_FLOAT_EQ(frame.items[1].text.position.x, 100 + 5 * 11);
+    ASSERT_EQ(frame.items().size(), 2u);
+    EXPECT_TRUE(frame.items()[1].isText);
+    EXPECT_EQ(frame.items()[1].text.text, "5");
+    EXPECT_EQ(frame.items()[1].text.color, (Color{0x28, 0xFF, 0, 0xFF}));
+    EXPECT_FLOAT_EQ(frame.items()[1].text.position.x, 100 + 5 * 11);
 }
 
 }  // namespace

@@ -142,9 +142,9 @@ TEST_F(Widgets, ScrollViewClipsItsContent) {
     EXPECT_EQ(clicks, 0);
     RenderFrame frame;
     hidden.targetGraphic->draw(frame);
-    ASSERT_EQ(frame.items.size(), 1u);
-    EXPECT_EQ(frame.items[0].clipY, 100);
-    EXPECT_EQ(frame.items[0].clipH, 200);
+    ASSERT_EQ(frame.items().size(), 1u);
+    EXPECT_EQ(frame.items()[0].clipY, 100);
+    EXPECT_EQ(frame.items()[0].clipH, 200);
 }
 
 TEST_F(Widgets, SmallContentStaysAtTheTop) {

@@ -72,7 +72,7 @@ TEST_F(HeroDamage, BlowsFlashAndFloatAsWhiteOrRedNumbersThatFadeAway) {
         engine::RenderFrame frame;
         frame.camera.center = {10, 2};
         hero.damageText->draw(frame);
-        return frame.items;
+        return frame.items();
     };
     const auto items = drawn();
     ASSERT_EQ(items.size(), 2u);

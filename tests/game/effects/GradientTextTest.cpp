@@ -136,8 +136,8 @@ TEST_F(Gradient, RecoloursTheWidgetItIsAttachedTo) {
     EXPECT_EQ(effect.targetGraphic, &widget);
     engine::RenderFrame frame;
     widget.draw(frame);
-    ASSERT_EQ(frame.items.size(), 1u);
-    auto& verts = frame.items[0].mesh.vertices;
+    ASSERT_EQ(frame.items().size(), 1u);
+    auto& verts = frame.items()[0].mesh.vertices;
     float top = verts[0].position.y, bottom = verts[2].position.y;
     ASSERT_LT(top, bottom);
     EXPECT_EQ(verts[0].color, topProduct);
@@ -155,12 +155,12 @@ TEST(GradientLabel, GlyphsTakeTheTopColourAboveAndTheBottomColourBelow) {
     engine::RenderFrame frame;
     text.draw(frame);
     // "a" in two bands (yellow over black); the tagged "b" keeps its red.
-    ASSERT_EQ(frame.items.size(), 3u);
-    EXPECT_EQ(frame.items[0].text.color, (Color{255, 255, 0, 255}));
-    EXPECT_EQ(frame.items[1].text.color, (Color{0, 0, 0, 255}));
-    EXPECT_LT(frame.items[0].clipY, frame.items[1].clipY);
-    EXPECT_EQ(frame.items[2].text.text, "b");
-    EXPECT_EQ(frame.items[2].text.color, (Color{255, 0, 0, 255}));
+    ASSERT_EQ(frame.items().size(), 3u);
+    EXPECT_EQ(frame.items()[0].text.color, (Color{255, 255, 0, 255}));
+    EXPECT_EQ(frame.items()[1].text.color, (Color{0, 0, 0, 255}));
+    EXPECT_LT(frame.items()[0].clipY, frame.items()[1].clipY);
+    EXPECT_EQ(frame.items()[2].text.text, "b");
+    EXPECT_EQ(frame.items()[2].text.color, (Color{255, 0, 0, 255}));
 }
 
 }  // namespace
