@@ -13,16 +13,20 @@
 #include "engine/ui/UiInputPump.h"
 #include "game/data/ContentLoader.h"
 #include "game/session/GameSession.h"
+#include "game/sound/GameClips.h"
 
 namespace app {
 
 namespace {
 
-// The synthesized clips are made once per process and shared by every run:
-// a restart must not pay for the music again.
-std::shared_ptr<engine::ClipLibrary> sharedClips() {
-    static auto clips = std::make_shared<engine::ClipLibrary>();
-    return clips;
+// With a sound device the clips are made in the background, once per
+// process and shared by every run: a restart must not pay for the music
+// again. A silent run makes none.
+std::shared_ptr<engine::ClipLibrary> clipsFor(const Frontend& frontend) {
+    if (!frontend.openAudio)
+        return std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Silent);
+    static auto made = std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Background);
+    return made;
 }
 
 }  // namespace
@@ -44,18 +48,19 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));
         engine_->provide<engine::TextMeasure>(std::make_shared<engine::PlatformTextMeasure>(*platform_));
     }
-    engine_->provide<engine::ClipLibrary>(sharedClips());
-    engine_->provide<engine::AudioBackend>(frontend.openAudio
-                                               ? frontend.openAudio(&engine_->time())
-                                               : std::make_shared<engine::NullAudioBackend>(&engine_->time()));
+    engine_->provide<engine::ClipLibrary>(clipsFor(frontend));
+    auto audio = frontend.openAudio ? frontend.openAudio(&engine_->time())
+                                    : std::make_shared<engine::NullAudioBackend>(&engine_->time());
+    engine_->provide<engine::AudioBackend>(audio);
     engine_->provide<engine::RigCache>(
         std::make_shared<engine::RigCache>((game::ContentLoader::defaultRoot() / "rigs").string()));
     // Callbacks from the ad service are applied before the frame's changes
     // are handed to the store, so they reach the disk in the same frame.
     engine::MainThreadQueue::installOn(*engine_);
     // Changes made during a frame reach the disk at its end, off the frame.
-    engine_->onEndOfFrame([this, input] {
+    engine_->onEndOfFrame([this, input, audio] {
         input->endFrame();
+        audio->update();
         store_->flushAsync();
     });
 

@@ -10,7 +10,8 @@ namespace engine {
 ///
 /// A voice is one source's lane: it plays one clip at a time (play), plus
 /// any number of one-shots laid over it (playOneShot). Volumes are 0..1;
-/// larger values are heard as 1. Main thread only. Provide it once, before
+/// larger values are heard as 1. A clip not yet made (AudioClip::ready)
+/// starts when it is: until then its play counts as playing. Main thread only. Provide it once, before
 /// any source plays, and keep it for the engine's life: sources hold on to
 /// the backend they opened their voice on.
 class AudioBackend {
@@ -35,6 +36,9 @@ public:
     virtual bool isPlaying(Voice voice) const = 0;
     /// Changes the volume of the voice's clip while it plays.
     virtual void setVolume(Voice voice, float volume) = 0;
+    /// Starts the plays whose clips were made since they were asked for.
+    /// The game loop calls it once a frame.
+    virtual void update() {}
 };
 
 }  // namespace engine

@@ -26,20 +26,29 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     std::transform(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(pcm_.size()), pcm_.begin(), toPcm16);
 }
 
+AudioClip::AudioClip(std::string name, std::shared_future<ClipPtr> made)
+    : name_(std::move(name)), made_(std::move(made)) {}
+
+bool AudioClip::ready() const {
+    return !made_.valid() || made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 AudioClip AudioClip::fromPcm16(std::string name, int channels, std::vector<int16_t> pcm) {
     return AudioClip(Pcm16{}, std::move(name), channels, std::move(pcm));
 }
 
 std::vector<float> AudioClip::samples() const {
-    std::vector<float> out(pcm_.size());
-    std::transform(pcm_.begin(), pcm_.end(), out.begin(), [](int16_t v) { return static_cast<float>(v) / 32768.0f; });
+    const auto& pcm = made().pcm_;
+    std::vector<float> out(pcm.size());
+    std::transform(pcm.begin(), pcm.end(), out.begin(), [](int16_t v) { return static_cast<float>(v) / 32768.0f; });
     return out;
 }
 
 std::vector<int16_t> AudioClip::toStereo16() const {
-    if (channels_ == 2) return pcm_;
-    std::vector<int16_t> out(pcm_.size() * 2);
-    for (std::size_t i = 0; i < pcm_.size(); ++i) out[2 * i] = out[2 * i + 1] = pcm_[i];
+    const AudioClip& clip = made();
+    if (clip.channels_ == 2) return clip.pcm_;
+    std::vector<int16_t> out(clip.pcm_.size() * 2);
+    for (std::size_t i = 0; i < clip.pcm_.size(); ++i) out[2 * i] = out[2 * i + 1] = clip.pcm_[i];
     return out;
 }
 

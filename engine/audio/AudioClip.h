@@ -2,16 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class AudioClip;
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
 /// A sound held in memory: PCM at 44100 frames per second, mono or stereo,
 /// stored as signed 16-bit values (stereo interleaved left, right), the
 /// mixer's own form and half the memory of floats. Immutable once made;
 /// shared between sources through ClipPtr.
+///
+/// A clip may be handed out while another thread still makes its samples:
+/// ready() tells whether they are there; every other accessor but name()
+/// waits for them.
 class AudioClip {
 public:
     static constexpr int sampleRate = 44100;
@@ -21,14 +29,18 @@ public:
     AudioClip(std::string name, int channels, std::vector<float> samples);
     /// A float sample in [-1, 1] (clamped; not a number is silence) as 16 bits.
     static int16_t toPcm16(float sample);
+    /// A clip whose samples `made` delivers once they are made.
+    AudioClip(std::string name, std::shared_future<ClipPtr> made);
     /// A clip from signed 16-bit PCM in the same layout.
     static AudioClip fromPcm16(std::string name, int channels, std::vector<int16_t> pcm);
 
     const std::string& name() const { return name_; }
-    int channels() const { return channels_; }
+    /// Whether the samples are made (never waits).
+    bool ready() const;
+    int channels() const { return made().channels_; }
     /// The samples as floats in [-1, 1]: a copy, for inspecting a clip.
     std::vector<float> samples() const;
-    std::size_t frames() const { return pcm_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const { return made().pcm_.size() / static_cast<std::size_t>(channels()); }
     /// Seconds.
     double length() const { return static_cast<double>(frames()) / sampleRate; }
 
@@ -39,12 +51,13 @@ public:
 private:
     struct Pcm16 {};
     AudioClip(Pcm16, std::string name, int channels, std::vector<int16_t> pcm);
+    /// The clip holding the samples: this one, or the one being made.
+    const AudioClip& made() const { return made_.valid() ? *made_.get() : *this; }
 
     std::string name_;
-    int channels_;
+    int channels_ = 1;
     std::vector<int16_t> pcm_;
+    std::shared_future<ClipPtr> made_;  // valid while the samples come from another thread
 };
-
-using ClipPtr = std::shared_ptr<const AudioClip>;
 
 }  // namespace engine

@@ -8,46 +8,41 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthRecipe.h"
 
 namespace engine {
 
-struct SynthRecipe;
-
-/// Every clip of the game, synthesized when the library is made (there are
-/// no sound files). The clips render on a few background threads (which
-/// bounds the memory they take while they are made) and the constructor
-/// returns at once, so start-up never waits for the music;
-/// find() waits only for the one clip it is asked for. Usually made once per
-/// process and provided as an engine service (`engine.provide<ClipLibrary>`).
+/// The clips of a game made from recipes (there are no sound files), found
+/// by name. Usually made once per process and provided as an engine service
+/// (`engine.provide<ClipLibrary>`).
 ///
-/// Effects: "swordSwing", "hit", "criticalHit", "coinPickup", "rubyPickup",
-/// "itemPickup", "buttonClick", "back", "popupOpen", "payGold", "payRuby",
-/// "purchase", "unlock", "upgradeFail", "levelUp", "chestOpen",
-/// "enemyDeath", "heroHurt1".."heroHurt3", "heroDeath", "explosion",
-/// "magicSkill", "laser", "jump", "turnStart", "run" (a loop), "star1".."star3".
-/// Music: "musicMenu", "musicTurn1".."musicTurn3", "musicBoss",
-/// "musicLowHealth" (loops), "stingVictory", "stingDefeat".
+/// In the background, a few threads make the clips in recipe order (which
+/// bounds the memory they take while they are made) and the constructor
+/// returns at once. find() never waits: it hands out the clip at once, and
+/// a source asked to play a clip not yet made starts it when it is ready.
+/// Silent, nothing is made: every clip is empty, for runs that never sound.
 class ClipLibrary {
 public:
-    static constexpr int musicThreads = 1, effectThreads = 2;
+    enum class Making { Background, Silent };
+    static constexpr int threads = 3;
 
-    ClipLibrary();
+    ClipLibrary(const std::vector<SynthRecipe>& recipes, Making making);
     ~ClipLibrary();
     ClipLibrary(const ClipLibrary&) = delete;
     ClipLibrary& operator=(const ClipLibrary&) = delete;
 
-    /// The clip of that name, or nullptr.
+    /// The clip of that name, made or still being made, or nullptr.
     ClipPtr find(std::string_view name) const;
-    /// Every name, music first, in recipe order.
+    /// Every name, in recipe order.
     const std::vector<std::string>& names() const { return names_; }
-    /// Wall-clock seconds from construction until every clip was built
+    /// Wall-clock seconds from construction until every clip was made
     /// (waits for the last one).
     double buildSeconds() const;
 
 private:
-    void render(const std::vector<SynthRecipe>& recipes, int threads);
+    void makeInBackground(const std::vector<SynthRecipe>& recipes);
 
-    std::unordered_map<std::string, std::shared_future<ClipPtr>> clips_;
+    std::unordered_map<std::string, ClipPtr> clips_;
     std::vector<std::future<void>> workers_;
     std::vector<std::string> names_;
     std::chrono::steady_clock::time_point start_;

@@ -32,7 +32,7 @@ bool NullAudioBackend::isPlaying(Voice voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !it->second.clip) return false;
     const VoiceState& v = it->second;
-    return v.loop || !time_ || now() - v.startedAt < v.clip->length();
+    return v.loop || !time_ || !v.clip->ready() || now() - v.startedAt < v.clip->length();
 }
 
 void NullAudioBackend::setVolume(Voice voice, float volume) {

@@ -25,7 +25,7 @@ struct PlayRecord {
 /// Whether a voice is playing: with a Time (the engine's), a clip played
 /// without loop sounds for its length of unscaled time, as through a real
 /// device, and stops by itself; looped clips, and every clip when no Time
-/// is given, sound until stopped.
+/// is given, sound until stopped; a clip not yet made sounds until it is.
 class NullAudioBackend : public AudioBackend {
 public:
     /// `time` must outlive the backend (the Engine's Time does: it is the

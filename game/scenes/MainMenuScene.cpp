@@ -80,7 +80,6 @@ void buildSound(engine::Scene& scene) {
     auto& sound = object.addComponent<SoundManager>();
     sound.bgAudioSource = &music;
     sound.audioSource = &effects;
-    music.play();
 }
 
 /// A counter: a label whose object name picks the value it follows.

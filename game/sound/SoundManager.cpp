@@ -68,6 +68,9 @@ void SoundManager::onStart() {
     for (const char* key : {soundVolumeKey, musicVolumeKey})
         if (!store.hasKey(key)) store.setFloat(key, 1);
     onChangeVolume();
+    // Only now that it has the stored volume: the first sample is as loud
+    // as the setting says, silent at 0.
+    if (bgAudioSource && !bgAudioSource->isPlaying()) bgAudioSource->play();
 }
 
 void SoundManager::onEnable() {

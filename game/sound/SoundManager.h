@@ -20,7 +20,8 @@ public:
     static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
     static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
 
-    /// Set by the scene.
+    /// Set by the scene. The background music (its clip, looped) starts
+    /// when the player starts.
     engine::AudioSource* bgAudioSource = nullptr;
     engine::AudioSource* audioSource = nullptr;
     /// One clip per interface sound name. Names the scene leaves unset are
@@ -37,7 +38,8 @@ public:
 
 protected:
     void onCreate() override;
-    /// Stores 1 for a missing volume key, then takes the volumes.
+    /// Stores 1 for a missing volume key, takes the volumes, then starts the
+    /// background music.
     void onStart() override;
     void onEnable() override;
     void onDisable() override;

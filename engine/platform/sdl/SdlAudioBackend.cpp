@@ -57,17 +57,52 @@ void SdlAudioBackend::closeVoice(Voice voice) {
 void SdlAudioBackend::play(Voice voice, const ClipPtr& clip, float volume, bool loop) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !clip) return;
-    halt(it->second.main);
-    it->second.main = start(chunkFor(clip), volume, loop);
+    VoiceState& state = it->second;
+    halt(state.main);
+    state.main = {};
+    state.mainWaiting.reset();
+    if (clip->ready())
+        startMain(state, {clip, volume, loop});
+    else
+        state.mainWaiting = Waiting{clip, volume, loop};
 }
 
 void SdlAudioBackend::playOneShot(Voice voice, const ClipPtr& clip, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !clip) return;
-    auto& shots = it->second.oneShots;
-    std::erase_if(shots, [this](const Claim& c) { return !holds(c); });
-    Claim claim = start(chunkFor(clip), volume, false);
-    if (claim.channel >= 0) shots.push_back(claim);
+    if (clip->ready())
+        startOneShot(it->second, {clip, volume, false});
+    else
+        it->second.oneShotsWaiting.push_back({clip, volume, false});
+}
+
+void SdlAudioBackend::startMain(VoiceState& voice, const Waiting& play) {
+    voice.main = start(chunkFor(play.clip), play.volume, play.loop);
+}
+
+void SdlAudioBackend::startOneShot(VoiceState& voice, const Waiting& play) {
+    std::erase_if(voice.oneShots, [this](const Claim& c) { return !holds(c); });
+    Claim claim = start(chunkFor(play.clip), play.volume, false);
+    if (claim.channel >= 0) voice.oneShots.push_back(claim);
+}
+
+void SdlAudioBackend::update() {
+    for (auto& [id, voice] : voices_) {
+        if (voice.mainWaiting && voice.mainWaiting->clip->ready()) {
+            const Waiting play = *voice.mainWaiting;
+            voice.mainWaiting.reset();
+            startMain(voice, play);
+        }
+        auto& shots = voice.oneShotsWaiting;
+        for (auto shot = shots.begin(); shot != shots.end();) {
+            if (!shot->clip->ready()) {
+                ++shot;
+                continue;
+            }
+            startOneShot(voice, *shot);
+            shot = shots.erase(shot);
+        }
+    }
 }
 
 void SdlAudioBackend::stop(Voice voice) {
@@ -80,12 +115,14 @@ void SdlAudioBackend::stop(Voice voice) {
 
 bool SdlAudioBackend::isPlaying(Voice voice) const {
     auto it = voices_.find(voice);
-    return it != voices_.end() && holds(it->second.main);
+    return it != voices_.end() && (it->second.mainWaiting || holds(it->second.main));
 }
 
 void SdlAudioBackend::setVolume(Voice voice, float volume) {
     auto it = voices_.find(voice);
-    if (it != voices_.end() && holds(it->second.main)) Mix_Volume(it->second.main.channel, mixVolume(volume));
+    if (it == voices_.end()) return;
+    if (it->second.mainWaiting) it->second.mainWaiting->volume = volume;
+    if (holds(it->second.main)) Mix_Volume(it->second.main.channel, mixVolume(volume));
 }
 
 Mix_Chunk* SdlAudioBackend::chunkFor(const ClipPtr& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     void stop(Voice voice) override;
     bool isPlaying(Voice voice) const override;
     void setVolume(Voice voice, float volume) override;
+    void update() override;
 
 private:
     SdlAudioBackend() = default;
@@ -47,9 +49,17 @@ private:
         int channel = -1;
         unsigned ticket = 0;
     };
+    /// A play asked for before its clip was made.
+    struct Waiting {
+        ClipPtr clip;
+        float volume = 0;
+        bool loop = false;
+    };
     struct VoiceState {
         Claim main;
         std::vector<Claim> oneShots;
+        std::optional<Waiting> mainWaiting;
+        std::vector<Waiting> oneShotsWaiting;
     };
     struct Chunk {
         ClipPtr clip;                  // keeps the clip alive while the chunk exists
@@ -58,6 +68,8 @@ private:
     };
 
     Mix_Chunk* chunkFor(const ClipPtr& clip);
+    void startMain(VoiceState& voice, const Waiting& play);
+    void startOneShot(VoiceState& voice, const Waiting& play);
     /// Starts the chunk on a free channel (adding channels when all are busy).
     Claim start(Mix_Chunk* chunk, float volume, bool loop);
     int freeChannel() const;   // -1 when all are busy

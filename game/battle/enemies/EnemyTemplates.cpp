@@ -10,7 +10,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/SynthRecipe.h"
+#include "game/sound/GameClips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -82,7 +82,7 @@ void checkClips(const std::string& file, const EnemyTemplate& t, const engine::R
 }
 
 bool isSoundClip(const std::string& name) {
-    for (const auto& recipe : engine::effectRecipes())
+    for (const auto& recipe : effectClips())
         if (name == recipe.name) return true;
     return false;
 }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
-#include "engine/audio/ClipLibrary.h"
-#include "engine/audio/SynthRecipe.h"
 #include "engine/audio/SynthRenderer.h"
 #include "engine/audio/SynthSequencer.h"
 
@@ -13,12 +10,6 @@ namespace engine {
 namespace {
 
 constexpr double rate = AudioClip::sampleRate;
-
-/// Built once for the whole binary: building is the slow part.
-const ClipLibrary& library() {
-    static const ClipLibrary built;
-    return built;
-}
 
 int upwardZeroCrossings(const std::vector<float>& s, std::size_t from, std::size_t to) {
     int n = 0;
@@ -99,66 +90,6 @@ TEST(SynthSequencer, LoopCarriesTheLastNoteIntoTheStart) {
     const AudioClip cut = once.render("once");
     EXPECT_EQ(cut.samples()[2], 0.0f);
     EXPECT_EQ(cut.samples().back(), 0.0f);   // faded out at its end
-}
-
-/// The largest step between neighbouring samples of one channel.
-float largestStep(const AudioClip& clip, int channel) {
-    const auto& s = clip.samples();
-    const std::size_t c = static_cast<std::size_t>(clip.channels());
-    float step = 0;
-    for (std::size_t i = c + channel; i < s.size(); i += c) step = std::max(step, std::fabs(s[i] - s[i - c]));
-    return step;
-}
-
-TEST(ClipLibrary, EveryClipIsAudibleAndNeverClips) {
-    std::cout << "clip library built in " << library().buildSeconds() * 1000 << " ms\n";
-    ASSERT_EQ(library().names().size(), effectRecipes().size() + musicRecipes().size());
-    for (const std::string& name : library().names()) {
-        SCOPED_TRACE(name);
-        ClipPtr clip = library().find(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name(), name);
-        const auto& s = clip->samples();
-        const float peak = *std::max_element(s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
-        EXPECT_LE(std::fabs(peak), 0.9f);
-        EXPECT_GT(std::fabs(peak), 0.5f);
-        EXPECT_GT(rms(s), 0.02f);
-    }
-    EXPECT_EQ(library().find("noSuchClip"), nullptr);
-}
-
-TEST(ClipLibrary, EffectsAreShortAndMusicLoopsAreWholeBars) {
-    for (const SynthRecipe& r : effectRecipes()) {
-        const double len = library().find(r.name)->length();
-        EXPECT_GT(len, 0.02) << r.name;
-        EXPECT_LT(len, 2.0) << r.name;
-    }
-    struct Loop { const char* name; double bpm; int bars; };
-    for (Loop l : {Loop{"musicMenu", 120, 8}, {"musicTurn1", 132, 8}, {"musicTurn2", 140, 8}, {"musicTurn3", 148, 8},
-                   {"musicBoss", 150, 8}, {"musicLowHealth", 96, 4}}) {
-        ClipPtr clip = library().find(l.name);
-        EXPECT_EQ(clip->channels(), 2);
-        EXPECT_NEAR(clip->length(), l.bars * 4 * 60 / l.bpm, 1.0 / rate) << l.name;
-        EXPECT_LE(clip->length(), 16.0 + 1e-6) << l.name;
-    }
-}
-
-TEST(ClipLibrary, LoopsJoinSmoothlyAndStingsEndInSilence) {
-    for (const char* name : {"musicMenu", "musicTurn1", "musicTurn2", "musicTurn3", "musicBoss", "musicLowHealth", "run"}) {
-        ClipPtr clip = library().find(name);
-        const auto& s = clip->samples();
-        const std::size_t c = static_cast<std::size_t>(clip->channels());
-        for (std::size_t ch = 0; ch < c; ++ch) {
-            // The seam (last sample to first) is no rougher than the music itself.
-            const float seam = std::fabs(s[ch] - s[s.size() - c + ch]);
-            EXPECT_LE(seam, largestStep(*clip, static_cast<int>(ch))) << name;
-        }
-    }
-    for (const char* name : {"stingVictory", "stingDefeat"}) {
-        const auto& s = library().find(name)->samples();
-        EXPECT_EQ(s.back(), 0.0f) << name;
-        EXPECT_LT(std::fabs(s.front()), 0.01f) << name;
-    }
 }
 
 TEST(AudioClip, ConvertsToStereo16AndBack) {

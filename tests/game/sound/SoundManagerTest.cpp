@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/audio/ClipLibrary.h"
+#include "game/sound/GameClips.h"
 #include "engine/ui/Slider.h"
 #include "game/sound/Setting.h"
 #include "game/sound/SoundManager.h"
@@ -47,6 +50,33 @@ TEST_F(SoundManagerTest, FirstStartStoresFullVolumesAndKeepsStoredOnes) {
     EXPECT_FLOAT_EQ(store->getFloat("MUSIC_VOLUME"), 0.3f);
     EXPECT_FLOAT_EQ(manager.volume, 1);
     EXPECT_FLOAT_EQ(manager.bgAudioSource->volume(), 0.3f);
+}
+
+TEST_F(SoundManagerTest, TheMusicStartsAtTheStoredVolumeFromItsFirstSample) {
+    struct Case {
+        std::optional<float> stored;
+        float heard;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{0.4f, 0.4f}, Case{std::nullopt, 1}}) {
+        SCOPED_TRACE(c.heard);
+        backend->clearPlays();
+        if (c.stored)
+            store->setFloat("MUSIC_VOLUME", *c.stored);
+        else
+            store->deleteKey("MUSIC_VOLUME");
+        auto& music = source("Music");
+        music.setClip(clip("musicMenu"));
+        music.setLoop(true);
+        auto& manager = scene->createObject("SoundManager").addComponent<SoundManager>();
+        manager.bgAudioSource = &music;
+        step();
+        ASSERT_FALSE(backend->plays().empty());
+        EXPECT_THAT(backend->plays()[0], FieldsAre(::testing::_, "musicMenu", c.heard, true, false));
+        EXPECT_TRUE(music.isPlaying());
+        manager.gameObject().destroy();
+        music.gameObject().destroy();
+        step();
+    }
 }
 
 TEST_F(SoundManagerTest, EachSoundPlaysOnceOverTheEffectSourceAtVolumeTimesItsFactor) {
@@ -102,7 +132,7 @@ TEST_F(SoundManagerTest, SettingsSaveStoresSlidersAndUpdatesListeningPlayers) {
 }
 
 TEST_F(SoundManagerTest, ClipsComeFromTheLibraryByName) {
-    static const auto library = std::make_shared<engine::ClipLibrary>();
+    static const auto library = std::make_shared<engine::ClipLibrary>(gameClips(), engine::ClipLibrary::Making::Silent);
     engine.provide<engine::ClipLibrary>(library);
     auto& manager = scene->createObject("SoundManager").addComponent<SoundManager>();
     manager.audioSource = &source("Effects");

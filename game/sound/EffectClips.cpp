@@ -1,15 +1,18 @@
+#include "game/sound/GameClips.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/audio/SynthRecipe.h"
 #include "engine/audio/SynthRenderer.h"
 
 // The game's short effects, each a few layered tones. Pitched effects keep
 // to C major (C5 = 72) so interface jingles agree with the menu music.
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 /// Tones laid at given start times (seconds) into one mono clip, scaled so
 /// its loudest sample is `peak`.
@@ -148,8 +151,8 @@ AudioClip star3() { return star("star3", 84); }
 
 }  // namespace
 
-const std::vector<SynthRecipe>& effectRecipes() {
-    static const std::vector<SynthRecipe> recipes{
+const std::vector<engine::SynthRecipe>& effectClips() {
+    static const std::vector<engine::SynthRecipe> recipes{
         {"swordSwing", swordSwing}, {"hit", hit},
         {"criticalHit", criticalHit}, {"coinPickup", coinPickup},
         {"rubyPickup", rubyPickup}, {"itemPickup", itemPickup},
@@ -169,4 +172,4 @@ const std::vector<SynthRecipe>& effectRecipes() {
     return recipes;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -1,15 +1,18 @@
+#include "game/sound/GameClips.h"
+
 #include <array>
 #include <string_view>
 
-#include "engine/audio/SynthRecipe.h"
 #include "engine/audio/SynthSequencer.h"
 
 // The game's music, written as code: chord progressions with bass, pad,
 // arpeggio, a chord-tone melody and drum patterns. Every piece stays in its
 // key; loops are whole bars so they repeat on the beat.
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 struct Chord {
     int root;   // MIDI note of the chord root in the bass octave (around C3 = 48)
@@ -162,8 +165,8 @@ AudioClip defeatSting() {
 
 }  // namespace
 
-const std::vector<SynthRecipe>& musicRecipes() {
-    static const std::vector<SynthRecipe> recipes{
+const std::vector<engine::SynthRecipe>& musicClips() {
+    static const std::vector<engine::SynthRecipe> recipes{
         {"musicMenu", menuTheme},         {"musicTurn1", turn1},    {"musicTurn2", turn2},
         {"musicTurn3", turn3},            {"musicBoss", bossTheme}, {"musicLowHealth", lowHealthTheme},
         {"stingVictory", victorySting},   {"stingDefeat", defeatSting},
@@ -171,4 +174,4 @@ const std::vector<SynthRecipe>& musicRecipes() {
     return recipes;
 }
 
-}  // namespace engine
+}  // namespace game
