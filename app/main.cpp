@@ -11,6 +11,7 @@
 #include "game/battle/LevelData.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
+#include "game/data/GameTitle.h"
 #ifdef TW_WITH_SDL
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -48,12 +49,16 @@ int runHeadless(const app::Options& options) {
 }
 
 #ifdef TW_WITH_SDL
-// Real time drives the fixed-step loop; frames are paced by vsync, or by
-// sleeping when the renderer has none.
+// Real time drives the fixed-step loop. The loop paces itself at the
+// window's frame interval whatever the renderer says of vsync: some drivers
+// claim it and never wait.
 void playInWindow(app::Console& console, engine::SdlPlatform& window) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto next = last;
     for (;;) {
+        const auto interval =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window.frameInterval()));
         auto& run = console.game();
         window.pollEvents(run.engine());
         if (run.engine().service<engine::Application>()->quitRequested()) return;
@@ -61,12 +66,15 @@ void playInWindow(app::Console& console, engine::SdlPlatform& window) {
         run.engine().advance(std::chrono::duration<double>(now - last).count());
         last = now;
         window.present(run.collectFrame());
-        if (!window.vsync()) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        next += interval;
+        // A late frame starts the next interval from now rather than rushing to catch up.
+        if (next < Clock::now()) next = Clock::now() + interval;
+        std::this_thread::sleep_until(next);
     }
 }
 
 int runWindow(const app::Options& options) {
-    engine::SdlPlatform window({options.windowWidth, options.windowHeight});
+    engine::SdlPlatform window({options.windowWidth, options.windowHeight, game::gameTitle});
     app::Frontend frontend{&window, [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);

@@ -27,6 +27,12 @@ SoftwareRaster::Clip SoftwareRaster::Clip::intersect(const Clip& o) const {
     return c;
 }
 
+SoftwareRaster::Clip SoftwareRaster::Clip::unite(const Clip& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return {o.x0, o.y0, o.x1, o.y1, stripe, stripes};
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1), stripe, stripes};
+}
+
 int SoftwareRaster::Clip::firstRow(int y) const {
     if (stripes <= 1) return y;
     const int own = (y / stripeRows) % stripes;
@@ -48,6 +54,16 @@ void SoftwareRaster::resize(int width, int height) {
 }
 
 void SoftwareRaster::clear(Color c) { std::fill(pixels_.begin(), pixels_.end(), pack(c.r, c.g, c.b)); }
+
+void SoftwareRaster::clear(const Clip& clip, Color c) {
+    const Clip inside = clip.intersect(bounds());
+    if (inside.empty()) return;
+    const uint32_t value = pack(c.r, c.g, c.b);
+    for (int y = inside.firstRow(inside.y0); y < inside.y1; y = inside.nextRow(y)) {
+        uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        std::fill(row + inside.x0, row + inside.x1, value);
+    }
+}
 
 // Fills the pixels of row y whose centres lie in [xl, xr), with colour
 // channels starting at cl (at x = xl) and changing by dcdx per pixel.

@@ -26,6 +26,9 @@ public:
         int stripe = 0, stripes = 1;
         /// The part of this clip inside `other` (keeping this clip's stripes).
         Clip intersect(const Clip& other) const;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+        /// The smallest clip holding both (stripes of this one).
+        Clip unite(const Clip& other) const;
         /// The first row at or after `y` that belongs to the clip.
         int firstRow(int y) const;
         /// The row after `y` (a row of the clip) that belongs to it.
@@ -42,6 +45,8 @@ public:
     Clip bounds() const { return {0, 0, width_, height_}; }
 
     void clear(Color color);
+    /// Fills the pixels of `clip` (its stripes only) with `color`.
+    void clear(const Clip& clip, Color color);
     /// One triangle with per-vertex colours, blended by their alpha, drawn
     /// only inside `clip`. Calls with clips that do not overlap may run on
     /// different threads at once: each touches only its own pixels.

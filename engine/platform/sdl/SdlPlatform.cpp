@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <future>
 #include <thread>
 #include <cmath>
 #include <stdexcept>
@@ -15,12 +14,15 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameFingerprint.h"
 
 namespace engine {
 namespace {
 
 constexpr int canvasW = 1280, canvasH = 720;
 constexpr Sint16 stickDeadZone = 12000;
+// A part of the canvas drawn again gets one thread per this many rows.
+constexpr int minBandRows = 128;
 
 std::string controllerKey(SDL_GameControllerButton button) {
     const char* name = SDL_GameControllerGetStringForButton(button);
@@ -42,40 +44,65 @@ void fitToDisplay(int& w, int& h) {
     }
 }
 
+bool withoutDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+// Whether the renderer is OpenGL carried out by the CPU (Mesa's llvmpipe
+// and the like, on a machine without a GPU, or with no display at all):
+// there, drawing through it costs more than our own rasteriser.
+bool openGlOnTheCpu(const SDL_RendererInfo& info) {
+    if (!info.name || !std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (renderer.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(Settings settings) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Without graphics hardware the window's own framebuffer takes the frame:
+    // by default SDL may hand it to a GL texture, which on a machine without
+    // a GPU costs more than drawing the frame. The window reads this hint
+    // when it is made, so it comes first.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 
     int w = settings.width, h = settings.height;
     if (w <= 0 || h <= 0) fitToDisplay(w, h);
-    window_ = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 320, 180);
 
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = renderer_ != nullptr;
+    // With no display (the offscreen driver) there is no graphics card to
+    // use, and OpenGL on the CPU would only cost memory.
+    if (!withoutDisplay()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    software_ = info.name && std::string_view(info.name) == "software";
-    if (software_ && vsync_) {
-        // SDL only imitates vsync for its software renderer, by sleeping in
-        // every present; the game loop paces itself without vsync instead.
-        // The window's own framebuffer takes the frame: by default SDL may
-        // hand it to a GL texture, which on a machine without a GPU costs
-        // more than drawing the frame.
+    software_ = (info.name && std::string_view(info.name) == "software") || openGlOnTheCpu(info);
+    if (software_ && (std::string_view(info.name) != "software" || (info.flags & SDL_RENDERER_PRESENTVSYNC))) {
+        // OpenGL on the CPU spends more showing the canvas texture than we
+        // spend drawing it; SDL's software renderer copies it into the
+        // window's framebuffer instead. SDL only imitates vsync for its
+        // software renderer, by sleeping in every present; the game loop
+        // paces itself instead.
         SDL_DestroyRenderer(renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        vsync_ = false;
         if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
     }
     SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
@@ -86,7 +113,17 @@ SdlPlatform::SdlPlatform(Settings settings) {
         canvasTexture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, canvasW, canvasH);
         if (!canvasTexture_) software_ = false;  // fall back to SDL's own triangles
+        rasterWorkers_ =
+            std::make_unique<WorkerPool>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     }
+    pickFrameInterval();
+}
+
+void SdlPlatform::pickFrameInterval() {
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const int refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    frameInterval_ = 1.0 / (refresh > 0 ? std::min(refresh, 60) : 60);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -166,6 +203,11 @@ void SdlPlatform::pollEvents(Engine& engine) {
             case SDL_WINDOWEVENT:
                 if (app && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app->setPaused(true);
                 if (app && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app->setPaused(false);
+                // Uncovered, resized or moved to another display: draw it again.
+                stale_ = stale_ || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                         e.window.event == SDL_WINDOWEVENT_RESTORED;
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) pickFrameInterval();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -270,28 +312,90 @@ void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, 
     raster_.mesh(clip, item, frame);
 }
 
+SoftwareRaster::Clip SdlPlatform::areaOf(const DrawItem& item, const RenderFrame& frame,
+                                         const SDL_Surface* text) const {
+    SoftwareRaster::Clip area;
+    if (item.isText) {
+        if (!text) return area;
+        float x = item.text.position.x;
+        if (item.text.align == TextAlign::Center) x -= text->w / 2.0f;
+        if (item.text.align == TextAlign::Right) x -= static_cast<float>(text->w);
+        const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(item.text.position.y));
+        area = {left, top, left + text->w, top + text->h};
+    } else {
+        if (item.mesh.vertices.empty()) return area;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vertex& v : item.mesh.vertices) {
+            const Vec2 p = item.space == Space::World
+                               ? Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight)
+                               : v.position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const auto clamp = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+        area = {clamp(std::floor(x0)) - 1, clamp(std::floor(y0)) - 1, clamp(std::ceil(x1)) + 1, clamp(std::ceil(y1)) + 1};
+    }
+    if (item.clipW > 0)
+        area = area.intersect({static_cast<int>(item.clipX), static_cast<int>(item.clipY),
+                               static_cast<int>(item.clipX + item.clipW), static_cast<int>(item.clipY + item.clipH)});
+    return area.intersect(raster_.bounds());
+}
+
+SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
+    drawing_.resize(frame.items().size());
+    for (size_t i = 0; i < frame.items().size(); ++i)
+        drawing_[i] = {fingerprint(frame.items()[i]), areaOf(frame.items()[i], frame, texts_[i])};
+    const bool sameScene = !stale_ && drawing_.size() == drawn_.size() && frame.clearColor == drawnClear_ &&
+                           frame.camera.center == drawnCamera_.center &&
+                           frame.camera.halfHeight == drawnCamera_.halfHeight;
+    SoftwareRaster::Clip changed;
+    if (!sameScene) {
+        changed = raster_.bounds();
+    } else {
+        for (size_t i = 0; i < drawing_.size(); ++i)
+            if (drawing_[i].look != drawn_[i].look) changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
+    }
+    std::swap(drawn_, drawing_);
+    drawnCamera_ = frame.camera;
+    drawnClear_ = frame.clearColor;
+    return changed;
+}
+
 void SdlPlatform::drawSoftware(const RenderFrame& frame) {
-    raster_.clear(frame.clearColor);
     // Text runs are rasterised by the font cache, which belongs to this
     // thread; everything is then drawn by several threads in parallel, each
     // owning interleaved stripes of rows and walking the whole list so the
-    // drawing order holds.
+    // drawing order holds. Only the part of the canvas that changed since
+    // the last picture is drawn again.
     texts_.assign(frame.items().size(), nullptr);
     for (size_t i = 0; i < frame.items().size(); ++i)
         if (frame.items()[i].isText)
             texts_[i] = text_->surface(frame.items()[i].text.text,
                                        std::max(1, static_cast<int>(std::lround(frame.items()[i].text.size))),
                                        frame.items()[i].text.bold);
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    std::vector<std::future<void>> work;
-    for (int b = 0; b < bands; ++b) {
-        const SoftwareRaster::Clip band{0, 0, raster_.width(), raster_.height(), b, bands};
-        work.push_back(std::async(std::launch::async, [this, &frame, band] {
-            for (size_t i = 0; i < frame.items().size(); ++i) rasteriseItem(frame.items()[i], frame, texts_[i], band);
-        }));
+    const SoftwareRaster::Clip changed = changedArea(frame);
+    if (!changed.empty()) {
+        // A whole canvas is dealt out in interleaved stripes (each thread
+        // gets its share of wherever the drawing is dense); a smaller part
+        // in one block of rows per thread, so each thread sets up only the
+        // triangles that reach its rows.
+        const bool whole = changed.y1 - changed.y0 == raster_.height() && changed.x1 - changed.x0 == raster_.width();
+        const int rows = changed.y1 - changed.y0;
+        const int bands = whole ? rasterWorkers_->threads()
+                                : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
+        rasterWorkers_->run(bands, [this, &frame, &changed, bands, whole, rows](int b) {
+            const SoftwareRaster::Clip band =
+                whole ? SoftwareRaster::Clip{changed.x0, changed.y0, changed.x1, changed.y1, b, bands}
+                      : SoftwareRaster::Clip{changed.x0, changed.y0 + rows * b / bands, changed.x1,
+                                             changed.y0 + rows * (b + 1) / bands};
+            raster_.clear(band, frame.clearColor);
+            for (size_t i = 0; i < frame.items().size(); ++i)
+                if (!drawn_[i].area.intersect(changed).empty())
+                    rasteriseItem(frame.items()[i], frame, texts_[i], band);
+        });
+        const SDL_Rect rect{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
+        SDL_UpdateTexture(canvasTexture_, &rect, raster_.pixels() + changed.y0 * raster_.width() + changed.x0,
+                          raster_.width() * 4);
     }
-    for (auto& w : work) w.get();
-    SDL_UpdateTexture(canvasTexture_, nullptr, raster_.pixels(), raster_.width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer_);
     const SDL_Rect canvas{0, 0, canvasW, canvasH};
@@ -319,8 +423,12 @@ void SdlPlatform::draw(const RenderFrame& frame) {
 }
 
 void SdlPlatform::present(const RenderFrame& frame) {
+    const uint64_t shown = fingerprint(frame);
+    if (shown == shown_ && !stale_) return;
     draw(frame);
     SDL_RenderPresent(renderer_);
+    shown_ = shown;
+    stale_ = false;
 }
 
 bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::path& file) {
@@ -339,6 +447,8 @@ bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::pa
     if (!ok) Log::error("screenshot " + file.string() + " failed: " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     SDL_RenderPresent(renderer_);
+    shown_ = fingerprint(frame);
+    stale_ = false;
     return ok;
 }
 

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlTextCache.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -15,15 +17,18 @@ class Input;
 class Application;
 
 /// The game window: a resizable window showing the 1280×720 logical canvas
-/// scaled to fit and letterboxed, drawn with SDL_Renderer (accelerated with
-/// vsync where available, software otherwise). F11 and Alt+Enter toggle
-/// fullscreen; losing focus pauses the application; closing asks it to quit.
-/// Works under SDL's offscreen video driver for screenshots without a display.
+/// scaled to fit and letterboxed, drawn with SDL_Renderer on a graphics card,
+/// else rasterised on the CPU by a pool of worker threads (only the part
+/// that changed) and shown as one texture. A
+/// frame identical to the one on screen is not drawn again. F11 and
+/// Alt+Enter toggle fullscreen; losing focus pauses the application; closing
+/// asks it to quit. Works under SDL's offscreen video driver for screenshots
+/// without a display.
 class SdlPlatform : public Platform {
 public:
     struct Settings {
         int width = 0, height = 0;  // 0: a 16:9 size fitting the display
-        const char* title = "Tarrowind";
+        std::string title;
     };
     /// Throws std::runtime_error when no window can be opened.
     explicit SdlPlatform(Settings settings);
@@ -34,8 +39,13 @@ public:
     bool screenshot(const RenderFrame& frame, const std::filesystem::path& file) override;
     float measureText(const std::string& text, float size, bool bold) override;
 
-    /// Whether presenting waits for the display (else the caller paces frames).
-    bool vsync() const { return vsync_; }
+    /// The next present() draws the whole frame, even one already on screen.
+    void invalidate() { stale_ = true; }
+    /// Seconds between two frames the window shows: the display's refresh,
+    /// and never shorter than 1/60 s (the game's step), nor when the display
+    /// does not tell its refresh. The caller paces its loop with it:
+    /// whether presenting waits for the display differs between drivers.
+    double frameInterval() const { return frameInterval_; }
 
 private:
     void draw(const RenderFrame& frame);
@@ -44,9 +54,16 @@ private:
     void drawSoftware(const RenderFrame& frame);
     void rasteriseItem(const DrawItem& item, const RenderFrame& frame, SDL_Surface* text,
                        const SoftwareRaster::Clip& band);
+    /// The canvas pixels an item may touch.
+    SoftwareRaster::Clip areaOf(const DrawItem& item, const RenderFrame& frame, const SDL_Surface* text) const;
+    /// The part of the canvas that differs from the picture drawn last: the
+    /// areas, old and new, of the items that changed, or the whole canvas.
+    /// Leaves the new frame's items in `drawn_`.
+    SoftwareRaster::Clip changedArea(const RenderFrame& frame);
     void drawMesh(const DrawItem& item, const RenderFrame& frame);
     void drawText(const DrawItem& item);
     void setClip(const DrawItem& item);
+    void pickFrameInterval();
     void handleKey(const SDL_KeyboardEvent& key, Input& input);
     void handleController(const SDL_Event& event, Input& input);
     void pushFinger(const SDL_TouchFingerEvent& finger, Input& input);
@@ -59,9 +76,20 @@ private:
     std::vector<SDL_GameController*> controllers_;
     std::vector<SDL_Vertex> vertices_;  // reused every mesh
     std::vector<int> indices_;
-    bool vsync_ = false;
-    bool software_ = false;            // SDL chose its software renderer
+    double frameInterval_ = 1.0 / 60;
+    bool software_ = false;            // the frame is rasterised on the CPU into canvasTexture_
+    uint64_t shown_ = 0;               // fingerprint of the frame on screen
+    bool stale_ = true;                // the screen must be drawn again whatever the frame
     SoftwareRaster raster_;
+    std::unique_ptr<WorkerPool> rasterWorkers_;
+    /// An item of the picture in the canvas texture: its look and its area.
+    struct DrawnItem {
+        uint64_t look;
+        SoftwareRaster::Clip area;
+    };
+    std::vector<DrawnItem> drawn_, drawing_;
+    CameraView drawnCamera_;
+    Color drawnClear_;
     SDL_Texture* canvasTexture_ = nullptr;  // the rasterised canvas, streamed each frame
     std::vector<SDL_Surface*> texts_;       // each item's text run, resolved before the bands run
     bool clipping_ = false;

@@ -1,0 +1,76 @@
+// The window's software drawing: only what changed is drawn again, and the
+// picture is the same as a whole frame drawn from scratch.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sky, a triangle at `x` (canvas pixels), a label and a clipped panel.
+void scene(RenderFrame& frame, float x) {
+    frame.clear();
+    DrawItem& sky = frame.add();
+    sky.space = Space::Canvas;
+    sky.mesh.addGradientQuad(0, 0, 1280, 720, {40, 60, 120, 255}, {220, 150, 110, 255});
+    DrawItem& hero = frame.add();
+    hero.space = Space::Canvas;
+    hero.mesh.vertices = {{{x, 300}, {255, 255, 255, 200}}, {{x + 120, 420}, {255, 0, 0, 255}},
+                          {{x - 40, 460}, {0, 255, 0, 128}}};
+    DrawItem& label = frame.add();
+    label.space = Space::Canvas;
+    label.isText = true;
+    label.text = {"Tap to play", {640, 600}, 32, {255, 255, 255, 255}, TextAlign::Center, true};
+    DrawItem& panel = frame.add();
+    panel.space = Space::Canvas;
+    panel.mesh.addGradientQuad(900, 100, 1200, 500, {0, 0, 0, 160}, {0, 0, 0, 160});
+    panel.clipX = 950, panel.clipY = 150, panel.clipW = 100, panel.clipH = 100;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        dir_ = fs::temp_directory_path() / ("tw-window-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(SdlPlatformTest, AFrameDrawnOverTheLastOneLooksLikeOneDrawnWhole) {
+    RenderFrame frame;
+    {
+        SdlPlatform window({1280, 720, "test"});
+        for (float x : {100.f, 160.f, 400.f, 390.f, 700.f}) {
+            scene(frame, x);
+            window.present(frame);
+        }
+        scene(frame, 520);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    {
+        SdlPlatform window({1280, 720, "test"});
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "whole.png"));
+    }
+    const std::string over = bytesOf(dir_ / "over.png"), whole = bytesOf(dir_ / "whole.png");
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(over == whole) << "the picture drawn over earlier frames differs";
+}
+
+}  // namespace
+}  // namespace engine
