@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "game/battle/LevelData.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
@@ -91,9 +92,18 @@ int runWindow(const app::Options& options) {
 
 }  // namespace
 
+// The log goes into the data folder; standard error keeps the errors, and
+// every line with --dev.
+void openLog(const app::Options& options) {
+    std::filesystem::create_directories(options.dataDir);
+    const auto file = options.dataDir / "log.txt";
+    if (!engine::Log::writeTo(file, options.dev)) engine::Log::error("cannot write the log " + file.string());
+}
+
 int main(int argc, char** argv) {
     try {
         const auto options = app::Options::parse(argc, argv);
+        openLog(options);
         if (options.headless) return runHeadless(options);
 #ifdef TW_WITH_SDL
         return runWindow(options);

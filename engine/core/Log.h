@@ -1,12 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace engine {
 
-/// The engine log: plain lines on standard error, normal or error, nothing
-/// else. Tests may install a sink to read what was logged.
+/// The engine log: plain lines, normal or error, nothing else. Lines go to
+/// standard error until the log is given a file; from then on every line
+/// goes to the file and standard error carries the errors only. Tests may
+/// install a sink to read what was logged. Any thread may log.
 namespace Log {
 
 void info(std::string_view line);
@@ -17,6 +20,13 @@ void error(std::string_view line);
 /// logging; install it before starting threads.
 using Sink = std::function<void(std::string_view line, bool isError)>;
 void setSink(Sink sink);
+
+/// Writes the log into `file` from now on (emptied first), errors also on
+/// standard error, and every line there too when `mirror`. False, with the
+/// log left on standard error, when the file cannot be opened.
+bool writeTo(const std::filesystem::path& file, bool mirror);
+/// Closes the log's file: lines go to standard error again.
+void closeFile();
 
 }  // namespace Log
 }  // namespace engine
