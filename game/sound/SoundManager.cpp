@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
 #include "game/data/Prefs.h"
 #include "game/sound/Setting.h"
@@ -36,11 +37,10 @@ const InterfaceSound* find(const std::string& name) {
 
 void SoundManager::playAudio(const std::string& name) {
     const InterfaceSound* sound = find(name);
-    if (!sound || !audioSource || volume <= 0) return;
+    if (!sound) return;
     auto clip = clips.find(name);
     if (clip == clips.end()) return;
-    audioSource->setVolume(volume);
-    audioSource->playOneShot(clip->second, sound->factor);
+    engine::SoundGroup(volume).playOneShot(audioSource, clip->second, sound->factor);
 }
 
 void SoundManager::playAudioWithRefresh(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "game/sound/SpecialSoundManager.h"
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
 #include "game/data/Prefs.h"
 #include "game/sound/SoundManager.h"
@@ -14,10 +15,8 @@ void SpecialSoundManager::playAudio(const std::string& name) {
                                   : name == "ButtonClick" || name == "PayPurchaser" ? &clickClip
                                                                                     : nullptr;
     if (!clip || !audioSource) return;
-    const float volume = Prefs::store().getFloat(SoundManager::soundVolumeKey, 1);
-    if (volume <= 0) return;
-    audioSource->setVolume(volume);
-    audioSource->playOneShot(*clip);
+    // The stored volume at each call: the shop has no copy of its own.
+    engine::SoundGroup(Prefs::store().getFloat(SoundManager::soundVolumeKey, 1)).playOneShot(audioSource, *clip);
 }
 
 void SpecialSoundManager::onCreate() {

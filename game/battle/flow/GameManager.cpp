@@ -45,6 +45,7 @@
 #include "game/session/GameSession.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 
@@ -65,12 +66,6 @@ void setActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
 
-// The effect-sound rule: silent at volume 0, else at the sound volume.
-bool soundOn(engine::AudioSource* source) {
-    if (!source || GameConfig::current().soundVolume <= 0) return false;
-    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
-    return true;
-}
 
 }  // namespace
 
@@ -678,13 +673,13 @@ engine::Routine GameManager::camAni(float timedelay, std::string _name) {
 }
 
 void GameManager::playAudio(const engine::ClipPtr& _audioClip) {
-    if (!soundOn(_audio) || !_audioClip) return;
+    if (!effectSounds().ready(_audio) || !_audioClip) return;
     _audio->setClip(_audioClip);
     _audio->play();
 }
 
 void GameManager::playAudioClick() {
-    if (soundOn(_audioClick)) _audioClick->play();
+    effectSounds().play(_audioClick);
 }
 
 void GameManager::setVolumeCharacter(float _volume) {

@@ -22,6 +22,7 @@
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 
@@ -142,10 +143,7 @@ void Hero::move(int direction) {
     if (checkAction()) {
         face(direction);
         if (animations) animations->playAnimation(animations->move, true);
-        if (soundOn() && _audioGame.run) {
-            _audioGame.run->setVolume(GameConfig::current().soundVolume);
-            _audioGame.run->play();
-        }
+        effectSounds().play(_audioGame.run);
     } else if (flags().is_longRotation || flags().jumping || flags().is_loopCombo) {
         face(direction);
     }
@@ -356,9 +354,8 @@ void Hero::hit(int _damage) {
         UIHeroInfo::ins->comborestart();
     }
     if (hitAnimator && hitAnimator->hasState("heroHit")) hitAnimator->play("heroHit");
-    if (soundOn() && _audioSourceHitObj && !_audioSourceHitObj->isPlaying()) {
+    if (_audioSourceHitObj && !_audioSourceHitObj->isPlaying() && effectSounds().ready(_audioSourceHitObj)) {
         const engine::ClipPtr* hurt[] = {&_audioGame.hit1, &_audioGame.hit2, &_audioGame.hit3};
-        _audioSourceHitObj->setVolume(GameConfig::current().soundVolume);
         _audioSourceHitObj->setClip(*hurt[GameRandom::get().range(0, 3)]);
         _audioSourceHitObj->play();
     }
@@ -377,8 +374,7 @@ void Hero::die() {
     setShown(dieEffectPar, true);
     if (animations) animations->playAnimation(animations->dead, false);
     if (_gameManager) _gameManager->gameLose();
-    if (soundOn() && _audioSourceHitObj && _audioGame.die) {
-        _audioSourceHitObj->setVolume(GameConfig::current().soundVolume);
+    if (_audioGame.die && effectSounds().ready(_audioSourceHitObj)) {
         _audioSourceHitObj->setLoop(false);
         _audioSourceHitObj->setClip(_audioGame.die);
         _audioSourceHitObj->play();
@@ -401,12 +397,11 @@ engine::Routine Hero::restoreHpRoutine() {
 // --- sounds ---
 
 bool Hero::soundOn() const {
-    return GameConfig::current().soundVolume > 0;
+    return effectSounds().audible();
 }
 
 void Hero::playSound(const engine::ClipPtr& clip) {
-    if (!soundOn() || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::current().soundVolume) _audio->setVolume(GameConfig::current().soundVolume);
+    if (!clip || !effectSounds().ready(_audio)) return;
     _audio->setLoop(false);
     _audio->setClip(clip);
     _audio->play();
@@ -433,10 +428,7 @@ engine::Routine Hero::loopSoundFor(engine::ClipPtr clip, float delay, float leng
 }
 
 void Hero::playAudioImpact() {
-    if (!soundOn() || !_audioSoundImpact || _audioSoundImpact->isPlaying()) return;
-    if (_audioSoundImpact->volume() != GameConfig::current().soundVolume)
-        _audioSoundImpact->setVolume(GameConfig::current().soundVolume);
-    _audioSoundImpact->play();
+    if (_audioSoundImpact && !_audioSoundImpact->isPlaying()) effectSounds().play(_audioSoundImpact);
 }
 
 void Hero::setVolumeSound(float volume) {

@@ -7,18 +7,13 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/hero/Hero.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 namespace {
 
 void show(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-void playAtVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::current().soundVolume <= 0) return;
-    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
-    source->play();
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ void EffectGame::shot() {
     show(effImpact, false);
     show(effImpactGround, false);
     isMove = canPhysics = true;
-    playAtVolume(_audioEff);
+    effectSounds().play(_audioEff);
 }
 
 void EffectGame::stop() {
@@ -61,7 +56,7 @@ void EffectGame::burst(engine::GameObject* shown, engine::AudioSource* sound) {
     isMove = canPhysics = false;
     show(eff, false);
     show(shown, true);
-    playAtVolume(sound);
+    effectSounds().play(sound);
 }
 
 }  // namespace game

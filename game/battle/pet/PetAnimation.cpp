@@ -11,15 +11,10 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/data/DataHolder.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 namespace {
-
-void playWithVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::current().soundVolume <= 0) return;
-    source->setVolume(GameConfig::current().soundVolume);
-    source->play();
-}
 
 void show(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
@@ -47,7 +42,7 @@ void PetAnimation::onStart() {
 }
 
 void PetAnimation::onEnable() {
-    playWithVolume(_audioPet);
+    effectSounds().play(_audioPet);
 }
 
 void PetAnimation::playAnimationAttack() {
@@ -93,7 +88,7 @@ engine::Routine PetAnimation::sweep() {
 
 engine::Routine PetAnimation::laterAudio(float delay) {
     co_await waitSeconds(delay);
-    playWithVolume(_audioLaser);
+    effectSounds().play(_audioLaser);
 }
 
 // The enemies live in the persistent scene once pooled, the pet in the

@@ -28,6 +28,7 @@
 #include "game/tutorial/TutorialData.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/session/GameSession.h"
+#include "game/sound/EffectSounds.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 
@@ -44,13 +45,6 @@ void setActive(engine::GameObject* object, bool active) {
 
 void setText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
-}
-
-/// Effect sounds stay silent at sound volume 0, else play at that volume.
-void playAtSoundVolume(engine::AudioSource* source) {
-    if (!source || GameConfig::current().soundVolume <= 0) return;
-    if (source->volume() != GameConfig::current().soundVolume) source->setVolume(GameConfig::current().soundVolume);
-    source->play();
 }
 
 bool menuTutorialPending() {
@@ -272,7 +266,7 @@ void GameResult::setColorButtonGift() {
 }
 
 void GameResult::playClick() {
-    playAtSoundVolume(_audioClick);
+    effectSounds().play(_audioClick);
 }
 
 void GameResult::leave(const std::string& sceneName) {

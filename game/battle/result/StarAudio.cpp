@@ -5,6 +5,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/result/GameResult.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 
@@ -13,9 +14,7 @@ void StarAudio::playAudio(int num) {
     if (num == 1) _audio->setClip(star1);
     if (num == 2) _audio->setClip(star2);
     if (num == 3) _audio->setClip(star3);
-    if (GameConfig::current().soundVolume <= 0) return;
-    _audio->setVolume(GameConfig::current().soundVolume);
-    _audio->play();
+    effectSounds().play(_audio);
 }
 
 void StarAudio::activeClick() {

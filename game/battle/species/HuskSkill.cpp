@@ -7,6 +7,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/hero/Hero.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 
@@ -29,8 +30,7 @@ void HuskSkill::onEnable() {
 }
 
 void HuskSkill::playSound(const engine::ClipPtr& clip, bool loop) {
-    if (GameConfig::current().soundVolume <= 0 || !_audio || !clip) return;
-    _audio->setVolume(GameConfig::current().soundVolume);
+    if (!clip || !effectSounds().ready(_audio)) return;
     _audio->setClip(clip);
     _audio->setLoop(loop);
     _audio->play();

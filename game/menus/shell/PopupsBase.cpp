@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/GameConfig.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 
@@ -23,9 +24,7 @@ engine::Routine PopupsBase::disable() {
 }
 
 void PopupsBase::audioClick() {
-    if (GameConfig::current().soundVolume <= 0 || !audioSource) return;
-    if (audioSource->volume() != GameConfig::current().soundVolume) audioSource->setVolume(GameConfig::current().soundVolume);
-    audioSource->play();
+    effectSounds().play(audioSource);
 }
 
 }  // namespace game

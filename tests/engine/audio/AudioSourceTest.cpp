@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -150,6 +151,28 @@ TEST(NullAudioBackendWithoutTime, PlaysUntilStopped) {
     backend.closeVoice(voice);
     backend.play(voice, clipOf("beep", 0.01), 1, false);   // closed voices ignore requests
     EXPECT_EQ(backend.plays().size(), 1u);
+}
+
+// The effect-sound rule: silent at 0, otherwise at the group's volume
+// whatever the source was set to.
+TEST_F(AudioSourceTest, ASoundGroupPlaysAtItsVolumeAndNothingAtZero) {
+    struct Case {
+        float group;
+        std::vector<float> heard;   // the play, then the one-shot at half scale
+    };
+    for (const Case& c : {Case{0, {}}, Case{0.4f, {0.4f, 0.2f}}, Case{1, {1, 0.5f}}}) {
+        SCOPED_TRACE(c.group);
+        backend->clearPlays();
+        auto& speaker = source(music, false, 0.7f);
+        const SoundGroup effects(c.group);
+        EXPECT_EQ(effects.play(&speaker), c.group > 0);
+        EXPECT_EQ(effects.playOneShot(&speaker, click, 0.5f), c.group > 0);
+        std::vector<float> heard;
+        for (const auto& play : backend->plays()) heard.push_back(play.volume);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FLOAT_EQ(speaker.volume(), c.group > 0 ? c.group : 0.7f);   // a silent group leaves it alone
+    }
+    EXPECT_FALSE(SoundGroup(1).play(nullptr));
 }
 
 }  // namespace
