@@ -7,7 +7,16 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (self_) *self_ = nullptr;
+}
+
+bool Component::destroyed() const { return finished_ || (owner_ && owner_->destroyed()); }
+
+std::shared_ptr<Component* const> Component::lifeToken() {
+    if (!self_) self_ = std::make_shared<Component*>(this);
+    return self_;
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }

@@ -55,6 +55,11 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    /// Its onDestroy has run, or its object is marked destroyed: the
+    /// component is gone for the game, even while not yet freed.
+    bool destroyed() const;
+    /// What a Handle holds: points at this component until it is freed.
+    std::shared_ptr<Component* const> lifeToken();
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -126,6 +131,7 @@ private:
     uint64_t bornInWalk_ = 0;  // the scene walk during which it was added, 0 outside walks
     int nextInvokeId_ = 1;
     int nextRoutineId_ = 1;
+    std::shared_ptr<Component*> self_;  // made for the first Handle, cleared when freed
 };
 
 /// Base for components that Scene::instantiate copies through T's copy

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/EnemyDefine.h"
@@ -77,7 +78,9 @@ public:
     // --- battle flow ---
     bool isBoss = false;
     Hero* hero = nullptr;
-    GameManager* _gamemanager = nullptr;
+    /// The battle it fights in; empty once that battle's scene is gone (the
+    /// pool keeps its enemies for the next battle).
+    engine::Handle<GameManager> _gamemanager;
     /// The kind's row; null when the level names a kind missing from the table.
     const EnemyDefine* _enemyDefine = nullptr;
     bool hadItem = false;

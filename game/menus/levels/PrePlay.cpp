@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -112,11 +113,6 @@ void PrePlay::fillDrops() {
     }
 }
 
-void PrePlay::onDestroy() {
-    *alive_ = false;
-    SingletonBehaviour<PrePlay>::onDestroy();
-}
-
 void PrePlay::play() {
     startPlay(playPath_.play());
 }
@@ -210,9 +206,9 @@ void PrePlay::payEstimate() {
 void PrePlay::watchVideo() {
     // The answer comes when the video ends, in a later frame; none comes
     // when no video could be shown (none loaded yet, no network).
-    const bool showing = gameServices().ads.ShowRewardVideo([this, alive = alive_](bool watched) {
+    const bool showing = gameServices().ads.ShowRewardVideo([this, sheet = engine::Handle<PrePlay>(this)](bool watched) {
         if (watched) DataHolder::selection().watchedVideoAddStat = true;
-        if (!*alive) return;  // the sheet went with its scene
+        if (!sheet) return;  // the sheet went with its scene
         show(watched ? watchVideoBtn : vidNotReady, !watched);
     });
     if (!showing) show(vidNotReady, true);

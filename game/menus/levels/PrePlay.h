@@ -81,7 +81,6 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
 
   protected:
     void onEnable() override;
-    void onDestroy() override;
 
   private:
     void startPlay(PlayPath::Outcome outcome);
@@ -90,8 +89,6 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     void payEstimate();
 
     PlayPath playPath_;
-    /// Cleared when the sheet is destroyed; a late video answer checks it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
