@@ -11,6 +11,11 @@ Component::~Component() {
     if (self_) *self_ = nullptr;
 }
 
+void Component::onUpdate(float) {
+    if (live_) owner_->addToCounts(-1, 0);
+    updates_ = false;
+}
+
 bool Component::destroyed() const { return finished_ || (owner_ && owner_->destroyed()); }
 
 std::shared_ptr<Component* const> Component::lifeToken() {
@@ -49,9 +54,11 @@ void Component::refreshEnabled() {
 }
 
 void Component::setLive(bool live) {
-    if (awaitsStart()) --scene().awaitingStart_;
+    const int updatedBefore = live_ && updates_, startBefore = awaitsStart();
     live_ = live;
-    if (awaitsStart()) ++scene().awaitingStart_;
+    const int updated = (live_ && updates_) - updatedBefore, start = awaitsStart() - startBefore;
+    scene().awaitingStart_ += start;
+    if (updated != 0 || start != 0) owner_->addToCounts(updated, start);
 }
 
 int Component::startRoutine(Routine routine) {

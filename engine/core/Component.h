@@ -21,6 +21,7 @@ struct Transform;
 ///   onEnable  each time it becomes active and enabled (after onCreate)
 ///   onStart   once, just before its first onUpdate
 ///   onUpdate  every frame while active and enabled, dt = scaled frame delta
+///             (only for components that override it)
 ///   onDisable each time it stops being active and enabled
 ///   onDestroy once, when it or its object is destroyed (after onDisable)
 /// A frame of a scene: a start pass (onStart of every component not yet
@@ -95,7 +96,9 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate(float /*dt*/) {}
+    /// A component that does not override onUpdate has no per-frame work:
+    /// after this first call it is not called every frame again.
+    virtual void onUpdate(float /*dt*/);
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -128,6 +131,7 @@ private:
     bool live_ = false;        // onEnable called without a matching onDisable yet
     bool started_ = false;     // onStart called
     bool finished_ = false;    // onDestroy called
+    bool updates_ = true;      // has per-frame work (overrides onUpdate)
     uint64_t bornInWalk_ = 0;  // the scene walk during which it was added, 0 outside walks
     int nextInvokeId_ = 1;
     int nextRoutineId_ = 1;

@@ -92,6 +92,7 @@ void GameObject::setParent(GameObject* parent) {
         scene_->unlink(*this);
         parent_ = parent;
         (parent ? parent->children_ : scene_->roots_).push_back(this);
+        if (parent) parent->addToCounts(updaters_, starters_);
         refreshHierarchy();
     });
 }
@@ -127,6 +128,13 @@ void GameObject::destroy() {
         todo.insert(todo.end(), o->children_.begin(), o->children_.end());
     }
     scene_->apply([this] { scene_->destroyNow(*this); });
+}
+
+void GameObject::addToCounts(int updaters, int starters) {
+    for (GameObject* o = this; o; o = o->parent_) {
+        o->updaters_ += updaters;
+        o->starters_ += starters;
+    }
 }
 
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }

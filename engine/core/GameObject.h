@@ -111,6 +111,9 @@ private:
     /// Tells every component below (this included) whether it is now active
     /// and enabled.
     void refreshHierarchy();
+    /// Counts components with per-frame work (`updaters`) and components
+    /// awaiting their start (`starters`) more, here and above.
+    void addToCounts(int updaters, int starters);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -121,6 +124,11 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Live components of this subtree that override onUpdate, and that
+    /// await their start: the update and start walks skip a subtree
+    /// without any.
+    int updaters_ = 0;
+    int starters_ = 0;
     // getComponent's remembered answers: a type and what it found (or null).
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
     mutable size_t lookupsFor_ = 0;

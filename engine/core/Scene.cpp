@@ -107,22 +107,23 @@ void Scene::update(float dt) {
 }
 
 void Scene::startPass(GameObject& object) {
-    if (object.destroyed_ || !object.active_) return;
+    if (object.destroyed_ || !object.active_ || object.starters_ == 0) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         auto& c = *object.components_[i];
         if (c.started_ || !c.live_ || c.bornInWalk_ == walk_ || object.destroyed_) continue;
         c.started_ = true;
         --awaitingStart_;
+        object.addToCounts(0, -1);
         c.onStart();
     }
     for (size_t i = 0; i < object.children_.size(); ++i) startPass(*object.children_[i]);
 }
 
 void Scene::updatePass(GameObject& object, float dt) {
-    if (object.destroyed_ || !object.active_) return;
+    if (object.destroyed_ || !object.active_ || object.updaters_ == 0) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         auto& c = *object.components_[i];
-        if (c.started_ && c.live_ && !object.destroyed_) c.onUpdate(dt);
+        if (c.updates_ && c.started_ && c.live_ && !object.destroyed_) c.onUpdate(dt);
     }
     for (size_t i = 0; i < object.children_.size(); ++i) updatePass(*object.children_[i], dt);
 }
@@ -190,6 +191,7 @@ void Scene::drain() {
 }
 
 void Scene::unlink(GameObject& object) {
+    if (object.parent_) object.parent_->addToCounts(-object.updaters_, -object.starters_);
     std::erase(object.parent_ ? object.parent_->children_ : roots_, &object);
 }
 

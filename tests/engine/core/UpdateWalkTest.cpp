@@ -1,0 +1,50 @@
+// The update walk skips what has no per-frame work and reaches everything
+// that has, wherever it moves in the tree.
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/Recorder.h"
+
+namespace engine::test {
+namespace {
+
+struct Ticker : Cloneable<Ticker> {
+    int ticks = 0;
+    void onUpdate(float) override { ++ticks; }
+};
+struct Still : Cloneable<Still> {};
+
+struct UpdateWalkTest : EngineFixture, ::testing::Test {};
+
+TEST_F(UpdateWalkTest, EveryComponentWithPerFrameWorkIsUpdatedWhereverItMoves) {
+    auto& quiet = scene.createObject("Quiet");
+    quiet.addComponent<Still>();
+    auto& deep = quiet.createChild("A").createChild("B");
+    deep.addComponent<Still>();
+    auto& ticker = deep.createChild("C").addComponent<Ticker>();
+    auto& other = scene.createObject("Other");
+    other.addComponent<Still>();
+    steps(3);
+    EXPECT_EQ(ticker.ticks, 3);
+
+    ticker.gameObject().setParent(&other);   // out of the quiet tree, into another
+    steps(2);
+    EXPECT_EQ(ticker.ticks, 5);
+    ticker.gameObject().setParent(nullptr);
+    steps(1);
+    EXPECT_EQ(ticker.ticks, 6);
+
+    // A copy of a tree keeps its ticking parts; a destroyed one stops.
+    auto& template_ = scene.createObject("Template");
+    template_.createChild("Part").addComponent<Ticker>();
+    auto& copy = scene.instantiate(template_, &quiet);
+    steps(3);
+    EXPECT_EQ(copy.find("Part")->getComponent<Ticker>()->ticks, 3);
+    ticker.gameObject().destroy();
+    copy.find("Part")->addComponent<Ticker>();
+    steps(2);
+    EXPECT_EQ(copy.find("Part")->getComponent<Ticker>()->ticks, 5);
+}
+
+}  // namespace
+}  // namespace engine::test
