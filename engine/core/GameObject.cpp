@@ -9,21 +9,19 @@
 namespace engine {
 namespace {
 
-constexpr float degToRad = 3.14159265358979f / 180;
-
 // The parent's placement applied to a point in its local space: scale,
 // mirror (rotation about y), rotation in the picture plane, offset.
 Vec3 toParent(const Transform& t, Vec3 p) {
-    p = {p.x * t.scale.x * std::cos(t.rotationY * degToRad), p.y * t.scale.y, p.z * t.scale.z};
-    const float c = std::cos(t.rotationZ * degToRad), s = std::sin(t.rotationZ * degToRad);
+    p = {p.x * t.scale.x * cosDegrees(t.rotationY), p.y * t.scale.y, p.z * t.scale.z};
+    const float c = cosDegrees(t.rotationZ), s = sinDegrees(t.rotationZ);
     return Vec3{p.x * c - p.y * s, p.x * s + p.y * c, p.z} + t.position;
 }
 
 Vec3 fromParent(const Transform& t, Vec3 p) {
     p = p - t.position;
-    const float c = std::cos(t.rotationZ * degToRad), s = std::sin(t.rotationZ * degToRad);
+    const float c = cosDegrees(t.rotationZ), s = sinDegrees(t.rotationZ);
     p = {p.x * c + p.y * s, -p.x * s + p.y * c, p.z};
-    const float sx = t.scale.x * std::cos(t.rotationY * degToRad);
+    const float sx = t.scale.x * cosDegrees(t.rotationY);
     return {sx != 0 ? p.x / sx : 0, t.scale.y != 0 ? p.y / t.scale.y : 0, t.scale.z != 0 ? p.z / t.scale.z : 0};
 }
 
@@ -48,7 +46,7 @@ void Transform::setWorldPosition(Vec3 world) {
 
 bool Transform::mirrored() const {
     bool mirrored = false;
-    for (auto* o = object_; o; o = o->parent()) mirrored ^= std::cos(o->transform().rotationY * degToRad) < 0;
+    for (auto* o = object_; o; o = o->parent()) mirrored ^= cosDegrees(o->transform().rotationY) < 0;
     return mirrored;
 }
 

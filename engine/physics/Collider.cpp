@@ -10,11 +10,10 @@ namespace engine {
 const std::string& Collider::tag() const { return gameObject().tag(); }
 
 Collider::Placement Collider::placement() const {
-    constexpr float degToRad = 3.14159265358979f / 180;
     Vec2 scale{1, 1};
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {
         const Transform& t = o->transform();
-        scale.x *= t.scale.x * std::cos(t.rotationY * degToRad);
+        scale.x *= t.scale.x * cosDegrees(t.rotationY);
         scale.y *= t.scale.y;
     }
     const Vec2 world = transform().worldPosition().xy();
