@@ -17,6 +17,9 @@ ClipLibrary::ClipLibrary(const std::vector<SynthRecipe>& recipes, Making making)
 }
 
 ClipLibrary::~ClipLibrary() {
+    // Quitting does not wait for the music still to be made: the workers
+    // finish the clip in hand and make no more.
+    if (stop_) stop_->store(true);
     for (auto& worker : workers_) worker.wait();
 }
 
@@ -36,11 +39,14 @@ void ClipLibrary::makeInBackground(const std::vector<SynthRecipe>& recipes) {
                        std::make_shared<const AudioClip>(recipe.name, pending->back().clip.get_future().share()));
     }
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    stop_ = std::make_shared<std::atomic<bool>>(false);
     for (int i = 0; i < threads; ++i)
-        workers_.push_back(std::async(std::launch::async, [pending, next] {
+        workers_.push_back(std::async(std::launch::async, [pending, next, stop = stop_] {
             for (std::size_t k; (k = next->fetch_add(1)) < pending->size();) {
                 Pending& piece = (*pending)[k];
-                piece.clip.set_value(std::make_shared<const AudioClip>(piece.recipe.build()));
+                // Left unmade when the library goes: an empty clip of the name.
+                piece.clip.set_value(std::make_shared<const AudioClip>(
+                    stop->load() ? AudioClip(piece.recipe.name, 1, {}) : piece.recipe.build()));
             }
         }));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <future>
 #include <string>
 #include <string_view>
@@ -44,6 +46,7 @@ private:
 
     std::unordered_map<std::string, ClipPtr> clips_;
     std::vector<std::future<void>> workers_;
+    std::shared_ptr<std::atomic<bool>> stop_;  // set when the library goes
     std::vector<std::string> names_;
     std::chrono::steady_clock::time_point start_;
 };
