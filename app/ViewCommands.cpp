@@ -45,6 +45,13 @@ void printRect(std::ostream& out, const engine::GameObject& object) {
         << std::lround(shown->bottom()) - top;
 }
 
+// A widget's text on one line: a line break shows as "\n".
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
 // One line per object: indentation by depth, name, position, then what a
 // tester reads off widgets (text, button state) and where a widget shows.
 void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
@@ -54,7 +61,7 @@ void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
     out << " (" << number(p.x) << "," << number(p.y) << ")";
     for (const auto& component : object.components()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-            out << " text=\"" << text->plainText() << "\"";
+            out << " text=\"" << oneLine(text->plainText()) << "\"";
         } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
             out << " button" << (button->interactable ? "" : " [not interactable]");
         }

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <regex>
 #include <sstream>
 
 #include "app/Console.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +66,16 @@ TEST_F(PointerCommandTest, TreeEndsEachWidgetLineWithItsRectangleOnTheCanvas) {
     EXPECT_EQ(line("Canvas/EnterName/Panel/Ok"), "Ok (0,0) button rect=540,420,200,64");
     EXPECT_EQ(line("Canvas/EnterName/Panel/Ok/Label"), "Label (0,0) text=\"OK\" rect=540,420,200,64");
     EXPECT_EQ(line("DataHolder"), "DataHolder (0,0)") << "an object outside the interface has no rectangle";
+}
+
+TEST_F(PointerCommandTest, TreeKeepsATextOfSeveralLinesOnItsWidgetsLine) {
+    auto& scenes = console_->game().engine().scenes();
+    auto* label = scenes.activeScene()->find("Canvas/EnterName/Panel/Ok/Label");
+    ASSERT_NE(label, nullptr);
+    label->getComponent<engine::Text>()->text = "two\nlines";
+    const std::string tree = run("tree Canvas/EnterName/Panel/Ok");
+    EXPECT_NE(tree.find("Label (0,0) text=\"two\\nlines\" rect="), std::string::npos) << tree;
+    EXPECT_EQ(std::count(tree.begin(), tree.end(), '\n'), 2) << tree;  // the button's line and the label's
 }
 
 TEST_F(PointerCommandTest, AClickAtAButtonsCentreDoesWhatPressDoes) {
