@@ -1,4 +1,5 @@
 #include "game/items/Inventory.h"
+#include "game/items/MainItemType.h"
 
 #include <algorithm>
 
@@ -203,9 +204,16 @@ void Inventory::clearAttrList() { std::erase_if(attritionItems, [](const auto& s
 
 void Inventory::sellAItem(const MainItemInven& item) {
     if (!getMainItemByKey(item.key)) throw GameError("NOT_EXIST");
-    DataHolder::Instance()->playerData->addGold(sellValueOf(ItemType::MAIN, item.code));
-    std::erase_if(mainItems, [&](const auto& m) { return m.key == item.key; });
+    PlayerData& player = *DataHolder::Instance()->playerData;
+    const std::string key = item.key;  // `item` may be the sold record itself
+    player.addGold(sellValueOf(ItemType::MAIN, item.code));
+    std::erase_if(mainItems, [&](const auto& m) { return m.key == key; });
     save();
+    // A worn piece leaves its slot with the sale, and the hero its bonus.
+    for (int slot = 0; slot < static_cast<int>(mainItemTypeNames().size()); ++slot) {
+        const auto type = static_cast<MainItemType>(slot);
+        if (player.isEquipped(type, key)) player.UnEquippItem(type);
+    }
 }
 
 void Inventory::sellAItem(const ScrollItemInven& item) {

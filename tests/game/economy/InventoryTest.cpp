@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/data/GameError.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
@@ -86,6 +88,23 @@ TEST_F(InventoryTest, TakingEveryKeyClearsTheEmptiedStacksAndSaves) {
     inv().minusAttrItem("SILVER-KEY", 3);  // runs out exactly on the last stack
     EXPECT_TRUE(inv().attritionItems.size() == 1 && inv().attritionItems[0].number == 2);
     EXPECT_NE(store().getString("Inventory").find("\"SILVER-KEY|1\""), std::string::npos);
+}
+
+TEST_F(InventoryTest, SellingAWornPieceEmptiesItsSlotAndTakesItsBonus) {
+    auto& player = *data().playerData;
+    const int wornAtk = player.atk;
+    const game::MainItemInven ring = *inv().getMainItemByKey("RING-KAIRO-WHITE|2");
+    ASSERT_TRUE(player.isEquipped(game::MainItemType::RING, ring.key));
+    player.UnEquippItem(game::MainItemType::RING);
+    const int bareAtk = player.atk;
+    player.equippItem(game::MainItemType::RING, ring.key);
+    ASSERT_EQ(player.atk, wornAtk);
+
+    inv().sellAItem(ring);
+    EXPECT_EQ(std::as_const(player).slotOf(game::MainItemType::RING), "EMPTY");
+    EXPECT_EQ(player.atk, bareAtk);
+    restart();  // what was saved says the same
+    EXPECT_EQ(std::as_const(*data().playerData).slotOf(game::MainItemType::RING), "EMPTY");
 }
 
 TEST_F(InventoryTest, SellingPartOfAStackPaysPerUnitAndAWholeStackGoes) {
