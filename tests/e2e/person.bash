@@ -93,6 +93,19 @@ wait_gone() {
     fail "$1 still shows after $2 s"
 }
 
+# close_ad: when a full-screen ad covers the game (leaving a battle may show
+# one), wait for its close button as a person does and tap it. AD_RUBIES
+# is what the closed ad paid (an interstitial pays 5 rubies), else 0.
+close_ad() {
+    AD_RUBIES=0
+    shows HouseAds/Interstitial || return 0
+    wait_for HouseAds/Interstitial/Close 10 || fail "the ad shows no close button"
+    click HouseAds/Interstitial/Close
+    wait_gone HouseAds/Interstitial 5 || fail "the ad's close button closes it"
+    ask "wait 0.5"  # the counters follow what it paid
+    AD_RUBIES=5
+}
+
 # look NAME: a screenshot of the window, kept in $SHOTS/NAME.png.
 look() {
     ask "screenshot $SHOTS/$1.png"

@@ -107,13 +107,14 @@ for s in 1 2 3; do shows Canvas/Result/PopupResult/Panel/GroupWin/StarGold$s && 
 # Home: the top bar holds exactly what the battle and the level-up paid.
 click Canvas/Result/PopupResult/Panel/BtnHome
 wait_for Canvas/Menu 10
+close_ad
 look home
 text_of Canvas/TopBar/GoldBox/Gold
 [ "$TEXT" = "$((gold + battleGold + bonusGold))" ] ||
     fail "gold $gold + $battleGold from the battle + $bonusGold level-up, shows $TEXT"
 text_of Canvas/TopBar/RubyBox/Ruby
-[ "$TEXT" = "$((rubies + battleRubies + bonusRubies))" ] ||
-    fail "rubies $rubies + $battleRubies from the battle + $bonusRubies level-up, shows $TEXT"
+[ "$TEXT" = "$((rubies + battleRubies + bonusRubies + AD_RUBIES))" ] ||
+    fail "rubies $rubies + $battleRubies from the battle + $bonusRubies level-up + $AD_RUBIES from an ad, shows $TEXT"
 text_of Canvas/TopBar/nameinbg
 [ "$TEXT" = "Lv:$((level + 1)) $guest" ] || fail "the top bar shows the new level: $TEXT"
 
