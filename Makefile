@@ -4,13 +4,23 @@
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
             libbenchmark-dev fonts-dejavu-core
+# What only the tests need beside them: the formatter the check runs.
+TEST_PACKAGES := clang-format
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps bench clean
+# The C++ sources the formatter keeps in one style (.clang-format).
+SOURCES = $(shell find app bench engine game tests -name '*.cpp' -o -name '*.h')
+# The formatter major version the tree is formatted with: another version
+# lays some lines out differently, so the check only holds for this one.
+FORMAT_VERSION := 14
 
-deps:
+.PHONY: play test build deps test-deps bench clean format format-check
+
+# install-missing PACKAGE...: installs those not yet installed (as root;
+# otherwise prints the one apt-get line to run).
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -21,6 +31,13 @@ deps:
 	    echo "Missing packages. Run: sudo apt-get install -y$$missing" >&2; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+test-deps:
+	$(call install-missing,$(TEST_PACKAGES))
 
 build: deps
 	cmake --preset dev
@@ -29,7 +46,7 @@ build: deps
 play: build
 	./build/dev/tarrowind
 
-test: build
+test: build format-check
 	ctest --preset dev
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
@@ -37,6 +54,16 @@ test: build
 
 bench: build
 	./build/dev/bench/tw_bench
+
+format: test-deps
+	clang-format -i $(SOURCES)
+
+format-check: test-deps
+	@if clang-format --version | grep -q "version $(FORMAT_VERSION)\."; then \
+	  clang-format --dry-run -Werror $(SOURCES) || { echo "Run: make format" >&2; exit 1; }; \
+	else \
+	  echo "format-check: skipped, clang-format $(FORMAT_VERSION) is the formatter of this tree"; \
+	fi
 
 clean:
 	rm -rf build

@@ -10,9 +10,9 @@
 #include <ostream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTap.h"
 #include "engine/ui/UiInput.h"
@@ -44,7 +44,9 @@ bool stepUntil(GameRun& run, const std::function<bool()>& done, long limitFrames
     return done();
 }
 
-engine::Input& input(GameRun& run) { return *run.engine().service<engine::Input>(); }
+engine::Input& input(GameRun& run) {
+    return *run.engine().service<engine::Input>();
+}
 
 // Taps `widget` as a person would, first closing what is shown over it,
 // and runs the frame that routes the tap. False when it cannot be reached.
@@ -67,7 +69,8 @@ bool resultShowing(const game::GameManager& battle) {
     return battle.gameResult && battle.gameResult->popup && battle.gameResult->popup->activeInHierarchy();
 }
 
-BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty, int enemiesAtStart) {
+BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty,
+                    int enemiesAtStart) {
     BattleReport r;
     r.level = level;
     r.difficulty = difficulty;
@@ -77,7 +80,8 @@ BattleReport report(const game::GameManager& battle, const std::string& level, i
     r.exp = game::GameSave::current().getExp;
     r.kills = enemiesAtStart - battle.enemiesLeft();
     for (size_t i = 0; i < game::GameSave::current().itemsEat.size(); ++i)
-        if (game::GameSave::current().itemsEat[i] > 0) r.materials[static_cast<int>(i) + 1] = game::GameSave::current().itemsEat[i];
+        if (game::GameSave::current().itemsEat[i] > 0)
+            r.materials[static_cast<int>(i) + 1] = game::GameSave::current().itemsEat[i];
     if (battle.gameResult) {
         r.stars = battle.gameResult->numStar;
         r.scrolls = battle.gameResult->itemEat;
@@ -136,7 +140,8 @@ bool tutorialCleared(const game::GameManager& battle) {
 
 // Runs one battle until it is decided: the tutorial's closing notice, or
 // the result popup once its buttons answer. False when it never is.
-bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode, long maxFrames) {
+bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode,
+              long maxFrames) {
     for (long frame = 0; frame < maxFrames; ++frame) {
         if (tutorialCleared(battle)) return true;
         if (resultShowing(battle) && battle.gameResult->can_click) return true;
@@ -154,11 +159,15 @@ bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, Bat
 std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
                                          const std::function<void(const BattleReport&)>& onBattle,
                                          std::optional<double> seconds) {
-    const bool coming = activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
+    const bool coming =
+        activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
     if (!coming) return std::string("NO_BATTLE");
-    if (!stepUntil(run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
+    if (!stepUntil(
+            run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
         return std::string("BATTLE_TIMEOUT");
-    const LevelChoice choice{game::DataHolder::selection().selectedMap, game::DataHolder::selection().selectedlevel, game::DataHolder::selection().difficult};
+    const LevelChoice choice{game::DataHolder::selection().selectedMap,
+                             game::DataHolder::selection().selectedlevel,
+                             game::DataHolder::selection().difficult};
     const long maxFrames = static_cast<long>(seconds.value_or(maxBattleSeconds) / engine::Time::fixedStep);
     game::BattleBot bot;
     for (;;) {
@@ -167,11 +176,13 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         const auto wallStart = std::chrono::steady_clock::now();
         run.run(engine::Time::fixedStep);  // the battle's first frame reads the level
         const int enemiesAtStart = battle.enemiesLeft();
-        if (!fightOut(run, battle, bot, mode, maxFrames)) return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
+        if (!fightOut(run, battle, bot, mode, maxFrames))
+            return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
         BattleReport r = report(battle, choice.name(), choice.difficulty, enemiesAtStart);
         r.gameSeconds = run.engine().time().time() - gameStart;
-        r.wallMs = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
+        r.wallMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - wallStart)
+                                         .count());
         if (battle.tutorialDone) {
             r.result = r.stars > 0 ? "Victory" : "Lose";
             onBattle(r);
@@ -180,10 +191,13 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         // The tutorial battle: its notice's OK loads the real battle.
         r.result = "Tutorial";
         onBattle(r);
-        if (!tapThroughCovers(run, battle.notice->okButton->gameObject())) return std::string("NOT_PRESSABLE");
+        if (!tapThroughCovers(run, battle.notice->okButton->gameObject()))
+            return std::string("NOT_PRESSABLE");
         // The old controller may be freed and a new one made at its address:
         // the new battle is the one not leaving.
-        if (!stepUntil(run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); }, 600))
+        if (!stepUntil(
+                run, [] { return game::GameManager::Instance && !game::GameManager::Instance->loading(); },
+                600))
             return std::string("BATTLE_TIMEOUT");
     }
 }
@@ -195,20 +209,26 @@ std::optional<std::string> playBattle(GameRun& run, const LevelChoice& choice, B
     // Home by the result's button, as a person leaves it.
     const auto* home = game::GameManager::Instance->gameResult->popup->find("Panel/BtnHome");
     if (!home || !tapThroughCovers(run, *home)) return std::string("NOT_PRESSABLE");
-    if (!stepUntil(run, [&] { return activeSceneIs(run, "MainMenu"); }, 600)) return std::string("BATTLE_TIMEOUT");
+    if (!stepUntil(
+            run, [&] { return activeSceneIs(run, "MainMenu"); }, 600))
+        return std::string("BATTLE_TIMEOUT");
     return std::nullopt;
 }
 
 void addBattleCommands(Console& console) {
     auto print = [&console](const BattleReport& r) { console.out() << r.json() << "\n"; };
     console.addCommand("battle", "LEVEL DIFFICULTY [bot|idle]", [&console, print](const Console::Line& l) {
-        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError("usage: battle LEVEL DIFFICULTY [bot|idle]");
+        if (l.words.size() < 2 || l.words.size() > 3)
+            throw ConsoleError("usage: battle LEVEL DIFFICULTY [bot|idle]");
         const BattleMode mode = modeWord("battle", l.words.size() == 3 ? l.words[2] : "bot");
         const auto choice = LevelChoice::parse(l.words[0], l.words[1]);
-        if (!choice) throw ConsoleError("battle: not a level and difficulty (0, 1, 2): " + l.words[0] + " " + l.words[1]);
+        if (!choice)
+            throw ConsoleError("battle: not a level and difficulty (0, 1, 2): " + l.words[0] + " " +
+                               l.words[1]);
         if (!console.game().assets().level(game::LevelData::assetPath(choice->name())))
             throw ConsoleError("battle: no such level: " + l.words[0]);
-        if (auto refusal = playBattle(console.game(), *choice, mode, print)) console.out() << "error: " << *refusal << "\n";
+        if (auto refusal = playBattle(console.game(), *choice, mode, print))
+            console.out() << "error: " << *refusal << "\n";
     });
     console.addCommand("fight", "[bot|idle] [SECONDS]", [&console, print](const Console::Line& l) {
         if (l.words.size() > 2) throw ConsoleError("usage: fight [bot|idle] [SECONDS]");

@@ -135,7 +135,8 @@ void Console::addCoreCommands() {
         expectWords(l, 1, "clock [YYYY-MM-DDTHH:MM:SS]");
         auto moment = parseClockText(l.words[0]);
         if (!moment) throw ConsoleError("clock: not a time: " + l.words[0]);
-        if (std::string refusal = clockRefusal(*moment); !refusal.empty()) throw ConsoleError("clock: " + refusal);
+        if (std::string refusal = clockRefusal(*moment); !refusal.empty())
+            throw ConsoleError("clock: " + refusal);
         run_->engine().clock().set(*moment);
     });
     addCommand("wait", "SECONDS", [this](const Line& l) {
@@ -146,7 +147,8 @@ void Console::addCoreCommands() {
         } catch (const game::QaUsageError&) {
         }
         // A bounded, non-negative wait: a typo must not hang a script.
-        if (!(seconds >= 0) || seconds > 1e6) throw ConsoleError("wait: not a number of seconds: " + l.words[0]);
+        if (!(seconds >= 0) || seconds > 1e6)
+            throw ConsoleError("wait: not a number of seconds: " + l.words[0]);
         run_->run(seconds);
     });
     addCommand("restart", "", [this](const Line& l) {
@@ -167,7 +169,8 @@ void Console::addCoreCommands() {
         }
     });
     addCommand("give", "main|res|scroll|key CODE [N]", [this](const Line& l) {
-        if (l.words.size() < 2 || l.words.size() > 3) throw ConsoleError("usage: give main|res|scroll|key CODE [N]");
+        if (l.words.size() < 2 || l.words.size() > 3)
+            throw ConsoleError("usage: give main|res|scroll|key CODE [N]");
         try {
             const int count = l.words.size() == 3 ? game::qa::toInt(l.words[2]) : 1;
             out_ << game::giveItem(l.words[0], l.words[1], count) << "\n";

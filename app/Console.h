@@ -16,7 +16,7 @@ namespace app {
 /// A command that cannot run as written (unknown command or operation, a
 /// malformed argument). The script stops and the process exits with 2.
 class ConsoleError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,7 +24,7 @@ public:
 /// against a running game. Queries print one value per line on `out`;
 /// logs go to standard error.
 class Console {
-public:
+  public:
     /// Starts the game, in the window and with the sound of `frontend` when
     /// given. Throws game::ContentError for bad designer data.
     Console(Options options, std::ostream& out, Frontend frontend = {});
@@ -50,7 +50,7 @@ public:
     /// store, on the same clock.
     void restart();
 
-private:
+  private:
     void addCoreCommands();
     std::unique_ptr<engine::Clock> makeClock(std::optional<engine::DateTime> start) const;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
-#include "engine/core/Application.h"
 #include "engine/anim/RigCache.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/PlatformTextMeasure.h"
@@ -25,7 +25,8 @@ namespace {
 std::shared_ptr<engine::ClipLibrary> clipsFor(const Frontend& frontend) {
     if (!frontend.openAudio)
         return std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Silent);
-    static auto made = std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Background);
+    static auto made =
+        std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Background);
     return made;
 }
 

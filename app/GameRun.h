@@ -29,7 +29,7 @@ struct Frontend {
 /// ends the run as quitting does: scenes torn down, the session with every
 /// shared value gone, the store flushed.
 class GameRun {
-public:
+  public:
     /// Throws game::ContentError for bad designer data.
     GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend = {});
     ~GameRun();
@@ -49,7 +49,7 @@ public:
     const engine::RenderFrame& collectFrame();
     engine::Platform* platform() const { return platform_; }
 
-private:
+  private:
     std::unique_ptr<engine::PrefStore> store_;
     std::unique_ptr<game::GameAssets> assets_;
     std::unique_ptr<engine::Engine> engine_;

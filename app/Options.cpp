@@ -18,7 +18,8 @@ bool number(const std::string& text, size_t pos, size_t width, int& out) {
 
 std::optional<engine::DateTime> parseClockText(const std::string& t) {
     int y, mo, d, h, mi, s;
-    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') return {};
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+        return {};
     if (!number(t, 0, 4, y) || !number(t, 5, 2, mo) || !number(t, 8, 2, d) || !number(t, 11, 2, h) ||
         !number(t, 14, 2, mi) || !number(t, 17, 2, s))
         return {};
@@ -44,7 +45,8 @@ std::string clockText(engine::DateTime moment) {
 }
 
 std::filesystem::path Options::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarrowind";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tarrowind";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local/share/tarrowind";
 }
@@ -80,8 +82,8 @@ Options Options::parse(int argc, char** argv) {
             const std::string text = value();
             const auto x = text.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !number(text, 0, x, w) || !number(text, x + 1, text.size() - x - 1, h) ||
-                w < 160 || h < 160 || w > 8192 || h > 8192)
+            if (x == std::string::npos || !number(text, 0, x, w) ||
+                !number(text, x + 1, text.size() - x - 1, h) || w < 160 || h < 160 || w > 8192 || h > 8192)
                 throw std::invalid_argument("--window-size wants WIDTHxHEIGHT, got " + text);
             o.windowWidth = w;
             o.windowHeight = h;
@@ -89,8 +91,8 @@ Options Options::parse(int argc, char** argv) {
             const std::string level = value(), difficulty = value();
             o.play = LevelChoice::parse(level, difficulty);
             if (!o.play)
-                throw std::invalid_argument("--play wants a level and a difficulty (0, 1, 2), got " + level + " " +
-                                            difficulty);
+                throw std::invalid_argument("--play wants a level and a difficulty (0, 1, 2), got " + level +
+                                            " " + difficulty);
         } else if (arg == "--exec") {
             o.script = value();
         } else {

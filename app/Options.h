@@ -22,8 +22,8 @@ struct Options {
     bool dev = false;
     bool headless = false;
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
-    std::optional<std::string> script;  // "-" reads standard input
-    std::optional<LevelChoice> play;     // start straight in this level, as its play button would
+    std::optional<std::string> script;      // "-" reads standard input
+    std::optional<LevelChoice> play;        // start straight in this level, as its play button would
 
     /// Throws std::invalid_argument with a one-line message for a bad option.
     static Options parse(int argc, char** argv);

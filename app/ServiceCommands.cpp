@@ -18,10 +18,14 @@ using game::Services::Ads::HouseAdsProvider;
 const char* bannerName(std::optional<BannerPosition> position) {
     if (!position) return "hidden";
     switch (*position) {
-        case BannerPosition::Top: return "top";
-        case BannerPosition::Bottom: return "bottom";
-        case BannerPosition::Left: return "left";
-        case BannerPosition::Right: return "right";
+        case BannerPosition::Top:
+            return "top";
+        case BannerPosition::Bottom:
+            return "bottom";
+        case BannerPosition::Left:
+            return "left";
+        case BannerPosition::Right:
+            return "right";
     }
     return "?";
 }
@@ -66,7 +70,8 @@ void addServiceCommands(Console& console) {
         auto* house = console.game().engine().service<HouseAdsProvider>();
         if (!house) return;
         for (const auto& event : house->events().thisRun())
-            console.out() << event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+            console.out() << event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                          << "\n";
     });
 }
 

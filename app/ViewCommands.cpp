@@ -19,7 +19,9 @@ namespace {
 
 using Line = Console::Line;
 
-engine::Input& input(Console& c) { return *c.game().engine().service<engine::Input>(); }
+engine::Input& input(Console& c) {
+    return *c.game().engine().service<engine::Input>();
+}
 
 float number(const std::string& word, const char* command) {
     try {

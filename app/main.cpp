@@ -39,7 +39,8 @@ void playFromCommandLine(app::Console& console, const app::Options& options) {
     auto& run = console.game();
     if (!run.assets().level(game::LevelData::assetPath(options.play->name())))
         throw std::invalid_argument("--play: no such level: " + options.play->name());
-    if (auto refusal = app::startLevel(run, *options.play)) std::cerr << "tarrowind: --play: " << *refusal << "\n";
+    if (auto refusal = app::startLevel(run, *options.play))
+        std::cerr << "tarrowind: --play: " << *refusal << "\n";
 }
 
 int runHeadless(const app::Options& options) {
@@ -58,8 +59,8 @@ void playInWindow(app::Console& console, engine::SdlPlatform& window) {
     auto last = Clock::now();
     auto next = last;
     for (;;) {
-        const auto interval =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window.frameInterval()));
+        const auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(window.frameInterval()));
         auto& run = console.game();
         window.pollEvents(run.engine());
         if (run.engine().service<engine::Application>()->quitRequested()) return;
@@ -76,7 +77,8 @@ void playInWindow(app::Console& console, engine::SdlPlatform& window) {
 
 int runWindow(const app::Options& options) {
     engine::SdlPlatform window({options.windowWidth, options.windowHeight, game::gameTitle});
-    app::Frontend frontend{&window, [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
+    app::Frontend frontend{&window,
+                           [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);
     // A script runs in the window (for screenshots under the offscreen

@@ -29,7 +29,8 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         options.seeded = true;
         options.seed = 7;
         auto run = std::make_unique<app::GameRun>(
-            options, std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
+            options,
+            std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
         game::Prefs::store().setInt("theFirstGamePlay", 1);  // the tutorial battle is not measured
         // A hero of the top level, so the bot fights the whole level to its end.
         auto& player = *game::DataHolder::Instance()->playerData;
@@ -37,14 +38,16 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         auto& scenes = run->engine().scenes();
         auto& assets = run->assets();
         if (!scenes.hasScene("GamePlay"))
-            scenes.registerScene("GamePlay", [&assets](engine::Scene& s) { game::buildGamePlayScene(s, assets); });
+            scenes.registerScene("GamePlay",
+                                 [&assets](engine::Scene& s) { game::buildGamePlayScene(s, assets); });
         state.ResumeTiming();
-        const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"), app::BattleMode::Bot, [&](const app::BattleReport& r) {
-            gameSeconds += r.gameSeconds;
-            wallMs += static_cast<double>(r.wallMs);
-            ++battles;
-            victories += r.result == "Victory";
-        });
+        const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"),
+                                             app::BattleMode::Bot, [&](const app::BattleReport& r) {
+                                                 gameSeconds += r.gameSeconds;
+                                                 wallMs += static_cast<double>(r.wallMs);
+                                                 ++battles;
+                                                 victories += r.result == "Victory";
+                                             });
         if (refusal) state.SkipWithError(refusal->c_str());
         state.PauseTiming();
         run.reset();

@@ -17,7 +17,8 @@
 namespace bench {
 
 inline engine::Scene& buildBusyFrame(engine::Engine& engine, int parts = 7) {
-    engine.provide<engine::RigCache>(std::make_shared<engine::RigCache>(std::string(TW_SOURCE_DIR) + "/content/rigs"));
+    engine.provide<engine::RigCache>(
+        std::make_shared<engine::RigCache>(std::string(TW_SOURCE_DIR) + "/content/rigs"));
     engine.scenes().registerScene("Busy", [&engine, parts](engine::Scene& scene) {
         auto& rigs = *engine.service<engine::RigCache>();
         scene.createObject("Camera").addComponent<engine::Camera>().orthographicSize = 5;

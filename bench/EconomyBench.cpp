@@ -23,7 +23,8 @@ struct Run {
         options.seeded = true;
         options.seed = 7;
         game = std::make_unique<app::GameRun>(
-            options, std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
+            options,
+            std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
     }
     ~Run() {
         game.reset();
@@ -43,7 +44,8 @@ void BM_PickUpAItemOnAFullInventory(benchmark::State& state) {
     Run run;
     auto& inv = *run.data().inventory;
     inv.currentOpenSlotResource = inv.maxSlotMainItem;
-    for (int i = 0; i < inv.maxSlotMainItem; ++i) inv.pickUpAItem(game::ItemFactory::makeAResItem("CAT", 100));
+    for (int i = 0; i < inv.maxSlotMainItem; ++i)
+        inv.pickUpAItem(game::ItemFactory::makeAResItem("CAT", 100));
     const auto item = game::ItemFactory::makeAResItem("CAT", 250);
     for (auto _ : state) inv.pickUpAItem(item);
 }

@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 
 class CountingListener : public Component, public ContactListener {
-public:
+  public:
     void onTriggerEnter(GameObject&) override { ++begins; }
     long begins = 0;
 };

@@ -20,16 +20,17 @@ inline double processCpuSeconds() {
 /// Measures the process CPU of a benchmark's loop; on destruction reports
 /// it per iteration as the counter "processCpuMs".
 class ProcessCpuCounter {
-public:
+  public:
     explicit ProcessCpuCounter(benchmark::State& state) : state_(state), start_(processCpuSeconds()) {}
     ~ProcessCpuCounter() {
-        const double perIteration = (processCpuSeconds() - start_) / static_cast<double>(std::max<int64_t>(state_.iterations(), 1));
+        const double perIteration =
+            (processCpuSeconds() - start_) / static_cast<double>(std::max<int64_t>(state_.iterations(), 1));
         state_.counters["processCpuMs"] = perIteration * 1000;
     }
     ProcessCpuCounter(const ProcessCpuCounter&) = delete;
     ProcessCpuCounter& operator=(const ProcessCpuCounter&) = delete;
 
-private:
+  private:
     benchmark::State& state_;
     double start_;
 };

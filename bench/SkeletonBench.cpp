@@ -18,7 +18,7 @@ struct Battle {
     Battle() {
         engine.scenes().registerScene("Bench", [](Scene&) {});
         Scene& scene = engine.scenes().loadScene("Bench");
-        const char* kinds[][2] = {{"hero", "move"},    {"enemy", "walk"}, {"enemy", "attack"},
+        const char* kinds[][2] = {{"hero", "move"},   {"enemy", "walk"}, {"enemy", "attack"},
                                   {"boss", "attack"}, {"pet", "attack"}, {"effect", "impact"}};
         for (int i = 0; i < 30; ++i) {
             const auto& kind = kinds[i % 6];

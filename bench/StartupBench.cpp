@@ -34,7 +34,8 @@ void fillSave() {
     for (int i = 0; i < 40; ++i) game::giveItem("main", "ARMOR-KAIRO-BLUE", 1);
     for (const char* code : {"VAI-THO", "THAO-MOC", "DA-THU", "LONG-VU", "GO-TRON", "DA-VU-TRU"})
         game::giveItem("res", code, 99);
-    for (const char* code : {"ARMOR-KAIRO-GREEN-SCROLL", "RING-KAIRO-BLUE-SCROLL"}) game::giveItem("scroll", code, 5);
+    for (const char* code : {"ARMOR-KAIRO-GREEN-SCROLL", "RING-KAIRO-BLUE-SCROLL"})
+        game::giveItem("scroll", code, 5);
     run->store().flush();
 }
 

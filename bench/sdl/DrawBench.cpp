@@ -17,11 +17,11 @@
 #include "app/PlayLaunch.h"
 #include "bench/BusyFrame.h"
 #include "bench/ProcessCpu.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/FrameCollector.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/FrameCollector.h"
 
 namespace {
 
@@ -42,10 +42,14 @@ void drawBusyFrame(benchmark::State& state, const char* driver) {
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
-void BM_DrawBusyFrameSoftware(benchmark::State& state) { drawBusyFrame(state, "software"); }
+void BM_DrawBusyFrameSoftware(benchmark::State& state) {
+    drawBusyFrame(state, "software");
+}
 BENCHMARK(BM_DrawBusyFrameSoftware)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->Arg(7);
 
-void BM_DrawBusyFrameDefaultRenderer(benchmark::State& state) { drawBusyFrame(state, nullptr); }
+void BM_DrawBusyFrameDefaultRenderer(benchmark::State& state) {
+    drawBusyFrame(state, nullptr);
+}
 BENCHMARK(BM_DrawBusyFrameDefaultRenderer)->Unit(benchmark::kMillisecond)->Arg(7);
 
 /// A 1280×720 window, made by SDL's software renderer.
@@ -57,8 +61,7 @@ engine::SdlPlatform::Settings softwareWindow() {
 /// A run in a window under SDL's software renderer, on a fixed clock.
 struct WindowRun {
     explicit WindowRun(const char* dataFolder)
-        : dir(std::filesystem::temp_directory_path() / dataFolder),
-          window(softwareWindow()) {
+        : dir(std::filesystem::temp_directory_path() / dataFolder), window(softwareWindow()) {
         std::filesystem::remove_all(dir);
         app::Options options;
         options.dataDir = dir;
@@ -79,7 +82,8 @@ struct WindowRun {
         auto& player = *game::DataHolder::Instance()->playerData;
         for (int i = 0; i < 12; ++i) player.addExp(player.getNextLevelExp());
         if (app::startLevel(*run, *app::LevelChoice::parse("1-5", "0"))) return false;
-        app::fightToResult(*run, app::BattleMode::Bot, [](const app::BattleReport&) {}, 20.0);
+        app::fightToResult(
+            *run, app::BattleMode::Bot, [](const app::BattleReport&) {}, 20.0);
         return true;
     }
 

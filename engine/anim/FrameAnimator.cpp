@@ -66,7 +66,7 @@ void FrameAnimator::onUpdate(float dt) {
             playing_ = false;
             break;
         }
-        time_ -= state.duration;   // the rest of the frame runs into the next round
+        time_ -= state.duration;  // the rest of the frame runs into the next round
         nextEvent_ = 0;
     }
     if (current_->state.pose) current_->state.pose(time_);
@@ -76,7 +76,7 @@ bool FrameAnimator::fireDue(float upTo) {
     const unsigned play = plays_;
     const auto& events = current_->state.events;
     while (nextEvent_ < events.size() && events[nextEvent_].time <= upTo) {
-        const std::string name = events[nextEvent_++].name;   // operations may replace the state
+        const std::string name = events[nextEvent_++].name;  // operations may replace the state
         fire(name);
         if (plays_ != play || !isActiveAndEnabled() || gameObject().destroyed()) return false;
     }
@@ -89,7 +89,7 @@ void FrameAnimator::fire(const std::string& name) {
         Log::error("FrameAnimator on '" + gameObject().path() + "': nothing handles event '" + name + "'");
         return;
     }
-    const auto operations = it->second;   // an operation may register more
+    const auto operations = it->second;  // an operation may register more
     for (const auto& operation : operations) operation();
 }
 

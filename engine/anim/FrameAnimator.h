@@ -24,7 +24,7 @@ namespace engine {
 /// start whenever the animator is enabled (an effect that animates each
 /// time it is shown).
 class FrameAnimator : public Cloneable<FrameAnimator> {
-public:
+  public:
     struct Event {
         float time;        // seconds from the state's start; clamped into the state
         std::string name;  // the operation to call
@@ -69,11 +69,11 @@ public:
     bool playing() const { return playing_; }
     float stateTime() const { return time_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     struct Entry {
         State state;
         bool enabled = true;
@@ -89,9 +89,9 @@ private:
     Entry* current_ = nullptr;
     std::string currentName_;
     float time_ = 0;
-    size_t nextEvent_ = 0;     // index into the current state's events
+    size_t nextEvent_ = 0;  // index into the current state's events
     bool playing_ = false;
-    unsigned plays_ = 0;       // counts play() and stop() calls
+    unsigned plays_ = 0;  // counts play() and stop() calls
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ void Tween::moveTo(GameObject& object, Vec3 target, float seconds, Ease ease, fl
     tweens.add({&object, {}, target, seconds, std::max(delay, 0.0f), 0, false, ease, std::move(onComplete)});
 }
 
-void Tween::kill(GameObject& object) { object.scene().system<Tween>().killFor(object); }
+void Tween::kill(GameObject& object) {
+    object.scene().system<Tween>().killFor(object);
+}
 
 void Tween::killAll(Scene& scene) {
     for (auto& move : scene.system<Tween>().moves_) move.object = nullptr;
@@ -54,7 +56,7 @@ bool Tween::advance(Move& move, float dt) {
         move.delay -= dt;
         return false;
     }
-    dt -= move.delay;   // the part of the frame after the delay ran out
+    dt -= move.delay;  // the part of the frame after the delay ran out
     move.delay = 0;
     Transform& t = move.object->transform();
     if (!move.started) {

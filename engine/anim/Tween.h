@@ -22,7 +22,7 @@ namespace engine {
 ///   Tween::moveTo(enemy, {x + 0.5f, y, 0}, 0.2f);                 // knock-back, eased
 ///   Tween::moveTo(enemy, {heroX, y, 0}, 1.5f, Ease::Linear, 0, [&] { control(); });
 class Tween : public SceneSystem {
-public:
+  public:
     /// Starts moving `object` (in its scene) to `target` over `seconds` of
     /// game time after `delay` seconds; `onComplete` runs once it arrives,
     /// after the tween step of that frame. seconds <= 0 arrives at the
@@ -38,13 +38,13 @@ public:
 
     void step(float dt) override;
 
-private:
+  private:
     struct Move {
         GameObject* object;  // nullptr once killed
         Vec3 from;
         Vec3 to;
         float duration;
-        float delay;         // game seconds left before it starts
+        float delay;  // game seconds left before it starts
         float elapsed = 0;
         bool started = false;
         Ease ease;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void TweenLink::onDestroy() { Tween::kill(gameObject()); }
+void TweenLink::onDestroy() {
+    Tween::kill(gameObject());
+}
 
 }  // namespace engine

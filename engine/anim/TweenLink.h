@@ -8,7 +8,7 @@ namespace engine {
 /// its tweens before the object's memory goes. Holds no state; game code
 /// never adds or uses it.
 class TweenLink : public Cloneable<TweenLink> {
-protected:
+  protected:
     void onDestroy() override;
 };
 

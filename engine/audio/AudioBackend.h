@@ -15,7 +15,7 @@ namespace engine {
 /// any source plays, and keep it for the engine's life: sources hold on to
 /// the backend they opened their voice on.
 class AudioBackend {
-public:
+  public:
     using Voice = int;
 
     virtual ~AudioBackend() = default;

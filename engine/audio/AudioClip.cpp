@@ -7,12 +7,15 @@ namespace engine {
 
 namespace {
 
-int channelCount(int channels) { return channels == 2 ? 2 : 1; }
+int channelCount(int channels) {
+    return channels == 2 ? 2 : 1;
+}
 
 }  // namespace
 
 int16_t AudioClip::toPcm16(float s) {
-    return static_cast<int16_t>(std::lround((std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f) * 32767.0f));
+    return static_cast<int16_t>(
+        std::lround((std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f) * 32767.0f));
 }
 
 AudioClip::AudioClip(Pcm16, std::string name, int channels, std::vector<int16_t> pcm)
@@ -23,7 +26,8 @@ AudioClip::AudioClip(Pcm16, std::string name, int channels, std::vector<int16_t>
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     : name_(std::move(name)), channels_(channelCount(channels)) {
     pcm_.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels_));
-    std::transform(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(pcm_.size()), pcm_.begin(), toPcm16);
+    std::transform(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(pcm_.size()), pcm_.begin(),
+                   toPcm16);
 }
 
 AudioClip::AudioClip(std::string name, std::shared_future<ClipPtr> made)
@@ -40,7 +44,8 @@ AudioClip AudioClip::fromPcm16(std::string name, int channels, std::vector<int16
 std::vector<float> AudioClip::samples() const {
     const auto& pcm = made().pcm_;
     std::vector<float> out(pcm.size());
-    std::transform(pcm.begin(), pcm.end(), out.begin(), [](int16_t v) { return static_cast<float>(v) / 32768.0f; });
+    std::transform(pcm.begin(), pcm.end(), out.begin(),
+                   [](int16_t v) { return static_cast<float>(v) / 32768.0f; });
     return out;
 }
 

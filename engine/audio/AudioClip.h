@@ -21,7 +21,7 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 /// ready() tells whether they are there; every other accessor but name()
 /// waits for them.
 class AudioClip {
-public:
+  public:
     static constexpr int sampleRate = 44100;
 
     /// `samples` holds frames × channels values; channels is 1 or 2 (any
@@ -48,7 +48,7 @@ public:
     /// the mixer plays.
     std::vector<int16_t> toStereo16() const;
 
-private:
+  private:
     struct Pcm16 {};
     AudioClip(Pcm16, std::string name, int channels, std::vector<int16_t> pcm);
     /// The clip holding the samples: this one, or the one being made.

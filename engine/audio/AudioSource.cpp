@@ -9,7 +9,9 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& other)
     : Cloneable<AudioSource>(other), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_) {}
 
-AudioSource::~AudioSource() { release(); }
+AudioSource::~AudioSource() {
+    release();
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -25,16 +27,23 @@ void AudioSource::stop() {
     if (backend_) backend_->stop(voice_);
 }
 
-bool AudioSource::isPlaying() const { return backend_ && backend_->isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return backend_ && backend_->isPlaying(voice_);
+}
 
 void AudioSource::playOneShot(const ClipPtr& clip, float volumeScale) {
     if (!clip) return;
-    if (AudioBackend* backend = ready()) backend->playOneShot(voice_, clip, volume_ * std::max(volumeScale, 0.0f));
+    if (AudioBackend* backend = ready())
+        backend->playOneShot(voice_, clip, volume_ * std::max(volumeScale, 0.0f));
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
-void AudioSource::onDestroy() { release(); }
+void AudioSource::onDestroy() {
+    release();
+}
 
 AudioBackend* AudioSource::ready() {
     if (!isActiveAndEnabled()) return nullptr;

@@ -13,7 +13,7 @@ namespace engine {
 /// disabling it stops what it plays. Its voice is opened on first play and
 /// closed when it is destroyed.
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     /// Copies clip, loop and volume for Scene::instantiate; the copy has its own voice.
     AudioSource(const AudioSource& other);
@@ -38,11 +38,11 @@ public:
     /// (heard at most at full volume). Leaves the source's own clip alone.
     void playOneShot(const ClipPtr& clip, float volumeScale = 1);
 
-protected:
+  protected:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     /// The backend with this source's voice opened on it, or nullptr when
     /// the engine has none or the source may not sound now.
     AudioBackend* ready();
@@ -51,7 +51,7 @@ private:
     ClipPtr clip_;
     bool loop_ = false;
     float volume_ = 1;
-    AudioBackend* backend_ = nullptr;   // where voice_ is open; the engine's service
+    AudioBackend* backend_ = nullptr;  // where voice_ is open; the engine's service
     AudioBackend::Voice voice_ = 0;
 };
 

@@ -35,8 +35,8 @@ void ClipLibrary::makeInBackground(const std::vector<SynthRecipe>& recipes) {
     pending->reserve(recipes.size());
     for (const SynthRecipe& recipe : recipes) {
         pending->push_back({recipe, {}});
-        clips_.emplace(recipe.name,
-                       std::make_shared<const AudioClip>(recipe.name, pending->back().clip.get_future().share()));
+        clips_.emplace(recipe.name, std::make_shared<const AudioClip>(
+                                        recipe.name, pending->back().clip.get_future().share()));
     }
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
     stop_ = std::make_shared<std::atomic<bool>>(false);

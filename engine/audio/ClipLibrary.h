@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +24,7 @@ namespace engine {
 /// a source asked to play a clip not yet made starts it when it is ready.
 /// Silent, nothing is made: every clip is empty, for runs that never sound.
 class ClipLibrary {
-public:
+  public:
     enum class Making { Background, Silent };
     static constexpr int threads = 3;
 
@@ -41,7 +41,7 @@ public:
     /// (waits for the last one).
     double buildSeconds() const;
 
-private:
+  private:
     void makeInBackground(const std::vector<SynthRecipe>& recipes);
 
     std::unordered_map<std::string, ClipPtr> clips_;

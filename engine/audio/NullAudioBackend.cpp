@@ -10,7 +10,9 @@ AudioBackend::Voice NullAudioBackend::openVoice() {
     return voice;
 }
 
-void NullAudioBackend::closeVoice(Voice voice) { voices_.erase(voice); }
+void NullAudioBackend::closeVoice(Voice voice) {
+    voices_.erase(voice);
+}
 
 void NullAudioBackend::play(Voice voice, const ClipPtr& clip, float volume, bool loop) {
     auto it = voices_.find(voice);
@@ -44,6 +46,8 @@ float NullAudioBackend::volumeOf(Voice voice) const {
     return it == voices_.end() ? 0 : it->second.volume;
 }
 
-double NullAudioBackend::now() const { return time_ ? time_->unscaledTime() : 0; }
+double NullAudioBackend::now() const {
+    return time_ ? time_->unscaledTime() : 0;
+}
 
 }  // namespace engine

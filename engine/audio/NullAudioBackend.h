@@ -13,8 +13,8 @@ class Time;
 /// What a voice was asked to play, in request order.
 struct PlayRecord {
     AudioBackend::Voice voice = 0;
-    std::string clip;      // the clip's name
-    float volume = 0;      // as requested, before capping at 1
+    std::string clip;  // the clip's name
+    float volume = 0;  // as requested, before capping at 1
     bool loop = false;
     bool oneShot = false;  // laid over the voice by playOneShot
 };
@@ -27,7 +27,7 @@ struct PlayRecord {
 /// device, and stops by itself; looped clips, and every clip when no Time
 /// is given, sound until stopped; a clip not yet made sounds until it is.
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     /// `time` must outlive the backend (the Engine's Time does: it is the
     /// engine's first member, its services go before it).
     explicit NullAudioBackend(const Time* time = nullptr) : time_(time) {}
@@ -47,12 +47,12 @@ public:
     /// Voices open now.
     std::size_t openVoices() const { return voices_.size(); }
 
-private:
+  private:
     struct VoiceState {
         ClipPtr clip;
         float volume = 0;
         bool loop = false;
-        double startedAt = 0;   // unscaled seconds
+        double startedAt = 0;  // unscaled seconds
     };
     double now() const;
 

@@ -10,7 +10,7 @@ namespace engine {
 /// set to before. A small value: make one from the volume in use wherever
 /// a sound of the group starts.
 class SoundGroup {
-public:
+  public:
     explicit SoundGroup(float volume) : volume_(volume) {}
 
     float volume() const { return volume_; }
@@ -25,7 +25,7 @@ public:
     /// volume × `volumeScale`.
     bool playOneShot(AudioSource* source, const ClipPtr& clip, float volumeScale = 1) const;
 
-private:
+  private:
     float volume_;
 };
 

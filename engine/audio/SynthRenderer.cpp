@@ -15,7 +15,8 @@ constexpr int tableSize = 4096;
 const std::array<float, tableSize + 1>& sineTable() {
     static const auto table = [] {
         std::array<float, tableSize + 1> t{};
-        for (int i = 0; i <= tableSize; ++i) t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / tableSize));
+        for (int i = 0; i <= tableSize; ++i)
+            t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / tableSize));
         return t;
     }();
     return table;
@@ -45,7 +46,9 @@ float blep(float phase, float dt) {
 
 /// The fractional part of a non-negative phase. (std::floor is a library
 /// call on the baseline x86-64 target and would dominate the render loop.)
-float wrap(float phase) { return phase - static_cast<float>(static_cast<int>(phase)); }
+float wrap(float phase) {
+    return phase - static_cast<float>(static_cast<int>(phase));
+}
 
 struct Oscillator {
     const Tone& tone;
@@ -55,11 +58,18 @@ struct Oscillator {
     float next(float dt) {
         float v = 0;
         switch (tone.wave) {
-            case Wave::Sine: v = sine(phase); break;
-            case Wave::Triangle: v = 1 - 4 * std::fabs(phase - 0.5f); break;
-            case Wave::Saw: v = 2 * phase - 1 - blep(phase, dt); break;
+            case Wave::Sine:
+                v = sine(phase);
+                break;
+            case Wave::Triangle:
+                v = 1 - 4 * std::fabs(phase - 0.5f);
+                break;
+            case Wave::Saw:
+                v = 2 * phase - 1 - blep(phase, dt);
+                break;
             case Wave::Square:
-                v = (phase < tone.duty ? 1.0f : -1.0f) + blep(phase, dt) - blep(wrap(phase - tone.duty + 1), dt);
+                v = (phase < tone.duty ? 1.0f : -1.0f) + blep(phase, dt) -
+                    blep(wrap(phase - tone.duty + 1), dt);
                 break;
             case Wave::Noise:
                 noise ^= noise << 13;
@@ -69,13 +79,15 @@ struct Oscillator {
                 break;
         }
         phase += dt;
-        if (phase >= 1) phase -= 1;   // dt < 1: every tone is below the sample rate
+        if (phase >= 1) phase -= 1;  // dt < 1: every tone is below the sample rate
         return v;
     }
 };
 
 /// One-pole filter coefficient for a cutoff in Hz.
-float poleFor(float hz) { return 1 - std::exp(-2 * std::numbers::pi_v<float> * hz / rate); }
+float poleFor(float hz) {
+    return 1 - std::exp(-2 * std::numbers::pi_v<float> * hz / rate);
+}
 
 }  // namespace
 
@@ -91,7 +103,9 @@ float Envelope::at(float t, float heldFor) const {
     return r >= release ? 0 : held(heldFor) * (1 - r / release);
 }
 
-float midiHz(float note) { return 440.0f * std::exp2((note - 69) / 12); }
+float midiHz(float note) {
+    return 440.0f * std::exp2((note - 69) / 12);
+}
 
 const std::vector<float>& SynthRenderer::render(const Tone& tone) {
     const auto frames = static_cast<std::size_t>(tone.seconds() * rate);
@@ -113,7 +127,7 @@ const std::vector<float>& SynthRenderer::render(const Tone& tone) {
         if (t < tone.held) step *= glideRatio;
         float dt = step;
         if (vibratoDepth > 0) dt *= 1 + vibratoDepth * sine(wrap(tone.vibratoHz * t));
-        dt = std::min(dt, 0.49f);   // never above half the sample rate
+        dt = std::min(dt, 0.49f);  // never above half the sample rate
         const float v = osc.next(dt) * tone.gain * tone.envelope.at(t, tone.held);
         lowState += low * (v - lowState);
         highState += high * (lowState - highState);
@@ -133,4 +147,3 @@ void SynthRenderer::add(std::vector<float>& out, std::size_t at, const Tone& ton
 }
 
 }  // namespace engine
-

@@ -10,7 +10,7 @@ namespace engine {
 /// scratch buffer, so rendering many notes does not allocate per note.
 /// Not thread-safe: one renderer per thread.
 class SynthRenderer {
-public:
+  public:
     /// The tone's samples, valid until the next call.
     const std::vector<float>& render(const Tone& tone);
 
@@ -18,7 +18,7 @@ public:
     /// it runs past the end.
     void add(std::vector<float>& out, std::size_t at, const Tone& tone);
 
-private:
+  private:
     std::vector<float> scratch_;
 };
 

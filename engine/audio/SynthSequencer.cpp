@@ -14,7 +14,8 @@ SynthSequencer::SynthSequencer(float bpm, double beats, bool loop, double tailSe
     right_.assign(frames_, 0);
 }
 
-void SynthSequencer::note(const Instrument& instrument, double beat, double beats, float midi, float velocity) {
+void SynthSequencer::note(const Instrument& instrument, double beat, double beats, float midi,
+                          float velocity) {
     auto key = std::make_tuple(&instrument, midi, beats);
     auto it = rendered_.find(key);
     if (it == rendered_.end()) {
@@ -40,7 +41,8 @@ void SynthSequencer::mix(const std::vector<float>& samples, double beat, float v
     // Equal-power panning keeps a voice equally loud wherever it sits.
     const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
     const float gainLeft = std::cos(angle) * velocity, gainRight = std::sin(angle) * velocity;
-    std::size_t at = static_cast<std::size_t>(std::llround(beat * secondsPerBeat_ * AudioClip::sampleRate)) % frames_;
+    std::size_t at =
+        static_cast<std::size_t>(std::llround(beat * secondsPerBeat_ * AudioClip::sampleRate)) % frames_;
     std::size_t done = 0;
     while (done < samples.size()) {
         const std::size_t run = std::min(samples.size() - done, frames_ - at);
@@ -49,14 +51,15 @@ void SynthSequencer::mix(const std::vector<float>& samples, double beat, float v
             right_[at + i] += samples[done + i] * gainRight;
         }
         done += run;
-        if (!loop_) break;   // a piece without loop cuts what runs past its end
+        if (!loop_) break;  // a piece without loop cuts what runs past its end
         at = 0;
     }
 }
 
 AudioClip SynthSequencer::render(std::string name, float peak) const {
     float loudest = 0;
-    for (std::size_t i = 0; i < frames_; ++i) loudest = std::max({loudest, std::fabs(left_[i]), std::fabs(right_[i])});
+    for (std::size_t i = 0; i < frames_; ++i)
+        loudest = std::max({loudest, std::fabs(left_[i]), std::fabs(right_[i])});
     const float scale = loudest > 0 ? peak / loudest : 0;
     // The last 50 ms of a piece without loop fade out, so it never ends on a click.
     const std::size_t fade = loop_ ? 0 : std::min<std::size_t>(frames_, AudioClip::sampleRate / 20);

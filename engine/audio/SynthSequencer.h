@@ -28,7 +28,7 @@ struct Instrument {
 /// mixed again, which keeps drum tracks and repeated bars cheap. The
 /// instruments must outlive the sequencer.
 class SynthSequencer {
-public:
+  public:
     SynthSequencer(float bpm, double beats, bool loop, double tailSeconds = 1.5);
 
     /// A note of `instrument` at `beat`, held `beats` long, MIDI pitch
@@ -42,7 +42,7 @@ public:
     /// The mix, scaled so its loudest sample is `peak`.
     AudioClip render(std::string name, float peak = 0.8f) const;
 
-private:
+  private:
     void mix(const std::vector<float>& samples, double beat, float velocity, float pan);
 
     double secondsPerBeat_;

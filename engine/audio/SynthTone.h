@@ -26,8 +26,8 @@ struct Envelope {
 struct Tone {
     Wave wave = Wave::Sine;
     float startHz = 440;
-    float endHz = 0;         // 0: no sweep
-    float held = 0.1f;       // seconds before the release begins
+    float endHz = 0;    // 0: no sweep
+    float held = 0.1f;  // seconds before the release begins
     Envelope envelope;
     float gain = 0.5f;       // peak amplitude before filtering
     float duty = 0.5f;       // pulse width of Square, 0..1

@@ -11,7 +11,7 @@ namespace engine {
 /// network reachability. The window backend feeds it; headless runs leave it
 /// quiet. Main thread only.
 class Application {
-public:
+  public:
     /// Raised with true when the application is paused, false when it resumes.
     Signal<bool> onPause;
 
@@ -34,7 +34,7 @@ public:
     bool online() const { return online_; }
     void setOnline(bool online) { online_ = online; }
 
-private:
+  private:
     bool quitRequested_ = false;
     bool paused_ = false;
     bool online_ = true;

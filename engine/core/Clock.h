@@ -7,7 +7,7 @@ namespace engine {
 /// The device's local wall clock. Game code reads the time only through the
 /// Engine's Clock so tests and the command line can fix it.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// The current local time (Kind::Local).
     virtual DateTime now() const = 0;
@@ -19,14 +19,14 @@ public:
 
 /// The system's local time.
 class RealClock : public Clock {
-public:
+  public:
     DateTime now() const override;
 };
 
 /// A clock that starts at a given moment and moves only with the game loop
 /// (Engine steps) or set().
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime start) : start_(start) {}
     DateTime now() const override;
     void advance(double unscaledSeconds) override { elapsed_ += unscaledSeconds; }
@@ -35,9 +35,9 @@ public:
         elapsed_ = 0;
     }
 
-private:
+  private:
     DateTime start_;
-    double elapsed_ = 0;   // seconds since start_, summed as a double so 1/60 steps do not drift
+    double elapsed_ = 0;  // seconds since start_, summed as a double so 1/60 steps do not drift
 };
 
 }  // namespace engine

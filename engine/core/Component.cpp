@@ -16,18 +16,28 @@ void Component::onUpdate(float) {
     updates_ = false;
 }
 
-bool Component::destroyed() const { return finished_ || (owner_ && owner_->destroyed()); }
+bool Component::destroyed() const {
+    return finished_ || (owner_ && owner_->destroyed());
+}
 
 std::shared_ptr<Component* const> Component::lifeToken() {
     if (!self_) self_ = std::make_shared<Component*>(this);
     return self_;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return scene().engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+Engine& Component::engine() const {
+    return scene().engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -77,7 +87,9 @@ void Component::stopRoutine(int id) {
     if (owner_) scene().scheduler().stopRoutine(*this, id);
 }
 
-bool Component::isRoutineRunning(int id) const { return owner_ && scene().scheduler().running(*this, id); }
+bool Component::isRoutineRunning(int id) const {
+    return owner_ && scene().scheduler().running(*this, id);
+}
 
 void Component::stopAllRoutines() {
     if (owner_) scene().scheduler().stopRoutine(*this, 0);

@@ -40,7 +40,7 @@ struct Transform;
 /// A component that can be copied into a scene by Scene::instantiate
 /// derives from Cloneable<Itself> instead of Component.
 class Component {
-public:
+  public:
     virtual ~Component();
     Component& operator=(const Component&) = delete;
 
@@ -83,7 +83,7 @@ public:
     void cancelInvoke(int id);
     void cancelAllInvokes();
 
-protected:
+  protected:
     Component() = default;
     /// Copies the component's settings for Scene::instantiate only; the copy
     /// belongs to no object and has no routines until attached.
@@ -108,7 +108,7 @@ protected:
     static NextFrame nextFrame() { return {}; }
     static WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     /// Calls onEnable or onDisable when isActiveAndEnabled() differs from
@@ -122,11 +122,11 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
 
-protected:
+  protected:
     /// Set once by the Renderer and Camera bases.
     Kind kind_ = Kind::Behaviour;
 
-private:
+  private:
     bool created_ = false;     // onCreate called
     bool live_ = false;        // onEnable called without a matching onDisable yet
     bool started_ = false;     // onStart called
@@ -143,7 +143,7 @@ private:
 /// they are; re-pointing them into the copy is the game's business.
 template <class T>
 class Cloneable : public Component {
-protected:
+  protected:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }

@@ -11,7 +11,9 @@ namespace {
 constexpr int64_t kindShift = 62;
 constexpr uint64_t ticksMask = (uint64_t{1} << kindShift) - 1;
 
-bool isLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int64_t y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -22,11 +24,11 @@ int daysInMonth(int64_t y, int m) {
 // years counted from March so the leap day falls at a year's end).
 int64_t daysFromCivil(int64_t y, int m, int d) {
     y -= m <= 2;
-    const int64_t era = y / 400;   // y >= 0 for every year we accept
+    const int64_t era = y / 400;  // y >= 0 for every year we accept
     const int64_t yoe = y - era * 400;
     const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306;   // 0000-03-01 is day 0 of the era count; 0001-01-01 is day 306
+    return era * 146097 + doe - 306;  // 0000-03-01 is day 0 of the era count; 0001-01-01 is day 306
 }
 
 void civilFromDays(int64_t days, int64_t& y, int& m, int& d) {
@@ -46,9 +48,10 @@ void civilFromDays(int64_t days, int64_t& y, int& m, int& d) {
 DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, int second, Kind kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        throw std::out_of_range("not a calendar moment: " + std::to_string(year) + "-" + std::to_string(month) +
-                                "-" + std::to_string(day) + " " + std::to_string(hour) + ":" +
-                                std::to_string(minute) + ":" + std::to_string(second));
+        throw std::out_of_range("not a calendar moment: " + std::to_string(year) + "-" +
+                                std::to_string(month) + "-" + std::to_string(day) + " " +
+                                std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                                std::to_string(second));
     const int64_t seconds = daysFromCivil(year, month, day) * 86'400 + hour * 3600 + minute * 60 + second;
     return {seconds * ticksPerSecond, kind};
 }
@@ -59,11 +62,17 @@ DateTime::Civil DateTime::civil() const {
     int64_t y;
     int m, d;
     civilFromDays(days, y, m, d);
-    return {static_cast<int>(y), m, d, static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+    return {static_cast<int>(y),
+            m,
+            d,
+            static_cast<int>(secondOfDay / 3600),
+            static_cast<int>(secondOfDay / 60 % 60),
             static_cast<int>(secondOfDay % 60)};
 }
 
-int DateTime::dayOfWeek() const { return static_cast<int>((ticks / ticksPerDay + 1) % 7); }   // 0001-01-01 was a Monday
+int DateTime::dayOfWeek() const {
+    return static_cast<int>((ticks / ticksPerDay + 1) % 7);
+}  // 0001-01-01 was a Monday
 
 DateTime DateTime::addSeconds(double seconds) const {
     // Integer tick arithmetic: a double cannot hold today's tick count exactly.

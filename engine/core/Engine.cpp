@@ -7,7 +7,9 @@ namespace engine {
 Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed)
     : random_(seed), clock_(clock ? std::move(clock) : std::make_unique<RealClock>()), scenes_(*this) {}
 
-Engine::~Engine() { scenes_.unloadAll(); }
+Engine::~Engine() {
+    scenes_.unloadAll();
+}
 
 void Engine::step() {
     clock_->advance(Time::fixedStep);
@@ -31,6 +33,8 @@ int Engine::advance(double realSeconds) {
     return steps;
 }
 
-void Engine::onEndOfFrame(std::function<void()> hook) { endOfFrame_.push_back(std::move(hook)); }
+void Engine::onEndOfFrame(std::function<void()> hook) {
+    endOfFrame_.push_back(std::move(hook));
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 /// engine-wide services (audio, input, the preference store ...). Everything
 /// process-wide lives here, so a restart is a new Engine.
 class Engine {
-public:
+  public:
     /// `clock` nullptr: the system's RealClock. `seed` seeds random().
     explicit Engine(std::unique_ptr<Clock> clock, uint64_t seed);
     /// Unloads every scene (with callbacks) before the services go.
@@ -32,8 +32,10 @@ public:
     Clock& clock() { return *clock_; }
 
     /// Engine-wide services by type, registered by the application.
-    template <class T> void provide(std::shared_ptr<T> service);
-    template <class T> T* service() const;    // nullptr when not provided
+    template <class T>
+    void provide(std::shared_ptr<T> service);
+    template <class T>
+    T* service() const;  // nullptr when not provided
 
     /// Runs one fixed step (1/60 s of unscaled time): advances the clock and
     /// time, updates the persistent then the active scene (see Scene::update),
@@ -45,7 +47,7 @@ public:
     /// Called after every step (the store's end-of-frame flush, for example).
     void onEndOfFrame(std::function<void()> hook);
 
-private:
+  private:
     Time time_;
     Random random_;
     std::unique_ptr<Clock> clock_;

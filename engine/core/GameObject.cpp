@@ -22,7 +22,8 @@ Vec3 fromParent(const Transform& t, Vec3 p) {
     const float c = cosDegrees(t.rotationZ), s = sinDegrees(t.rotationZ);
     p = {p.x * c + p.y * s, -p.x * s + p.y * c, p.z};
     const float sx = t.scale.x * cosDegrees(t.rotationY);
-    return {sx != 0 ? p.x / sx : 0, t.scale.y != 0 ? p.y / t.scale.y : 0, t.scale.z != 0 ? p.z / t.scale.z : 0};
+    return {sx != 0 ? p.x / sx : 0, t.scale.y != 0 ? p.y / t.scale.y : 0,
+            t.scale.z != 0 ? p.z / t.scale.z : 0};
 }
 
 // A world point in `object`'s local space (where its children sit).
@@ -95,7 +96,9 @@ void GameObject::setParent(GameObject* parent) {
     });
 }
 
-GameObject& GameObject::createChild(std::string name) { return scene_->newObject(std::move(name), this); }
+GameObject& GameObject::createChild(std::string name) {
+    return scene_->newObject(std::move(name), this);
+}
 
 GameObject* GameObject::find(std::string_view path) const {
     const GameObject* at = this;
@@ -135,7 +138,9 @@ void GameObject::addToCounts(int updaters, int starters) {
     }
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;

@@ -25,9 +25,9 @@ struct Transform {
         return *this;
     }
 
-    Vec3 position;          // local position, world units
-    float rotationY = 0;    // local rotation about y in degrees; 180 mirrors a side-view character
-    float rotationZ = 0;    // local rotation in the picture plane, degrees
+    Vec3 position;        // local position, world units
+    float rotationY = 0;  // local rotation about y in degrees; 180 mirrors a side-view character
+    float rotationZ = 0;  // local rotation in the picture plane, degrees
     Vec3 scale{1, 1, 1};
 
     /// Position in the world, through every parent.
@@ -36,7 +36,7 @@ struct Transform {
     /// Whether the object faces left after every parent's mirroring.
     bool mirrored() const;
 
-private:
+  private:
     friend class GameObject;
     GameObject* object_ = nullptr;
 };
@@ -51,7 +51,7 @@ private:
 /// Do not add children or components while iterating children() or
 /// components() yourself: both lists may grow.
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -103,7 +103,7 @@ public:
     /// The full path from the scene root, e.g. "Canvas/Menu/Play".
     std::string path() const;
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     GameObject(Scene& scene, std::string name);

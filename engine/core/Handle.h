@@ -14,7 +14,7 @@ namespace engine {
 /// target. Main thread only.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     /// A handle to `target` (an empty one for nullptr).
     Handle(T* target) : target_(target ? target->lifeToken() : nullptr) {}  // NOLINT: converts like a pointer
@@ -30,7 +30,7 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
-private:
+  private:
     std::shared_ptr<Component* const> target_;
 };
 

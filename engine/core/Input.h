@@ -14,7 +14,7 @@ namespace engine {
 /// "GamepadA" ...); game code asks by name or through the action table.
 /// A press is visible for the rest of the frame in which it arrived.
 class Input {
-public:
+  public:
     void setKey(const std::string& name, bool down);
     bool keyHeld(const std::string& name) const { return held_.count(name) != 0; }
     /// Went down since the last endFrame().
@@ -50,7 +50,7 @@ public:
     /// pointer events and text are gone; held keys stay held.
     void endFrame();
 
-private:
+  private:
     std::unordered_set<std::string> held_, pressed_, released_;
     std::unordered_map<std::string, std::string> bindings_;  // key -> action
     std::vector<PointerEvent> pointerEvents_;

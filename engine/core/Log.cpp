@@ -46,8 +46,12 @@ void write(std::string_view line, bool isError) {
 
 }  // namespace
 
-void info(std::string_view line) { write(line, false); }
-void error(std::string_view line) { write(line, true); }
+void info(std::string_view line) {
+    write(line, false);
+}
+void error(std::string_view line) {
+    write(line, true);
+}
 bool writeTo(const std::filesystem::path& file, bool mirror) {
     std::FILE* opened = std::fopen(file.string().c_str(), "w");
     if (!opened) return false;

@@ -14,7 +14,7 @@ class Engine;
 /// when the loop drains the queue once per frame. A task must not assume
 /// the object that posted it still exists; it checks (see NexadAdsService).
 class MainThreadQueue {
-public:
+  public:
     /// Any thread.
     void post(std::function<void()> task);
     /// Main thread. Runs the tasks posted before the call; tasks they post
@@ -29,7 +29,7 @@ public:
     /// on first use. Main thread.
     static MainThreadQueue& installOn(Engine& engine);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
 };

@@ -30,12 +30,20 @@ struct Vec3 {
     Vec2 xy() const { return {x, y}; }
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Cosine and sine of an angle in degrees. Most objects are not turned at
 /// all, so 0 is answered without the trigonometry (exactly as it would be).
-inline float cosDegrees(float degrees) { return degrees == 0 ? 1 : std::cos(degrees * (3.14159265358979f / 180)); }
-inline float sinDegrees(float degrees) { return degrees == 0 ? 0 : std::sin(degrees * (3.14159265358979f / 180)); }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
+inline float cosDegrees(float degrees) {
+    return degrees == 0 ? 1 : std::cos(degrees * (3.14159265358979f / 180));
+}
+inline float sinDegrees(float degrees) {
+    return degrees == 0 ? 0 : std::sin(degrees * (3.14159265358979f / 180));
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
 
 }  // namespace engine

@@ -32,6 +32,8 @@ float Random::value() {
     return static_cast<float>(below(steps + 1)) / static_cast<float>(steps);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 /// stream to ranges is our own, so a seed gives the same numbers with every
 /// standard library.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0) : gen_(seed) {}
     void seed(uint64_t seed) { gen_.seed(seed); }
 
@@ -22,7 +22,7 @@ public:
     /// Uniform in [min, max].
     float range(float min, float max);
 
-private:
+  private:
     /// Uniform in [0, span), span > 0, without modulo bias.
     uint64_t below(uint64_t span);
     std::mt19937_64 gen_;

@@ -49,11 +49,15 @@ void setWait(Routine::Handle h, RoutineWait::Kind kind, double seconds) {
 
 }  // namespace
 
-void WaitSeconds::await_suspend(Routine::Handle h) const { setWait(h, RoutineWait::Kind::GameSeconds, seconds); }
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    setWait(h, RoutineWait::Kind::GameSeconds, seconds);
+}
 void WaitUnscaledSeconds::await_suspend(Routine::Handle h) const {
     setWait(h, RoutineWait::Kind::UnscaledSeconds, seconds);
 }
-void NextFrame::await_suspend(Routine::Handle h) const { setWait(h, RoutineWait::Kind::NextFrame, 0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    setWait(h, RoutineWait::Kind::NextFrame, 0);
+}
 void WaitUntil::await_suspend(Routine::Handle h) {
     setWait(h, RoutineWait::Kind::Condition, 0);
     h.promise().wait.condition = std::move(condition);

@@ -13,11 +13,11 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, GameSeconds, UnscaledSeconds, NextFrame, Condition };
     Kind kind = Kind::None;
-    double seconds = 0;                 // relative amount, until armed
-    double deadline = 0;                // absolute time once armed
-    uint64_t armedFrame = 0;            // frame in which the wait began
+    double seconds = 0;       // relative amount, until armed
+    double deadline = 0;      // absolute time once armed
+    uint64_t armedFrame = 0;  // frame in which the wait began
     bool armed = false;
-    std::function<bool()> condition;    // Kind::Condition only
+    std::function<bool()> condition;  // Kind::Condition only
 };
 
 /// A timed routine: a coroutine started by Component::startRoutine and
@@ -30,11 +30,11 @@ struct RoutineWait {
 ///       co_await flash();          // another Routine of this component
 ///   }
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        std::coroutine_handle<promise_type> inner;          // routine this one awaits
-        std::coroutine_handle<> continuation;               // who awaits this one
+        std::coroutine_handle<promise_type> inner;  // routine this one awaits
+        std::coroutine_handle<> continuation;       // who awaits this one
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -66,7 +66,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller);
     void await_resume();
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

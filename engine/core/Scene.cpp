@@ -19,7 +19,9 @@ std::vector<GameObject*> subtree(GameObject& root) {
 
 }  // namespace
 
-Scene::Busy::Busy(Scene& s) : scene(s) { ++scene.busy_; }
+Scene::Busy::Busy(Scene& s) : scene(s) {
+    ++scene.busy_;
+}
 
 Scene::Busy::~Busy() {
     if (--scene.busy_ == 0) scene.drain();
@@ -28,9 +30,13 @@ Scene::Busy::~Busy() {
 Scene::Scene(Engine& engine, std::string name, bool dormant)
     : engine_(engine), name_(std::move(name)), dormant_(dormant), scheduler_(engine.time()) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
-GameObject& Scene::createObject(std::string name) { return newObject(std::move(name), nullptr); }
+GameObject& Scene::createObject(std::string name) {
+    return newObject(std::move(name), nullptr);
+}
 
 GameObject& Scene::newObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -76,12 +82,14 @@ GameObject& Scene::copyTree(const GameObject& templ, GameObject* parent, std::ve
         clone->bornInWalk_ = walk_;
         copy.components_.push_back(std::move(clone));
     }
-    const size_t childCount = templ.children_.size();   // the copy may land below the template
+    const size_t childCount = templ.children_.size();  // the copy may land below the template
     for (size_t i = 0; i < childCount; ++i) copyTree(*templ.children_[i], &copy, made);
     return copy;
 }
 
-const std::vector<GameObject*>& Scene::roots() const { return roots_; }
+const std::vector<GameObject*>& Scene::roots() const {
+    return roots_;
+}
 
 GameObject* Scene::find(std::string_view path) const {
     const auto slash = path.find('/');
@@ -210,7 +218,8 @@ void Scene::adopt(Scene& from, GameObject& root) {
                 ++awaitingStart_;
             }
     }
-    from.scheduler_.transfer([&](const Component& c) { return moving.count(&c.gameObject()) > 0; }, scheduler_);
+    from.scheduler_.transfer([&](const Component& c) { return moving.count(&c.gameObject()) > 0; },
+                             scheduler_);
     roots_.push_back(&root);
 }
 

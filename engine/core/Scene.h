@@ -19,7 +19,7 @@ class Engine;
 /// Created on first use through Scene::system<T>() (constructed from the
 /// Scene& when T accepts one) and destroyed with the scene, after its objects.
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     /// After the components' updates of a frame; dt is the scaled delta.
     virtual void step(float /*dt*/) {}
@@ -37,7 +37,7 @@ public:
 /// A dormant scene holds templates for instantiate(): it runs no callbacks
 /// at all and is never updated.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, bool dormant = false);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -74,7 +74,7 @@ public:
     /// Runs `change` now, or after the current walk or callback when busy.
     void apply(std::function<void()> change);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
@@ -101,17 +101,17 @@ private:
     Engine& engine_;
     std::string name_;
     bool dormant_;
-    bool managed_ = false;   // the active or persistent scene of the SceneManager
+    bool managed_ = false;  // the active or persistent scene of the SceneManager
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<GameObject*> roots_;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<std::function<void()>> queue_;
-    std::vector<GameObject*> graveyard_;   // destroyed, waiting to be freed after the queue
+    std::vector<GameObject*> graveyard_;  // destroyed, waiting to be freed after the queue
     int busy_ = 0;
     bool draining_ = false;
-    uint64_t walk_ = 0;       // id of the running walk, 0 when not walking
-    int awaitingStart_ = 0;   // live components not yet started: the start pass is skipped at 0
+    uint64_t walk_ = 0;      // id of the running walk, 0 when not walking
+    int awaitingStart_ = 0;  // live components not yet started: the start pass is skipped at 0
     uint64_t lastWalk_ = 0;
     Scheduler scheduler_;
 };

@@ -15,7 +15,9 @@ void SceneManager::registerScene(std::string name, std::function<void(Scene&)> b
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::hasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 const std::function<void(Scene&)>& SceneManager::builder(const std::string& name) const {
     auto it = builders_.find(name);
@@ -27,7 +29,7 @@ Scene& SceneManager::loadScene(const std::string& name) {
     const auto& build = builder(name);
     if (active_) {
         if (active_->busy_ > 0 || updating_)
-            retiring_.push_back(std::move(active_));   // mid-frame: unload once the frame's updates are done
+            retiring_.push_back(std::move(active_));  // mid-frame: unload once the frame's updates are done
         else
             retire(std::move(active_));
     }

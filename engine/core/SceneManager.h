@@ -16,7 +16,7 @@ class Engine;
 /// A scene load running in the background over a few frames. Owned by the
 /// SceneManager and valid for its whole life.
 class AsyncLoad {
-public:
+  public:
     /// 0 at the start, 0.9 once loaded and waiting for activation, 1 when the
     /// scene is active.
     float progress() const { return progress_; }
@@ -28,7 +28,7 @@ public:
     /// While false the load stops at 0.9 and the old scene stays.
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     explicit AsyncLoad(std::string name) : name_(std::move(name)) {}
     std::string name_;
@@ -41,7 +41,7 @@ private:
 /// builder, and the persistent scene of objects that survive scene changes.
 /// Both are updated every step, the persistent one first.
 class SceneManager {
-public:
+  public:
     /// Frames a background load spends before it reaches 0.9.
     static constexpr int asyncLoadFrames = 3;
 
@@ -80,7 +80,7 @@ public:
     /// Destroys every scene, with callbacks. Called by the Engine on shutdown.
     void unloadAll();
 
-private:
+  private:
     const std::function<void(Scene&)>& builder(const std::string& name) const;
     void retire(std::unique_ptr<Scene> old);
 
@@ -88,7 +88,7 @@ private:
     std::unordered_map<std::string, std::function<void(Scene&)>> builders_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
-    std::vector<std::unique_ptr<Scene>> retiring_;   // unloaded after the current update
+    std::vector<std::unique_ptr<Scene>> retiring_;  // unloaded after the current update
     bool updating_ = false;
     std::deque<AsyncLoad*> pending_;
     std::vector<std::unique_ptr<AsyncLoad>> loads_;

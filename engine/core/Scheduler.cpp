@@ -53,7 +53,7 @@ bool Scheduler::resume(size_t index, std::coroutine_handle<> handle) {
         entry.owner = nullptr;
     }
     if (!entry.owner) {
-        entry.routine = Routine();   // stopped while running, or finished: free the frame now
+        entry.routine = Routine();  // stopped while running, or finished: free the frame now
         return false;
     }
     arm(innermostOf(top));
@@ -70,13 +70,17 @@ void Scheduler::arm(Routine::promise_type& innermost) const {
 }
 
 bool Scheduler::ready(RoutineWait& wait) const {
-    if (time_.frameCount() <= wait.armedFrame) return false;   // never in the frame the wait began
+    if (time_.frameCount() <= wait.armedFrame) return false;  // never in the frame the wait began
     switch (wait.kind) {
-        case RoutineWait::Kind::GameSeconds: return time_.time() + timeEpsilon >= wait.deadline;
-        case RoutineWait::Kind::UnscaledSeconds: return time_.unscaledTime() + timeEpsilon >= wait.deadline;
-        case RoutineWait::Kind::Condition: return wait.condition();
+        case RoutineWait::Kind::GameSeconds:
+            return time_.time() + timeEpsilon >= wait.deadline;
+        case RoutineWait::Kind::UnscaledSeconds:
+            return time_.unscaledTime() + timeEpsilon >= wait.deadline;
+        case RoutineWait::Kind::Condition:
+            return wait.condition();
         case RoutineWait::Kind::NextFrame:
-        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::None:
+            return true;
     }
     return true;
 }
@@ -136,10 +140,11 @@ void Scheduler::run() {
     const size_t callCount = invokes_.size();
     for (size_t i = 0; i < callCount; ++i) {
         auto& call = invokes_[i];
-        if (!call.owner || time_.frameCount() <= call.armedFrame || time_.time() + timeEpsilon < call.due) continue;
+        if (!call.owner || time_.frameCount() <= call.armedFrame || time_.time() + timeEpsilon < call.due)
+            continue;
         call.armedFrame = time_.frameCount();
         call.due += call.repeat;
-        const auto fn = call.fn;   // the list may grow while it runs
+        const auto fn = call.fn;  // the list may grow while it runs
         const Component* owner = call.owner;
         if (call.repeat <= 0) call.owner = nullptr;
         try {

@@ -17,7 +17,7 @@ class Time;
 /// marked and its frame destroyed after it suspends; every other stopped
 /// routine is destroyed at once. Dead entries are swept after each frame.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -43,14 +43,14 @@ public:
     /// keeping their order (used when an object moves to another scene).
     void transfer(const std::function<bool(const Component&)>& owns, Scheduler& to);
 
-private:
+  private:
     struct RoutineEntry {
-        Component* owner;   // nullptr once stopped
+        Component* owner;  // nullptr once stopped
         int id;
         Routine routine;
     };
     struct InvokeEntry {
-        Component* owner;   // nullptr once cancelled
+        Component* owner;  // nullptr once cancelled
         int id;
         std::function<void()> fn;
         double due;
@@ -68,7 +68,7 @@ private:
     const Time& time_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
-    std::vector<size_t> running_;   // indices of routines on the call stack, innermost last
+    std::vector<size_t> running_;  // indices of routines on the call stack, innermost last
 };
 
 }  // namespace engine

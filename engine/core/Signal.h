@@ -10,7 +10,7 @@ namespace engine {
 /// raise. Main thread only.
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     /// Returns an id for remove().
@@ -29,7 +29,7 @@ public:
         for (const auto& entry : snapshot) entry.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener listener;

@@ -8,7 +8,7 @@ namespace engine {
 /// time; game time is unscaled time multiplied by the time scale (0 stops it).
 /// Read-only for game code; the Engine advances it once per step.
 class Time {
-public:
+  public:
     static constexpr double fixedStep = 1.0 / 60;
     /// Most steps Engine::advance runs for one call; the rest of a long
     /// stall is dropped so a slow frame cannot snowball.
@@ -33,7 +33,7 @@ public:
     /// Starts a new frame of `unscaledSeconds`. Called by the Engine.
     void advance(double unscaledSeconds);
 
-private:
+  private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

@@ -13,7 +13,7 @@ namespace engine {
 /// share out a batch of tasks: no thread is created per batch. The caller's
 /// thread takes its share too. One batch at a time, from one thread.
 class WorkerPool {
-public:
+  public:
     /// `threads` in all, the caller's included (at least 1).
     explicit WorkerPool(int threads);
     ~WorkerPool();
@@ -25,7 +25,7 @@ public:
     /// returns when every one has returned.
     void run(int count, const std::function<void(int)>& task);
 
-private:
+  private:
     void work();
     /// Takes and runs tasks of the current batch until none is left.
     void drain(std::unique_lock<std::mutex>& lock);

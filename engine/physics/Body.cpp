@@ -38,7 +38,9 @@ void Body::integrate(float dt) {
     transform().setWorldPosition(p);
 }
 
-void Body::onEnable() { PhysicsWorld::of(engine()).add(*this); }
+void Body::onEnable() {
+    PhysicsWorld::of(engine()).add(*this);
+}
 
 void Body::onDisable() {
     if (world_) world_->remove(*this);

@@ -15,13 +15,13 @@ class PhysicsWorld;
 /// and pulls it down by `gravity`. With a ground line it lands there and
 /// stops. Only moves while active and enabled, and only in game time.
 class Body : public Component {
-public:
+  public:
     Body() = default;
 
-    Vec2 velocity;              // world units per second
-    float gravity = 9.81f;      // downward acceleration, world units per second squared
-    float mass = 1;             // divides pushes
-    std::optional<float> groundY;   // world y of the ground line, none for an endless fall
+    Vec2 velocity;                 // world units per second
+    float gravity = 9.81f;         // downward acceleration, world units per second squared
+    float mass = 1;                // divides pushes
+    std::optional<float> groundY;  // world y of the ground line, none for an endless fall
 
     /// Adds `impulse / mass` to the velocity (mass · units per second).
     /// Ignored while frozen.
@@ -37,14 +37,14 @@ public:
     /// One step of `dt` game seconds. Called by the physics world.
     void integrate(float dt);
 
-protected:
+  protected:
     /// A copy for templates: same settings, not registered anywhere.
     Body(const Body& other);
     std::unique_ptr<Component> clone() const override { return std::unique_ptr<Component>(new Body(*this)); }
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     bool frozen_ = false;
     bool grounded_ = false;

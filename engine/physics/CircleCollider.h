@@ -9,7 +9,7 @@ namespace engine {
 /// A trigger circle. `radius` is in the object's local units, scaled by the
 /// larger of the object's world scales.
 class CircleCollider : public Collider {
-public:
+  public:
     explicit CircleCollider(float circleRadius = 0.5f, Vec2 circleOffset = {})
         : Collider(circleOffset), radius(circleRadius) {}
 
@@ -17,7 +17,7 @@ public:
 
     ColliderShape shape() const override;
 
-protected:
+  protected:
     std::unique_ptr<Component> clone() const override { return std::make_unique<CircleCollider>(*this); }
 };
 

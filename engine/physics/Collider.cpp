@@ -7,7 +7,9 @@
 
 namespace engine {
 
-const std::string& Collider::tag() const { return gameObject().tag(); }
+const std::string& Collider::tag() const {
+    return gameObject().tag();
+}
 
 Collider::Placement Collider::placement() const {
     Vec2 scale{1, 1};
@@ -20,7 +22,9 @@ Collider::Placement Collider::placement() const {
     return {{world.x + offset.x * scale.x, world.y + offset.y * scale.y}, scale};
 }
 
-void Collider::onEnable() { PhysicsWorld::of(engine()).add(*this); }
+void Collider::onEnable() {
+    PhysicsWorld::of(engine()).add(*this);
+}
 
 void Collider::onDisable() {
     if (world_) world_->remove(*this);

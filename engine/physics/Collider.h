@@ -18,14 +18,14 @@ class PhysicsWorld;
 /// object is mirrored. Rotation in the picture plane is ignored (boxes stay
 /// axis-aligned). Fields may be changed at any time; the next step uses them.
 class Collider : public Component {
-public:
+  public:
     Vec2 offset;
 
     const std::string& tag() const;
     /// The collider's area in the world now.
     virtual ColliderShape shape() const = 0;
 
-protected:
+  protected:
     explicit Collider(Vec2 colliderOffset) : offset(colliderOffset) {}
     /// A copy for templates: same settings, not registered anywhere.
     Collider(const Collider& other) : Component(other), offset(other.offset) {}
@@ -40,7 +40,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;  // the world it is registered with, while switched on
     uint64_t serial_ = 0;            // contact identity, new each time it is switched on

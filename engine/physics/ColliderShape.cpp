@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-float squared(float v) { return v * v; }
+float squared(float v) {
+    return v * v;
+}
 
 bool boxesOverlap(const ColliderShape& a, const ColliderShape& b) {
     return std::abs(a.center.x - b.center.x) < a.half.x + b.half.x &&

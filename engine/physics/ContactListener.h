@@ -13,7 +13,7 @@ class GameObject;
 /// was touched. Destroying or deactivating objects from a callback is
 /// allowed: destruction takes effect once the frame's contacts are delivered.
 class ContactListener {
-public:
+  public:
     /// Once per contact start: when two switched-on colliders begin to
     /// overlap. A collider switched off and on again starts a new contact.
     virtual void onTriggerEnter(GameObject& other) = 0;
@@ -22,7 +22,7 @@ public:
     /// destroying its object ends silently.
     virtual void onTriggerExit(GameObject& /*other*/) {}
 
-protected:
+  protected:
     ~ContactListener() = default;
 };
 

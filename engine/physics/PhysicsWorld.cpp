@@ -93,7 +93,8 @@ void PhysicsWorld::findContacts() {
     std::swap(contacts_, touching_);
 }
 
-void PhysicsWorld::queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without, bool begin) {
+void PhysicsWorld::queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without,
+                                bool begin) {
     auto w = without.begin();
     for (const auto& c : from) {
         while (w != without.end() && *w < c) ++w;
@@ -149,7 +150,8 @@ std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point) const {
     std::vector<Collider*> hits;
     for (auto* c : colliders_)
         if (c->shape().contains(point)) hits.push_back(c);
-    std::sort(hits.begin(), hits.end(), [](const Collider* l, const Collider* r) { return l->serial_ < r->serial_; });
+    std::sort(hits.begin(), hits.end(),
+              [](const Collider* l, const Collider* r) { return l->serial_ < r->serial_; });
     return hits;
 }
 

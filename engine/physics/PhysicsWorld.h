@@ -28,7 +28,7 @@ class GameObject;
 /// objects destroyed from a callback go once every callback has run, and
 /// later callbacks of that delivery to or about them are dropped.
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -48,7 +48,7 @@ public:
     /// Pairs touching after the last step.
     size_t contactCount() const { return contacts_.size(); }
 
-private:
+  private:
     friend class Body;
     friend class Collider;
 
@@ -92,10 +92,10 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Body*> bodies_;
     std::unordered_map<uint64_t, Collider*> bySerial_;
-    std::vector<Contact> contacts_;   // sorted
-    std::vector<Contact> touching_;   // scratch, sorted
-    std::vector<Proxy> proxies_;      // scratch, in collider order
-    std::vector<SortKey> keys_;       // scratch, by left edge
+    std::vector<Contact> contacts_;  // sorted
+    std::vector<Contact> touching_;  // scratch, sorted
+    std::vector<Proxy> proxies_;     // scratch, in collider order
+    std::vector<SortKey> keys_;      // scratch, by left edge
     std::vector<Event> pending_;
     uint64_t nextSerial_ = 1;
 };

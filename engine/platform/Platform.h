@@ -12,7 +12,7 @@ class Engine;
 /// The SDL backend opens a window; the headless one has none. Main thread
 /// only.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     /// Moves pending window and input events into the engine's Input and

@@ -9,13 +9,13 @@ namespace engine {
 
 /// Text metrics of the window's real fonts, for laying out widgets.
 class PlatformTextMeasure : public TextMeasure {
-public:
+  public:
     explicit PlatformTextMeasure(Platform& platform) : platform_(platform) {}
     float width(std::string_view text, float size, bool bold) const override {
         return platform_.measureText(std::string(text), size, bold);
     }
 
-private:
+  private:
     Platform& platform_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 /// units from the middle to the top edge. The first active camera found in a
 /// frame is the one used.
 class Camera : public Component {
-public:
+  public:
     Camera() { kind_ = Kind::Camera; }
 
     float orthographicSize = 5;

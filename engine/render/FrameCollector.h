@@ -17,10 +17,10 @@ class SceneManager;
 /// working lists between frames so collecting allocates only when a frame
 /// is bigger than any before.
 class FrameCollector {
-public:
+  public:
     void collect(SceneManager& scenes, RenderFrame& frame);
 
-private:
+  private:
     void gather(const Scene& scene);
     void gather(const GameObject& object);
 

@@ -7,7 +7,7 @@ namespace {
 
 /// Mixes bytes into a running 64-bit hash, eight at a time.
 class Digest {
-public:
+  public:
     void add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
         const std::size_t total = size;
@@ -20,10 +20,13 @@ public:
         if (size > 0) std::memcpy(&tail, bytes, size);
         mix(tail ^ (uint64_t{total} << 40));
     }
-    template <class T> void add(const T& value) { add(&value, sizeof value); }
+    template <class T>
+    void add(const T& value) {
+        add(&value, sizeof value);
+    }
     uint64_t value() const { return hash_; }
 
-private:
+  private:
     void mix(uint64_t word) {
         hash_ ^= word * 0x9E3779B97F4A7C15ull;
         hash_ = (hash_ << 29 | hash_ >> 35) * 0xBF58476D1CE4E5B9ull;

@@ -71,8 +71,8 @@ struct DrawItem {
 
 /// What the camera shows of the world.
 struct CameraView {
-    Vec2 center;          // world position at the middle of the view
-    float halfHeight = 5; // world units from the middle to the top edge
+    Vec2 center;           // world position at the middle of the view
+    float halfHeight = 5;  // world units from the middle to the top edge
 };
 
 /// Everything a frame draws, collected from the scene in draw order. The
@@ -119,7 +119,7 @@ struct RenderFrame {
     /// Items kept for reuse: after clear(), every item the frame ever made.
     std::size_t spareCount() const { return spare_.size(); }
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;
 };

@@ -10,7 +10,7 @@ namespace engine {
 /// then canvas), sorting layer, order in layer, then scene order, and calls
 /// draw() on each, which appends its items to the frame.
 class Renderer : public Component {
-public:
+  public:
     Renderer() { kind_ = Kind::Renderer; }
 
     Space space = Space::World;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-inline uint32_t pack(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+inline uint32_t pack(int r, int g, int b) {
+    return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
 
 // dst = src·a + dst·(1−a), all channels 0..255, alpha 0..255.
 inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
@@ -53,7 +55,9 @@ void SoftwareRaster::resize(int width, int height) {
     pixels_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
 }
 
-void SoftwareRaster::clear(Color c) { std::fill(pixels_.begin(), pixels_.end(), pack(c.r, c.g, c.b)); }
+void SoftwareRaster::clear(Color c) {
+    std::fill(pixels_.begin(), pixels_.end(), pack(c.r, c.g, c.b));
+}
 
 void SoftwareRaster::clear(const Clip& clip, Color c) {
     const Clip inside = clip.intersect(bounds());
@@ -109,7 +113,7 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
     const int endY = std::min(area.y1, static_cast<int>(std::ceil(bottom - 0.5f)));
     if (area.firstRow(firstY) >= endY) return;
     const float doubled = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                       (c.position.x - a.position.x) * (b.position.y - a.position.y);
+                          (c.position.x - a.position.x) * (b.position.y - a.position.y);
     if (std::abs(doubled) < 1e-6f) return;
     // Colour gradients across the plane of the triangle, per pixel in x and y.
     const float col[3][4] = {{float(a.color.r), float(a.color.g), float(a.color.b), float(a.color.a)},
@@ -148,7 +152,8 @@ void SoftwareRaster::mesh(const Clip& clip, const DrawItem& item, const RenderFr
     auto at = [&](uint32_t i) {
         Vertex v = m.vertices[i];
         if (item.space == Space::World)
-            v.position = Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
+            v.position =
+                Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
         return v;
     };
     const size_t count = m.indices.empty() ? m.vertices.size() : m.indices.size();

@@ -13,7 +13,7 @@ namespace engine {
 /// for flat-coloured triangles. Coordinates are pixels of the buffer, with
 /// pixel centres at +0.5 (a pixel is covered when its centre is inside).
 class SoftwareRaster {
-public:
+  public:
     /// Rows are dealt to threads in stripes of this many rows.
     static constexpr int stripeRows = 16;
 
@@ -60,7 +60,7 @@ public:
     void blendImage(const Clip& clip, const uint32_t* src, int srcPitchPixels, int x, int y, int w, int h,
                     Color tint);
 
-private:
+  private:
     void span(const Clip& clip, int y, float xl, float xr, const float* cl, const float* dcdx);
     std::vector<uint32_t> pixels_;
     int width_ = 0, height_ = 0;

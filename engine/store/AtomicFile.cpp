@@ -47,7 +47,9 @@ std::filesystem::path tempOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-void removeLeftover(const std::filesystem::path& target) { ::unlink(tempOf(target).c_str()); }
+void removeLeftover(const std::filesystem::path& target) {
+    ::unlink(tempOf(target).c_str());
+}
 
 bool replace(const std::filesystem::path& target, std::string_view content, Failure& failure) {
     const std::filesystem::path temp = tempOf(target);
@@ -91,7 +93,8 @@ bool syncFolder(const std::filesystem::path& folder, Failure& failure) {
     return err == 0;
 }
 
-ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error, std::size_t maxSize) {
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error,
+                std::size_t maxSize) {
     content.clear();
     // Non-blocking, so a named pipe in the file's place cannot hold the open.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -33,7 +33,8 @@ enum class ReadResult { Ok, Missing, Failed };
 /// there is no file of that name; Failed that it exists but could not be
 /// read, is not a regular file (a pipe, a device, a folder) or is larger
 /// (`error` says why). Never blocks on a pipe, never reads past `maxSize`.
-ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error, std::size_t maxSize);
+ReadResult read(const std::filesystem::path& file, std::string& content, std::string& error,
+                std::size_t maxSize);
 
 /// Removes the temporary file replace() leaves beside `target` when the
 /// process died during a write. Call only while nothing writes `target`.

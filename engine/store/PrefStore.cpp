@@ -179,13 +179,16 @@ std::string PrefStore::formatted(const std::string& key) const {
 }
 
 void PrefStore::flushAsync() {
-    if (handedOver_ == generation_ && (writer_->problem().empty() || ++framesSinceRetry_ < retryFrames)) return;
+    if (handedOver_ == generation_ && (writer_->problem().empty() || ++framesSinceRetry_ < retryFrames))
+        return;
     framesSinceRetry_ = 0;
     writer_->post(generation_, entries_);
     handedOver_ = generation_;
 }
 
-std::string PrefStore::saveProblem() const { return writer_->problem(); }
+std::string PrefStore::saveProblem() const {
+    return writer_->problem();
+}
 
 bool PrefStore::flush() {
     handedOver_ = generation_;

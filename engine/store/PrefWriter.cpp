@@ -26,7 +26,8 @@ std::string reasonOf(int code) {
             return "the save is too large for the disk";
         default: {
             std::string cause = std::strerror(code);
-            if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+            if (!cause.empty())
+                cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
             return "the disk reports an error: " + cause;
         }
     }

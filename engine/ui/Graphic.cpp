@@ -37,7 +37,9 @@ UiRect Graphic::rect() const {
     return rt ? rt->rect() : Canvas::defaultRect();
 }
 
-std::optional<UiRect> Graphic::clipRect() const { return maskClip(gameObject()); }
+std::optional<UiRect> Graphic::clipRect() const {
+    return maskClip(gameObject());
+}
 
 void Graphic::syncSorting() {
     auto* canvas = Canvas::of(gameObject());

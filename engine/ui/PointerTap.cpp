@@ -26,8 +26,8 @@ const GameObject* topAtCentre(UiInput& ui, const GameObject& widget) {
 
 Button* firstReachable(UiInput& ui, const GameObject& root) {
     if (!root.activeInHierarchy()) return nullptr;
-    if (auto* button = root.getComponent<Button>(); button && button->interactable && button->isActiveAndEnabled() &&
-                                                    tapReaches(ui, root))
+    if (auto* button = root.getComponent<Button>();
+        button && button->interactable && button->isActiveAndEnabled() && tapReaches(ui, root))
         return button;
     for (const auto* child : root.children())
         if (auto* button = firstReachable(ui, *child)) return button;
@@ -45,7 +45,9 @@ bool tapCentre(Input& input, const GameObject& widget) {
     return true;
 }
 
-bool tapReaches(UiInput& ui, const GameObject& widget) { return within(topAtCentre(ui, widget), widget); }
+bool tapReaches(UiInput& ui, const GameObject& widget) {
+    return within(topAtCentre(ui, widget), widget);
+}
 
 Button* coverButton(UiInput& ui, const GameObject& widget) {
     const GameObject* top = topAtCentre(ui, widget);

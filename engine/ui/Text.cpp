@@ -40,7 +40,9 @@ std::vector<TextRun> Text::runs() const {
     return {{text, color, bold}};
 }
 
-std::vector<PlacedRun> Text::layout() const { return cachedLayout(); }
+std::vector<PlacedRun> Text::layout() const {
+    return cachedLayout();
+}
 
 const std::vector<PlacedRun>& Text::cachedLayout() const {
     LayoutKey key{text, color, rect(), fontSize, lineSpacing, alignment, richText, wrap, bold, &measure()};

@@ -42,8 +42,8 @@ Text& label(GameObject& parent, const std::string& name, UiRect r, const std::st
     return t;
 }
 
-Text& label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
-            const std::string& text, Color color) {
+Text& label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+            float fontSize, const std::string& text, Color color) {
     auto& t = node(parent, name, anchor, position, size).addComponent<Text>();
     t.text = text;
     t.fontSize = fontSize;
@@ -90,7 +90,8 @@ InputField& inputField(GameObject& parent, const std::string& name, UiRect r, co
     const UiRect inner{12, 0, r.w - 24, r.h};
     auto& hint = label(back.gameObject(), "Placeholder", inner, placeholder, size, TextAnchor::MiddleLeft,
                        Color{130, 135, 150, 255});
-    auto& text = label(back.gameObject(), "Text", inner, "", size, TextAnchor::MiddleLeft, Color{30, 32, 40, 255});
+    auto& text =
+        label(back.gameObject(), "Text", inner, "", size, TextAnchor::MiddleLeft, Color{30, 32, 40, 255});
     auto& field = back.gameObject().addComponent<InputField>();
     field.targetGraphic = &back;
     field.textComponent = &text;

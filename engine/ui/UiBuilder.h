@@ -28,13 +28,14 @@ Image& panel(GameObject& parent, const std::string& name, UiRect r, Color color)
 Text& label(GameObject& parent, const std::string& name, UiRect r, const std::string& text, float size,
             TextAnchor alignment = TextAnchor::MiddleCenter, Color color = {255, 255, 255, 255});
 /// A centred label placed like the anchored node; it does not catch the pointer.
-Text& label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
-            const std::string& text, Color color = {255, 255, 255, 255});
+Text& label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+            float fontSize, const std::string& text, Color color = {255, 255, 255, 255});
 /// A rounded button with a centred caption (its child "Label").
 Button& button(GameObject& parent, const std::string& name, UiRect r, const std::string& caption,
                Color color = {70, 130, 220, 255}, float textSize = 26);
 /// A horizontal slider: a track, a fill and a round handle.
-Slider& slider(GameObject& parent, const std::string& name, UiRect r, float value, Color fill = {90, 200, 120, 255});
+Slider& slider(GameObject& parent, const std::string& name, UiRect r, float value,
+               Color fill = {90, 200, 120, 255});
 /// A single-line input field with a placeholder.
 InputField& inputField(GameObject& parent, const std::string& name, UiRect r, const std::string& placeholder,
                        float size = 24);

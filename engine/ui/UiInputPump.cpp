@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void UiInputPump::onCreate() { ui_ = std::make_unique<UiInput>(engine().scenes()); }
+void UiInputPump::onCreate() {
+    ui_ = std::make_unique<UiInput>(engine().scenes());
+}
 
 void UiInputPump::onUpdate(float) {
     const auto* input = engine().service<Input>();

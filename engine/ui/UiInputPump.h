@@ -12,14 +12,14 @@ namespace engine {
 /// persistent scene, which updates first, so a click is handled before the
 /// active scene's own updates of that frame.
 class UiInputPump : public Component {
-public:
+  public:
     UiInput* ui() const { return ui_.get(); }
 
-protected:
+  protected:
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     std::unique_ptr<UiInput> ui_;
 };
 

@@ -11,7 +11,9 @@ namespace {
 
 using Events = AnalyticsManager::Events;
 
-void payInterstitialRuby() { DataHolder::Instance()->playerData->addRuby(AdsController::interstitialRuby); }
+void payInterstitialRuby() {
+    DataHolder::Instance()->playerData->addRuby(AdsController::interstitialRuby);
+}
 
 }  // namespace
 

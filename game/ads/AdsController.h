@@ -14,7 +14,7 @@ class AnalyticsManager;
 /// analytics. With the no-ads flag bought, ads pay as if watched without
 /// showing. Game loop only.
 class AdsController : public DontDestroyBehaviour<AdsController> {
-public:
+  public:
     static constexpr int interstitialRuby = 5;
 
     AdsController(AdsManager& adsManager, AnalyticsManager& analytics)
@@ -32,7 +32,7 @@ public:
     /// caller can say so.
     bool ShowRewardVideo(std::function<void(bool)> callBackReward);
 
-private:
+  private:
     bool noAds() const;
 
     AdsManager& _adsManager;

@@ -18,8 +18,8 @@ AdsManager::~AdsManager() = default;
 void AdsManager::onStart() {
     auto* mediation = engine().service<Services::Ads::IMediationProvider>();
     if (_adsConfig && mediation && !_adsService)
-        _adsService = std::make_unique<Services::Ads::NexadAdsService>(*_adsConfig, *mediation,
-                                                                       engine::MainThreadQueue::installOn(engine()));
+        _adsService = std::make_unique<Services::Ads::NexadAdsService>(
+            *_adsConfig, *mediation, engine::MainThreadQueue::installOn(engine()));
     if (!mediation) engine::Log::error("AdsManager: no ad-mediation service; no ads this run");
     if (auto* properties = PropertyManager::Instance()) _propertyService = &properties->PropertyService();
     // No interval-controlled interstitial in the first seconds of a run.

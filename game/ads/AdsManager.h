@@ -20,7 +20,7 @@ class IPropertyService;
 /// main-thread queue and the PropertyManager by then). Before that, and
 /// without a configuration, no ad shows. Game loop only.
 class AdsManager : public SingletonBehaviour<AdsManager> {
-public:
+  public:
     explicit AdsManager(std::optional<Services::Ads::AdsConfig> config);
     ~AdsManager() override;
 
@@ -39,10 +39,10 @@ public:
     /// The network can be reached.
     bool isOnline() const;
 
-protected:
+  protected:
     void onStart() override;
 
-private:
+  private:
     void restartInterval();
 
     std::optional<Services::Ads::AdsConfig> _adsConfig;

@@ -36,7 +36,9 @@ QaRegistry::Operation noArgs(std::function<void()> body) {
 
 }  // namespace
 
-void setAdsQaOutput(AdsQaOutput out) { output() = std::move(out); }
+void setAdsQaOutput(AdsQaOutput out) {
+    output() = std::move(out);
+}
 
 void registerAdsQa(QaRegistry& qa) {
     qa.add("AdsController.ShowAds", "", noArgs([] { instance<AdsController>().ShowAds(); }));

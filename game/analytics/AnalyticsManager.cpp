@@ -20,7 +20,9 @@ void AnalyticsManager::onStart() {
 void AnalyticsManager::LogEvent(const std::string& eventName, const EventValues& keyValues) {
     std::string name = eventName;
     std::replace(name.begin(), name.end(), ' ', '_');
-    engine::Log::info("AnalyticsManager LogEvent " + name + " " + (keyValues.is_null() ? "" : keyValues.dump(-1, ' ', false, EventValues::error_handler_t::replace)));
+    engine::Log::info(
+        "AnalyticsManager LogEvent " + name + " " +
+        (keyValues.is_null() ? "" : keyValues.dump(-1, ' ', false, EventValues::error_handler_t::replace)));
     if (!_analyticsService) {
         engine::Log::info("AnalyticsManager not started; " + name + " dropped");
         return;
@@ -28,9 +30,13 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const EventValues&
     _analyticsService->LogEvent(name, keyValues);
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName) { LogEvent(eventName, EventValues()); }
+void AnalyticsManager::LogEvent(const std::string& eventName) {
+    LogEvent(eventName, EventValues());
+}
 
-void AnalyticsManager::LogEvent(Events events) { LogEvent(Extensions::ToName(events)); }
+void AnalyticsManager::LogEvent(Events events) {
+    LogEvent(Extensions::ToName(events));
+}
 
 void AnalyticsManager::LogEvent(Events events, const ParameterValues& keyValues) {
     EventValues values;  // stays null, no parameters, for an empty list
@@ -59,6 +65,8 @@ void AnalyticsManager::TutorialSkip(const std::string& name, int step) {
     LogEvent(Events::CloudTutorialComplete, {{P::TutorialName, name}, {P::TutorialStep, step}});
 }
 
-void AnalyticsManager::RateUs(const std::string& location) { LogEvent(Events::RateUs, {{P::Location, location}}); }
+void AnalyticsManager::RateUs(const std::string& location) {
+    LogEvent(Events::RateUs, {{P::Location, location}});
+}
 
 }  // namespace game

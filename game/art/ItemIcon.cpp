@@ -33,14 +33,17 @@ void tile(std::vector<Vertex>& out, const UiRect& r, Color frame, Color tint) {
                         engine::multiply(scale(frame, 0.7f), tint));
     const float inset = r.w * 0.07f;
     shapes::roundedRect(out, {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset}, radius * 0.7f,
-                        engine::multiply(Color{46, 50, 66, 255}, tint), engine::multiply(Color{22, 24, 34, 255}, tint));
+                        engine::multiply(Color{46, 50, 66, 255}, tint),
+                        engine::multiply(Color{22, 24, 34, 255}, tint));
 }
 
 // Point (u, v) of the unit square mapped into the tile's picture area.
 struct Frame {
     UiRect r;
     Vec2 at(float u, float v) const { return {r.x + r.w * u, r.y + r.h * v}; }
-    UiRect box(float u, float v, float w, float h) const { return {r.x + r.w * u, r.y + r.h * v, r.w * w, r.h * h}; }
+    UiRect box(float u, float v, float w, float h) const {
+        return {r.x + r.w * u, r.y + r.h * v, r.w * w, r.h * h};
+    }
     float size(float s) const { return r.w * s; }
 };
 
@@ -97,7 +100,8 @@ engine::SpriteRef cached(const std::string& name, engine::Sprite::Draw draw, Vec
 }  // namespace
 
 engine::SpriteRef equipmentIcon(MainItemType slot, ItemColor rarity) {
-    const std::string name = "icon-" + mainItemTypeNames()[static_cast<int>(slot)] + "-" + itemColorCodeName(rarity);
+    const std::string name =
+        "icon-" + mainItemTypeNames()[static_cast<int>(slot)] + "-" + itemColorCodeName(rarity);
     return cached(name, [slot, rarity](std::vector<Vertex>& out, const UiRect& r, Color tint) {
         const Color frame = rarityColor(rarity);
         tile(out, r, frame, tint);
@@ -106,45 +110,63 @@ engine::SpriteRef equipmentIcon(MainItemType slot, ItemColor rarity) {
         const Color metal = engine::ColorF::from(Color{200, 206, 218, 255})
                                 .lerp(engine::ColorF::from(frame), share)
                                 .toBytes();
-        const Color hi = engine::multiply(scale(metal, 1.1f), tint), lo = engine::multiply(scale(metal, 0.62f), tint);
+        const Color hi = engine::multiply(scale(metal, 1.1f), tint),
+                    lo = engine::multiply(scale(metal, 0.62f), tint);
         const Frame f{r};
         switch (slot) {
-            case MainItemType::ARMOR: armor(out, f, hi, lo); break;
-            case MainItemType::RING: ring(out, f, hi, lo); break;
-            case MainItemType::GLOVER: glove(out, f, hi, lo); break;
-            case MainItemType::AMULET: amulet(out, f, hi, lo); break;
-            case MainItemType::PANTS: pants(out, f, hi, lo); break;
-            case MainItemType::SHOE: shoe(out, f, hi, lo); break;
+            case MainItemType::ARMOR:
+                armor(out, f, hi, lo);
+                break;
+            case MainItemType::RING:
+                ring(out, f, hi, lo);
+                break;
+            case MainItemType::GLOVER:
+                glove(out, f, hi, lo);
+                break;
+            case MainItemType::AMULET:
+                amulet(out, f, hi, lo);
+                break;
+            case MainItemType::PANTS:
+                pants(out, f, hi, lo);
+                break;
+            case MainItemType::SHOE:
+                shoe(out, f, hi, lo);
+                break;
         }
     });
 }
 
 engine::SpriteRef materialIcon(int materialId) {
     return cached("icon-material-" + std::to_string(materialId), [materialId](std::vector<Vertex>& out,
-                                                                               const UiRect& r, Color tint) {
+                                                                              const UiRect& r, Color tint) {
         // Twelve hues around the colour wheel, so each material reads apart.
-        static const Color hues[12] = {{230, 80, 70, 255},  {240, 150, 60, 255}, {235, 210, 70, 255},
-                                       {150, 220, 80, 255}, {70, 200, 120, 255}, {70, 210, 200, 255},
-                                       {80, 160, 240, 255}, {110, 110, 240, 255}, {170, 100, 235, 255},
+        static const Color hues[12] = {{230, 80, 70, 255},   {240, 150, 60, 255},  {235, 210, 70, 255},
+                                       {150, 220, 80, 255},  {70, 200, 120, 255},  {70, 210, 200, 255},
+                                       {80, 160, 240, 255},  {110, 110, 240, 255}, {170, 100, 235, 255},
                                        {225, 100, 200, 255}, {200, 200, 210, 255}, {140, 110, 80, 255}};
         const Color gem = hues[std::clamp(materialId - 1, 0, 11)];
         tile(out, r, Color{120, 126, 140, 255}, tint);
         const Frame f{r};
         shapes::pie(out, f.at(0.5f, 0.55f), f.size(0.28f), 0, 360, engine::multiply(scale(gem, 0.7f), tint));
-        shapes::pie(out, f.at(0.5f, 0.55f), f.size(0.28f), 300, 120, engine::multiply(scale(gem, 1.2f), tint));
-        shapes::circle(out, f.at(0.42f, 0.45f), f.size(0.06f), engine::multiply(Color{255, 255, 255, 200}, tint));
+        shapes::pie(out, f.at(0.5f, 0.55f), f.size(0.28f), 300, 120,
+                    engine::multiply(scale(gem, 1.2f), tint));
+        shapes::circle(out, f.at(0.42f, 0.45f), f.size(0.06f),
+                       engine::multiply(Color{255, 255, 255, 200}, tint));
     });
 }
 
 engine::SpriteRef scrollIcon(ItemColor rarity) {
-    return cached("icon-scroll-" + itemColorCodeName(rarity), [rarity](std::vector<Vertex>& out, const UiRect& r,
-                                                                        Color tint) {
+    return cached("icon-scroll-" + itemColorCodeName(rarity), [rarity](std::vector<Vertex>& out,
+                                                                       const UiRect& r, Color tint) {
         tile(out, r, rarityColor(rarity), tint);
         const Frame f{r};
         const Color paper = engine::multiply(Color{236, 220, 180, 255}, tint);
-        shapes::quad(out, f.box(0.28f, 0.26f, 0.44f, 0.48f), paper, engine::multiply(Color{205, 185, 140, 255}, tint));
-        shapes::circle(out, f.at(0.28f, 0.26f), f.size(0.07f), engine::multiply(Color{180, 150, 100, 255}, tint));
-        shapes::circle(out, f.at(0.72f, 0.74f), f.size(0.07f), engine::multiply(Color{180, 150, 100, 255}, tint));
+        shapes::quad(out, f.box(0.28f, 0.26f, 0.44f, 0.48f), paper,
+                     engine::multiply(Color{205, 185, 140, 255}, tint));
+        shapes::circle(out, f.at(0.28f, 0.26f), f.size(0.07f),
+                       engine::multiply(Color{180, 150, 100, 255}, tint));
+        shapes::circle(out, f.at(0.72f, 0.74f), f.size(0.07f),
+                       engine::multiply(Color{180, 150, 100, 255}, tint));
         for (int i = 0; i < 3; ++i)
             shapes::line(out, f.at(0.36f, 0.38f + 0.1f * i), f.at(0.64f, 0.38f + 0.1f * i), f.size(0.025f),
                          engine::multiply(scale(rarityColor(rarity), 0.6f), tint));
@@ -152,31 +174,34 @@ engine::SpriteRef scrollIcon(ItemColor rarity) {
 }
 
 engine::SpriteRef keyIcon(int kind) {
-    return cached("icon-key-" + std::to_string(kind), [kind](std::vector<Vertex>& out, const UiRect& r, Color tint) {
-        static const Color metals[4] = {{200, 205, 215, 255}, {240, 200, 80, 255}, {230, 70, 90, 255},
-                                        {130, 220, 250, 255}};
-        const Color metal = engine::multiply(metals[std::clamp(kind, 0, 3)], tint);
-        tile(out, r, metals[std::clamp(kind, 0, 3)], tint);
-        const Frame f{r};
-        shapes::ring(out, f.at(0.36f, 0.38f), f.size(0.14f), f.size(0.07f), metal);
-        shapes::line(out, f.at(0.45f, 0.47f), f.at(0.72f, 0.74f), f.size(0.07f), metal);
-        shapes::line(out, f.at(0.62f, 0.64f), f.at(0.7f, 0.56f), f.size(0.06f), metal);
-        shapes::line(out, f.at(0.69f, 0.71f), f.at(0.77f, 0.63f), f.size(0.06f), metal);
-    });
+    return cached(
+        "icon-key-" + std::to_string(kind), [kind](std::vector<Vertex>& out, const UiRect& r, Color tint) {
+            static const Color metals[4] = {
+                {200, 205, 215, 255}, {240, 200, 80, 255}, {230, 70, 90, 255}, {130, 220, 250, 255}};
+            const Color metal = engine::multiply(metals[std::clamp(kind, 0, 3)], tint);
+            tile(out, r, metals[std::clamp(kind, 0, 3)], tint);
+            const Frame f{r};
+            shapes::ring(out, f.at(0.36f, 0.38f), f.size(0.14f), f.size(0.07f), metal);
+            shapes::line(out, f.at(0.45f, 0.47f), f.at(0.72f, 0.74f), f.size(0.07f), metal);
+            shapes::line(out, f.at(0.62f, 0.64f), f.at(0.7f, 0.56f), f.size(0.06f), metal);
+            shapes::line(out, f.at(0.69f, 0.71f), f.at(0.77f, 0.63f), f.size(0.06f), metal);
+        });
 }
 
 engine::SpriteRef rubyIcon() {
-    return cached(
-        "icon-ruby",
-        [](std::vector<Vertex>& out, const UiRect& r, Color tint) {
-            const Frame f{r};
-            const Color red{225, 40, 80, 255};
-            // A cut gem: a dark crown over a bright pavilion, and a glint.
-            shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 0, 360, engine::multiply(scale(red, 0.65f), tint));
-            shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 300, 120, engine::multiply(scale(red, 1.15f), tint));
-            shapes::circle(out, f.at(0.38f, 0.36f), f.size(0.09f), engine::multiply(Color{255, 255, 255, 210}, tint));
-        },
-        {48, 48});
+    return cached("icon-ruby",
+                  [](std::vector<Vertex>& out, const UiRect& r, Color tint) {
+                      const Frame f{r};
+                      const Color red{225, 40, 80, 255};
+                      // A cut gem: a dark crown over a bright pavilion, and a glint.
+                      shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 0, 360,
+                                  engine::multiply(scale(red, 0.65f), tint));
+                      shapes::pie(out, f.at(0.5f, 0.5f), f.size(0.44f), 300, 120,
+                                  engine::multiply(scale(red, 1.15f), tint));
+                      shapes::circle(out, f.at(0.38f, 0.36f), f.size(0.09f),
+                                     engine::multiply(Color{255, 255, 255, 210}, tint));
+                  },
+                  {48, 48});
 }
 
 }  // namespace game

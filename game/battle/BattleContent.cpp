@@ -25,7 +25,9 @@ constexpr int maxMaterialAmount = 100;
 // bonuses.
 constexpr int maxLevelReward = 1000000;
 
-std::string levelFile(const std::string& name) { return LevelData::assetPath(name) + ".json"; }
+std::string levelFile(const std::string& name) {
+    return LevelData::assetPath(name) + ".json";
+}
 
 // A whole non-negative decimal number, as the triples carry counts and levels.
 bool isDecimal(const std::string& text) {
@@ -38,7 +40,8 @@ void checkEnemies(const EnemiesDefine& table) {
         const EnemyDefine& row = table.list[i];
         const std::string where = "list[" + std::to_string(i) + "] \"" + row._name + "\": field ";
         if (row._name.empty()) ContentLoader::fail(enemiesFile, where + "_name: empty");
-        if (!seen.insert(row._name).second) ContentLoader::fail(enemiesFile, where + "_name: a second row with this name");
+        if (!seen.insert(row._name).second)
+            ContentLoader::fail(enemiesFile, where + "_name: a second row with this name");
         if (row.hp <= 0) ContentLoader::fail(enemiesFile, where + "hp: must be above 0");
         if (row.speed <= 0) ContentLoader::fail(enemiesFile, where + "speed: must be above 0");
         if (row.increase < 1) ContentLoader::fail(enemiesFile, where + "increase: below 1");
@@ -54,24 +57,32 @@ void checkTriples(const std::string& file, const std::string& field, const std::
     if (isBoss && triples.size() < 2) return;
     if (triples.empty()) ContentLoader::fail(file, field + ": a turn needs at least one enemy");
     if (triples.size() % 3 != 0)
-        ContentLoader::fail(file, field + ": " + std::to_string(triples.size()) + " elements, needs whole triples");
+        ContentLoader::fail(file,
+                            field + ": " + std::to_string(triples.size()) + " elements, needs whole triples");
     for (size_t i = 0; i < triples.size(); i += 3) {
         const std::string where = field + "[" + std::to_string(i) + "] \"" + triples[i] + "\": ";
-        if (!table.getEnemies(triples[i])) ContentLoader::fail(file, where + "no such enemy in " + enemiesFile);
-        if (!EnemyTemplates::has(triples[i])) ContentLoader::fail(file, where + "no enemy template of that name");
-        if (!isDecimal(triples[i + 1])) ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
-        if (!isDecimal(triples[i + 2])) ContentLoader::fail(file, where + "level \"" + triples[i + 2] + "\" is not a number");
+        if (!table.getEnemies(triples[i]))
+            ContentLoader::fail(file, where + "no such enemy in " + enemiesFile);
+        if (!EnemyTemplates::has(triples[i]))
+            ContentLoader::fail(file, where + "no enemy template of that name");
+        if (!isDecimal(triples[i + 1]))
+            ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
+        if (!isDecimal(triples[i + 2]))
+            ContentLoader::fail(file, where + "level \"" + triples[i + 2] + "\" is not a number");
         const int count = std::stoi(triples[i + 1]), level = std::stoi(triples[i + 2]);
         if (count < 1 || count > maxEnemiesPerEntry)
-            ContentLoader::fail(file, where + "count " + triples[i + 1] + " is outside 1.." + std::to_string(maxEnemiesPerEntry));
+            ContentLoader::fail(file, where + "count " + triples[i + 1] + " is outside 1.." +
+                                          std::to_string(maxEnemiesPerEntry));
         if (level > maxEnemyLevel)
-            ContentLoader::fail(file, where + "level " + triples[i + 2] + " is outside 0.." + std::to_string(maxEnemyLevel));
+            ContentLoader::fail(
+                file, where + "level " + triples[i + 2] + " is outside 0.." + std::to_string(maxEnemyLevel));
     }
 }
 
 void checkMaterials(const std::string& file, const std::string& field, const std::vector<int>& pairs) {
     if (pairs.size() % 2 != 0)
-        ContentLoader::fail(file, field + ": " + std::to_string(pairs.size()) + " elements, needs whole pairs");
+        ContentLoader::fail(file,
+                            field + ": " + std::to_string(pairs.size()) + " elements, needs whole pairs");
     for (size_t i = 0; i < pairs.size(); i += 2) {
         const std::string where = field + "[" + std::to_string(i) + "]: ";
         if (pairs[i] < 1 || pairs[i] > materialIds)
@@ -84,7 +95,8 @@ void checkMaterials(const std::string& file, const std::string& field, const std
 
 void checkLevel(const std::string& name, const LevelData& level, const EnemiesDefine& table) {
     const std::string file = levelFile(name);
-    if (level.code != name) ContentLoader::fail(file, "code \"" + level.code + "\": must be \"" + name + "\"");
+    if (level.code != name)
+        ContentLoader::fail(file, "code \"" + level.code + "\": must be \"" + name + "\"");
     checkTriples(file, "turn1", level.turn1, table, false);
     checkTriples(file, "turn2", level.turn2, table, false);
     checkTriples(file, "turn3", level.turn3, table, false);
@@ -98,7 +110,8 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
     const auto& scrolls = GetScrollItemById::getInstance();
     for (size_t i = 0; i < level.scroll.size(); ++i)
         if (!scrolls.count(level.scroll[i]))
-            ContentLoader::fail(file, "scroll[" + std::to_string(i) + "]: no scroll with id " + std::to_string(level.scroll[i]));
+            ContentLoader::fail(file, "scroll[" + std::to_string(i) + "]: no scroll with id " +
+                                          std::to_string(level.scroll[i]));
 }
 
 }  // namespace

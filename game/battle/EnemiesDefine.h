@@ -9,7 +9,7 @@ namespace game {
 
 /// The table of enemy kinds, stored once and read back on later starts.
 class EnemiesDefine : public DefineModel<EnemiesDefine> {
-public:
+  public:
     std::vector<EnemyDefine> list;
 
     /// Reads the stored table back, keeping its rows, and adds the shipped

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Saturate.h"
-
 #include <cmath>
 #include <string>
+
+#include "engine/core/Saturate.h"
 
 namespace game {
 
@@ -19,7 +19,8 @@ struct EnemyDefine {
 
     /// Experience at `level`: exp × increase^level in single precision, truncated.
     int getExp(int level) const {
-        return engine::saturatingTrunc(static_cast<float>(exp) * std::pow(increase, static_cast<float>(level)));
+        return engine::saturatingTrunc(static_cast<float>(exp) *
+                                       std::pow(increase, static_cast<float>(level)));
     }
 
     template <class F>

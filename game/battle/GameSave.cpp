@@ -6,13 +6,25 @@
 
 namespace game {
 
-void GameSave::setPrefsInt(const std::string& key, int value) { Prefs::store().setInt(key, value); }
-int GameSave::getPrefsInt(const std::string& key) { return Prefs::store().getInt(key); }
-void GameSave::setPrefsStr(const std::string& key, const std::string& value) { Prefs::store().setString(key, value); }
-std::string GameSave::getPrefsStr(const std::string& key) { return Prefs::store().getString(key); }
+void GameSave::setPrefsInt(const std::string& key, int value) {
+    Prefs::store().setInt(key, value);
+}
+int GameSave::getPrefsInt(const std::string& key) {
+    return Prefs::store().getInt(key);
+}
+void GameSave::setPrefsStr(const std::string& key, const std::string& value) {
+    Prefs::store().setString(key, value);
+}
+std::string GameSave::getPrefsStr(const std::string& key) {
+    return Prefs::store().getString(key);
+}
 
-GameSave& GameSave::current() { return GameSession::current().battle; }
+GameSave& GameSave::current() {
+    return GameSession::current().battle;
+}
 
-GameConfig& GameConfig::current() { return GameSession::current().config; }
+GameConfig& GameConfig::current() {
+    return GameSession::current().config;
+}
 
 }  // namespace game

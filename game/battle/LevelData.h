@@ -13,7 +13,7 @@ namespace game {
 /// as decimal texts); material arrays are flat pairs of material id and
 /// amount. Never changed at run time.
 class LevelData : public DefineModel<LevelData> {
-public:
+  public:
     std::string code;
     std::vector<std::string> turn1, turn2, turn3;
     /// Fewer than two elements: the level has no boss.
@@ -50,7 +50,9 @@ public:
     }
 
     /// "map-level", decimal without leading zeros: 2-13.
-    static std::string levelName(int map, int level) { return std::to_string(map) + "-" + std::to_string(level); }
+    static std::string levelName(int map, int level) {
+        return std::to_string(map) + "-" + std::to_string(level);
+    }
     static std::string assetPath(const std::string& levelName) { return "GameData/LevelData/" + levelName; }
 };
 

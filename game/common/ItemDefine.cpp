@@ -35,9 +35,15 @@ std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, Pick 
     const auto& catalogue = *DataHolder::Instance()->mainItemsDefine;
     const NItem* def = nullptr;
     switch (type) {
-        case ItemTypeUI::RES: def = catalogue.getResByCode(code); break;
-        case ItemTypeUI::KEY: def = catalogue.getAttrByCode(code); break;
-        case ItemTypeUI::MAINITEM: def = catalogue.getMainByCode(code); break;
+        case ItemTypeUI::RES:
+            def = catalogue.getResByCode(code);
+            break;
+        case ItemTypeUI::KEY:
+            def = catalogue.getAttrByCode(code);
+            break;
+        case ItemTypeUI::MAINITEM:
+            def = catalogue.getMainByCode(code);
+            break;
         case ItemTypeUI::SCROLL_RANDOM: {
             const std::string* entry = byRarity(pick.rarityList(*this), code);
             return entry ? *entry : "";

@@ -11,7 +11,7 @@ namespace game::Common {
 /// plus the scroll pictures and names by rarity for random scrolls. Icons
 /// and names of items come from the item catalogue.
 class ItemDefine {
-public:
+  public:
     struct Vector2 {
         float x = 1;
         float y = 1;
@@ -62,7 +62,7 @@ public:
         f("scrollName", scrollName);
     }
 
-private:
+  private:
     template <class Pick>
     std::string describe(ItemTypeUI type, const std::string& code, Pick pick) const;
 };

@@ -15,11 +15,11 @@ namespace game {
 /// remaining fraction and the remaining seconds in tenths. Setting
 /// `timeCount` to 0 starts a cooldown; the button is ready when `ratio` is 0.
 class ButtonTimeCountDown : public engine::Component {
-public:
-    float time = 1;        // cooldown length, seconds
-    float timeCount = 0;   // seconds elapsed in the current cooldown
-    float ratio = 0;       // remaining fraction, 0..1
-    float timeShow = 0;    // remaining seconds last written to the text
+  public:
+    float time = 1;       // cooldown length, seconds
+    float timeCount = 0;  // seconds elapsed in the current cooldown
+    float ratio = 0;      // remaining fraction, 0..1
+    float timeShow = 0;   // remaining seconds last written to the text
     engine::Image* img = nullptr;
     engine::Text* txt = nullptr;
     /// Kept by the battle: whether the button's action is available at all.
@@ -28,11 +28,11 @@ public:
     /// Starts the cooldown again.
     void restart() { timeCount = 0; }
 
-protected:
+  protected:
     void onEnable() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     bool enabledOnce_ = false;
 };
 

@@ -1,14 +1,16 @@
 #include "game/data/ContentLoader.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/anim/RigError.h"
 #include "engine/anim/RigLoader.h"
-#include <sstream>
 
 namespace game {
 
-std::filesystem::path ContentLoader::defaultRoot() { return TW_CONTENT_DIR; }
+std::filesystem::path ContentLoader::defaultRoot() {
+    return TW_CONTENT_DIR;
+}
 
 void ContentLoader::fail(const std::string& file, const std::string& what) {
     // One line of readable length, however long a value the file holds.

@@ -16,13 +16,13 @@ namespace game {
 /// Bad designer data: one line naming the file, the entry and the field.
 /// Start-up stops with it rather than failing later in a battle.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Reads designer data files from the content folder into the game's assets.
 class ContentLoader {
-public:
+  public:
     explicit ContentLoader(std::filesystem::path root) : root_(std::move(root)) {}
 
     /// The content folder: TW_CONTENT_DIR unless `override` is given.
@@ -36,7 +36,8 @@ public:
     template <class T>
     void load(const std::string& relative, T& asset) const {
         std::vector<std::string> wrong, unknown;
-        if (!engine::json::read(readText(relative), asset, &wrong, &unknown)) fail(relative, "is not a JSON object");
+        if (!engine::json::read(readText(relative), asset, &wrong, &unknown))
+            fail(relative, "is not a JSON object");
         if (!wrong.empty()) fail(relative, wrong.front() + ": wrong type");
         if (!unknown.empty()) fail(relative, unknown.front() + ": unknown member");
     }
@@ -49,7 +50,7 @@ public:
     /// content folder; a long WHAT is cut.
     [[noreturn]] static void fail(const std::string& file, const std::string& what);
 
-private:
+  private:
     std::string readText(const std::string& relative) const;
     std::filesystem::path root_;
 };

@@ -6,7 +6,6 @@
 #include "game/battle/EnemiesDefine.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/Prefs.h"
-#include "game/session/GameSession.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
@@ -16,6 +15,7 @@
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/session/GameSession.h"
 #include "game/shop/ShopDefine.h"
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"
@@ -45,7 +45,9 @@ DataHolder::DataHolder(GameAssets& a, bool developerKeys)
       tutorialData(a.tutorialData.get()),
       developerKeys_(developerKeys) {}
 
-MenuSelection& DataHolder::selection() { return GameSession::current().selection; }
+MenuSelection& DataHolder::selection() {
+    return GameSession::current().selection;
+}
 
 void DataHolder::onCreate() {
     DontDestroyBehaviour<DataHolder>::onCreate();
@@ -56,9 +58,9 @@ void DataHolder::onCreate() {
 
 void DataHolder::initPref() {
     engine::Log::info("===============initPref");
-    DataModel* models[] = {playerData,      inventory,     skillData,       videoGiftData, missionData,
-                           tutorialData,    achievementData, shopDefine,    dailyGiftDefine, vipGiftDefine,
-                           grownGiftDefine, playerDefine,  enemiesDefine};
+    DataModel* models[] = {playerData,      inventory,       skillData,    videoGiftData,   missionData,
+                           tutorialData,    achievementData, shopDefine,   dailyGiftDefine, vipGiftDefine,
+                           grownGiftDefine, playerDefine,    enemiesDefine};
     for (DataModel* model : models) model->loadFromPref();
 
     using F = DatePassHelper::DateFormat;
@@ -76,10 +78,10 @@ void DataHolder::initPref() {
             missionData->save();
         },
         nullptr, true);
-    DatePassHelper::processIfNewDay("STACKGIFT", F::ddMMyyyy, [this] { playerData->refreshIapStackGift(); }, nullptr,
-                                    true);
-    DatePassHelper::processIfNewDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr,
-                                    true);
+    DatePassHelper::processIfNewDay(
+        "STACKGIFT", F::ddMMyyyy, [this] { playerData->refreshIapStackGift(); }, nullptr, true);
+    DatePassHelper::processIfNewDay(
+        "DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr, true);
     skillData->refreshConditions();
     playerData->reCalStat();
 }

@@ -10,7 +10,7 @@ namespace game {
 /// catalogue. Created with the game's assets; loads the player's copies from
 /// the preference store and runs the per-day rules when it is created.
 class DataHolder : public DontDestroyBehaviour<DataHolder> {
-public:
+  public:
     /// `developerKeys`: E adds experience and D deletes the save (developer
     /// runs only: one stray press must not wipe a save).
     DataHolder(GameAssets& assets, bool developerKeys);
@@ -47,11 +47,11 @@ public:
     /// rules, then the player's stats.
     void initPref();
 
-protected:
+  protected:
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     bool developerKeys_;
 };
 

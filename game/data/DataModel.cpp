@@ -16,7 +16,9 @@ std::string freeAsideKey(const engine::PrefStore& store, const std::string& key)
 
 }  // namespace
 
-void DataModel::save() { Prefs::store().setString(storageKey(), toJson()); }
+void DataModel::save() {
+    Prefs::store().setString(storageKey(), toJson());
+}
 
 std::string DataModel::readStored(const std::string& text) {
     std::vector<std::string> wrong;
@@ -39,8 +41,9 @@ void DataModel::loadFromPref() {
         const std::string aside = freeAsideKey(store, key);
         store.setString(aside, store.formatted(key));
         fromJson(shipped);
-        engine::Log::error("stored " + key + " is damaged (" + why + "); kept under " + aside + " and " +
-                           (designerData() ? "restored the game's own values" : "started from the first-run state"));
+        engine::Log::error(
+            "stored " + key + " is damaged (" + why + "); kept under " + aside + " and " +
+            (designerData() ? "restored the game's own values" : "started from the first-run state"));
     }
     initFirstTime();
     save();

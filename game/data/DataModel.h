@@ -15,7 +15,7 @@ struct GameAssets;
 /// values from the start; the preference store holds the player's copy as
 /// one compact JSON text under the model's storage key.
 class DataModel {
-public:
+  public:
     virtual ~DataModel() = default;
 
     /// Writes the model's JSON under its storage key. Does not flush: the
@@ -50,7 +50,7 @@ public:
     /// appended to `wrongMembers`.
     virtual bool fromJson(std::string_view text, std::vector<std::string>* wrongMembers = nullptr) = 0;
 
-private:
+  private:
     /// Why the stored text cannot be played, after laying it over the model.
     std::string readStored(const std::string& text);
 };
@@ -58,7 +58,7 @@ private:
 /// Implements the JSON half of DataModel from T::fields().
 template <class T>
 class JsonModel : public DataModel {
-public:
+  public:
     std::string toJson() const override { return engine::json::write(static_cast<const T&>(*this)); }
     bool fromJson(std::string_view text, std::vector<std::string>* wrongMembers = nullptr) override {
         return engine::json::read(text, static_cast<T&>(*this), wrongMembers);
@@ -69,7 +69,7 @@ public:
 /// own, and nothing to load from a cloud.
 template <class T>
 class DefineModel : public JsonModel<T> {
-public:
+  public:
     void initFirstTime() override {}
     void loadFromCloud() override {}
     bool designerData() const override { return true; }
@@ -78,7 +78,7 @@ public:
 /// Player state: a cloud copy is not supported.
 template <class T>
 class StateModel : public JsonModel<T> {
-public:
+  public:
     void loadFromCloud() override { throw std::logic_error("loadFromCloud is not implemented"); }
 };
 

@@ -15,7 +15,9 @@ const std::array<std::string, 3> DatePassHelper::DateFormatString = {"MM/dd/yyyy
 
 namespace {
 
-engine::DateTime now() { return Runtime::engine().clock().now(); }
+engine::DateTime now() {
+    return Runtime::engine().clock().now();
+}
 
 // A part of 9 or less gets a leading zero (7 -> 07; 100 stays 100).
 std::string twoDigits(int value) {
@@ -53,8 +55,8 @@ std::string DatePassHelper::format(engine::DateTime moment, DateFormat format) {
             std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", c.month, c.day, c.year);
             break;
         case DateFormat::ddMMyyyyhhmmss:
-            std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour, c.minute,
-                          c.second);
+            std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", c.month, c.day, c.year, c.hour,
+                          c.minute, c.second);
             break;
         case DateFormat::hhmmss:
             std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", c.hour, c.minute, c.second);
@@ -77,24 +79,29 @@ std::optional<engine::DateTime> DatePassHelper::parse(const std::string& text, D
         const auto today = now().civil();
         year = today.year, month = today.month, day = today.day;
     }
-    if (hasTime && (!digits(text, pos, 2, hour) || !literal(text, pos, ':') || !digits(text, pos, 2, minute) ||
-                    !literal(text, pos, ':') || !digits(text, pos, 2, second)))
+    if (hasTime &&
+        (!digits(text, pos, 2, hour) || !literal(text, pos, ':') || !digits(text, pos, 2, minute) ||
+         !literal(text, pos, ':') || !digits(text, pos, 2, second)))
         return std::nullopt;
     if (pos != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     try {
-        return engine::DateTime::fromCivil(year, month, day, hour, minute, second, engine::DateTime::Kind::Local);
+        return engine::DateTime::fromCivil(year, month, day, hour, minute, second,
+                                           engine::DateTime::Kind::Local);
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }
 }
 
-std::string DatePassHelper::getNowString(DateFormat f) { return format(now(), f); }
+std::string DatePassHelper::getNowString(DateFormat f) {
+    return format(now(), f);
+}
 
 void DatePassHelper::saveNowToPref(const std::string& code, DateFormat f) {
     Prefs::store().setString(code, getNowString(f));
 }
 
-void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f, const std::function<void()>& onTrue,
+void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f,
+                                     const std::function<void()>& onTrue,
                                      const std::function<void()>& onFalse, bool overWriteDate) {
     const std::string stored = Prefs::store().getString(code);
     if (!stored.empty() && stored == getNowString(f)) {
@@ -108,7 +115,8 @@ void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f, cons
 engine::DateTime DatePassHelper::getDateTimeFromPref(const std::string& code, DateFormat f) {
     const std::string stored = Prefs::store().getString(code);
     if (auto moment = parse(stored, f)) return *moment;
-    engine::Log::error("String '" + stored + "' under " + code + " was not recognized as a valid DateTime in format " +
+    engine::Log::error("String '" + stored + "' under " + code +
+                       " was not recognized as a valid DateTime in format " +
                        DateFormatString[static_cast<int>(f)]);
     return now();
 }

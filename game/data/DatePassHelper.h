@@ -12,7 +12,7 @@ namespace game {
 /// Moments written as date texts under preference keys and compared with
 /// the device's local time: the daily resets, countdowns and periods.
 class DatePassHelper {
-public:
+  public:
     /// The member names read day-month, but every format is month first.
     enum class DateFormat { ddMMyyyy = 0, ddMMyyyyhhmmss = 1, hhmmss = 2 };
     static const std::array<std::string, 3> DateFormatString;
@@ -24,8 +24,9 @@ public:
     /// today's text, onFalse; otherwise (nothing stored, any other day, even
     /// a later one after the clock was set back) onTrue and, when
     /// `overWriteDate`, today is stored.
-    static void processIfNewDay(const std::string& code, DateFormat format, const std::function<void()>& onTrue,
-                                const std::function<void()>& onFalse, bool overWriteDate);
+    static void processIfNewDay(const std::string& code, DateFormat format,
+                                const std::function<void()>& onTrue, const std::function<void()>& onFalse,
+                                bool overWriteDate);
 
     /// The local moment stored under `code`. A text that does not parse is
     /// logged and gives the current time.

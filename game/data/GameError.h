@@ -9,11 +9,11 @@ namespace game {
 /// Raised before the operation changes anything; screens catch it and show
 /// their own notice, the console prints "error: CODE".
 class GameError : public std::runtime_error {
-public:
+  public:
     explicit GameError(std::string code) : std::runtime_error(code), code_(std::move(code)) {}
     const std::string& code() const { return code_; }
 
-private:
+  private:
     std::string code_;
 };
 

@@ -16,7 +16,11 @@ engine::PrefStore& store() {
     return *current;
 }
 
-bool installed() { return current != nullptr; }
-void install(engine::PrefStore* store) { current = store; }
+bool installed() {
+    return current != nullptr;
+}
+void install(engine::PrefStore* store) {
+    current = store;
+}
 
 }  // namespace game::Prefs

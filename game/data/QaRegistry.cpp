@@ -9,7 +9,9 @@ void QaRegistry::add(std::string name, std::string usage, Operation op) {
     ops_[std::move(name)] = Entry{std::move(usage), std::move(op)};
 }
 
-bool QaRegistry::has(const std::string& name) const { return ops_.count(name) != 0; }
+bool QaRegistry::has(const std::string& name) const {
+    return ops_.count(name) != 0;
+}
 
 std::string QaRegistry::call(const std::string& name, const Args& args) const {
     auto it = ops_.find(name);
@@ -54,9 +56,15 @@ bool toBool(const std::string& text) {
     throw QaUsageError("not a bool: " + text);
 }
 
-std::string text(bool value) { return value ? "true" : "false"; }
-std::string text(int value) { return std::to_string(value); }
-std::string text(long long value) { return std::to_string(value); }
+std::string text(bool value) {
+    return value ? "true" : "false";
+}
+std::string text(int value) {
+    return std::to_string(value);
+}
+std::string text(long long value) {
+    return std::to_string(value);
+}
 
 std::string text(float value) {
     char buf[32];

@@ -12,7 +12,7 @@ namespace game {
 /// belongs, a missing argument, an unknown enum member). The console prints
 /// it on standard error and exits with status 2.
 class QaUsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,7 +21,7 @@ public:
 /// ("true", a number, a JSON text, "ok" for none); a GameError it throws is
 /// printed as "error: CODE" and the script goes on.
 class QaRegistry {
-public:
+  public:
     using Args = std::vector<std::string>;
     using Operation = std::function<std::string(const Args&)>;
 
@@ -34,7 +34,7 @@ public:
     /// "NAME USAGE" lines, sorted.
     std::vector<std::string> describe() const;
 
-private:
+  private:
     struct Entry {
         std::string usage;
         Operation op;
@@ -62,8 +62,7 @@ E toEnum(const std::string& arg, const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == arg) return static_cast<E>(i);
     int value = toInt(arg);
-    if (value < 0 || static_cast<size_t>(value) >= names.size())
-        throw QaUsageError("no member " + arg);
+    if (value < 0 || static_cast<size_t>(value) >= names.size()) throw QaUsageError("no member " + arg);
     return static_cast<E>(value);
 }
 

@@ -18,9 +18,15 @@ engine::Engine& Runtime::engine() {
     return *current;
 }
 
-bool Runtime::installed() { return current != nullptr; }
-void Runtime::install(engine::Engine* engine) { current = engine; }
+bool Runtime::installed() {
+    return current != nullptr;
+}
+void Runtime::install(engine::Engine* engine) {
+    current = engine;
+}
 
-engine::Random& GameRandom::get() { return Runtime::engine().random(); }
+engine::Random& GameRandom::get() {
+    return Runtime::engine().random();
+}
 
 }  // namespace game

@@ -53,7 +53,9 @@ void SimpleTimer::onEnable() {
     tickId_ = invoke([this] { tick(); }, 1, 1);
 }
 
-void SimpleTimer::onDisable() { cancelInvoke(tickId_); }
+void SimpleTimer::onDisable() {
+    cancelInvoke(tickId_);
+}
 
 void SimpleTimer::tick() {
     if (_isReduction) {

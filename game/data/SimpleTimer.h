@@ -14,7 +14,7 @@ namespace game {
 /// pack's offer timer. Counting down, it hides its own object once it
 /// passes below zero.
 class SimpleTimer : public engine::Component {
-public:
+  public:
     int _startTimeSeconds = 0;
     bool _isReduction = true;
     engine::Text* _timeText = nullptr;
@@ -29,11 +29,11 @@ public:
     /// Same clock text as DatePassHelper::splitSecondToString.
     static std::string SplitSecondToString(int value, bool isFull);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void tick();
     void writeText();
     bool started_ = false;

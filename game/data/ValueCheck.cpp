@@ -4,7 +4,8 @@ namespace game {
 
 ValueCheck& ValueCheck::range(std::string_view field, long long value, long long lo, long long hi) {
     if (failed() || (value >= lo && value <= hi)) return *this;
-    return require(false, field, std::to_string(value) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    return require(false, field,
+                   std::to_string(value) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 ValueCheck& ValueCheck::count(std::string_view field, std::size_t size, std::size_t lo, std::size_t hi) {

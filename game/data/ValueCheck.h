@@ -12,7 +12,7 @@ namespace game {
 /// once one has failed, so a check may rely on the ones before it (an index
 /// checked in range before it is used).
 class ValueCheck {
-public:
+  public:
     /// `field` must lie in lo..hi.
     ValueCheck& range(std::string_view field, long long value, long long lo, long long hi);
     /// `field` must hold lo..hi entries.
@@ -26,7 +26,7 @@ public:
     /// "FIELD: reason", or empty when every check passed.
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string problem_;
 };
 

@@ -6,7 +6,10 @@
 namespace game {
 
 std::string VideoGiftData::problem(const GameAssets&) const {
-    return ValueCheck().count("status", status.size(), stepCount, stepCount).each("status", status, locked, claimed).problem();
+    return ValueCheck()
+        .count("status", status.size(), stepCount, stepCount)
+        .each("status", status, locked, claimed)
+        .problem();
 }
 
 bool VideoGiftData::canReward(int id) const {

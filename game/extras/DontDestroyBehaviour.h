@@ -12,10 +12,10 @@ namespace game {
 /// afresh. With `survivesScenes` the object is kept across scene changes.
 template <class T, bool survivesScenes>
 class SingleInstanceBehaviour : public engine::Component {
-public:
+  public:
     static T* Instance() { return _instance; }
 
-protected:
+  protected:
     /// The single-instance rule. Derived classes that override it call it first.
     void onCreate() override {
         if (_instance && _instance != this && !_instance->gameObject().destroyed()) {

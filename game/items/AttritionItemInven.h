@@ -7,7 +7,7 @@ namespace game {
 /// An owned stack of keys, up to 100. A stack at 0 has been emptied and
 /// waits for Inventory::clearAttrList.
 class AttritionItemInven : public ItemInven {
-public:
+  public:
     int number = 0;
 
     template <class F>

@@ -9,7 +9,7 @@ namespace game {
 /// the order ARMOR, SHOE, RING, AMULET, PANTS, GLOVER and colours GREEN to
 /// RED. There are no WHITE scrolls.
 class GetScrollItemById {
-public:
+  public:
     /// The table id -> scroll code, built on first use.
     static const std::map<int, std::string>& getInstance();
 };

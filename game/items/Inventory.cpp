@@ -1,5 +1,4 @@
 #include "game/items/Inventory.h"
-#include "game/items/MainItemType.h"
 
 #include <algorithm>
 
@@ -7,13 +6,16 @@
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/ItemFactory.h"
+#include "game/items/MainItemType.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
 
 namespace game {
 namespace {
 
-bool matches(const ItemInven& stack, const std::string& code) { return stack.code.find(code) != std::string::npos; }
+bool matches(const ItemInven& stack, const std::string& code) {
+    return stack.code.find(code) != std::string::npos;
+}
 
 template <class Stack>
 int firstOpenStack(const std::vector<Stack>& stacks, const std::string& code) {
@@ -96,8 +98,8 @@ void Inventory::initFirstTime() {
     resourceItems.clear();
     scrollItems.clear();
     attritionItems.clear();
-    for (const char* code : {"ARMOR-KAIRO-WHITE", "RING-KAIRO-WHITE", "AMULET-KAIRO-WHITE", "SHOE-KAIRO-WHITE",
-                             "PANTS-KAIRO-WHITE", "GLOVER-KAIRO-WHITE"})
+    for (const char* code : {"ARMOR-KAIRO-WHITE", "RING-KAIRO-WHITE", "AMULET-KAIRO-WHITE",
+                             "SHOE-KAIRO-WHITE", "PANTS-KAIRO-WHITE", "GLOVER-KAIRO-WHITE"})
         mainItems.push_back(ItemFactory::makeAMainItem(code));
     currentOpenSlotMainItem = 19;
     currentOpenSlotResource = 19;
@@ -137,13 +139,20 @@ void Inventory::addToAttriItem(const AttritionItemInven& item) {
         [this] { return attritionItems.size() < static_cast<size_t>(maxKeyStacks); });
 }
 
-int Inventory::getLastResourceItem(const std::string& code) const { return firstOpenStack(resourceItems, code); }
-int Inventory::getLastAttrItem(const std::string& code) const { return firstOpenStack(attritionItems, code); }
+int Inventory::getLastResourceItem(const std::string& code) const {
+    return firstOpenStack(resourceItems, code);
+}
+int Inventory::getLastAttrItem(const std::string& code) const {
+    return firstOpenStack(attritionItems, code);
+}
 
-int Inventory::getFreeSlotMain() const { return currentOpenSlotMainItem - static_cast<int>(mainItems.size()); }
+int Inventory::getFreeSlotMain() const {
+    return currentOpenSlotMainItem - static_cast<int>(mainItems.size());
+}
 
 int Inventory::getFreeSlotResource() const {
-    return currentOpenSlotResource - static_cast<int>(scrollItems.size()) - static_cast<int>(resourceItems.size());
+    return currentOpenSlotResource - static_cast<int>(scrollItems.size()) -
+           static_cast<int>(resourceItems.size());
 }
 
 int& Inventory::openSlots(TypeExtend type) {
@@ -152,7 +161,9 @@ int& Inventory::openSlots(TypeExtend type) {
                                           : currentOpenSlotAttrition;
 }
 
-int Inventory::getOpenSlots(TypeExtend type) const { return const_cast<Inventory*>(this)->openSlots(type); }
+int Inventory::getOpenSlots(TypeExtend type) const {
+    return const_cast<Inventory*>(this)->openSlots(type);
+}
 
 void Inventory::extendSlot(TypeExtend type, int number) {
     if (number < 1) throw GameError("INVALID_AMOUNT");
@@ -161,7 +172,9 @@ void Inventory::extendSlot(TypeExtend type, int number) {
     save();
 }
 
-int Inventory::getExtendPrice(int number) { return number == 50 ? 300 : 80; }
+int Inventory::getExtendPrice(int number) {
+    return number == 50 ? 300 : 80;
+}
 
 void Inventory::buySlot(TypeExtend type, int number) {
     // Open-slot counts only grow, up to the grid's size: a purchase that
@@ -178,20 +191,36 @@ void Inventory::addFreeKey(int id, int value) {
     save();
 }
 
-bool Inventory::hasFreeKey() const { return std::ranges::find(freeKey, 1) != freeKey.end(); }
+bool Inventory::hasFreeKey() const {
+    return std::ranges::find(freeKey, 1) != freeKey.end();
+}
 
-MainItemInven* Inventory::getMainItemByKey(const std::string& key) { return byKey(mainItems, key); }
+MainItemInven* Inventory::getMainItemByKey(const std::string& key) {
+    return byKey(mainItems, key);
+}
 const MainItemInven* Inventory::getMainItemByKey(const std::string& key) const {
     return const_cast<Inventory*>(this)->getMainItemByKey(key);
 }
-ResourceItemInven* Inventory::getResbyKey(const std::string& key) { return byKey(resourceItems, key); }
-AttritionItemInven* Inventory::getAttbyKey(const std::string& key) { return byKey(attritionItems, key); }
-ScrollItemInven* Inventory::getScrollByKey(const std::string& key) { return byKey(scrollItems, key); }
+ResourceItemInven* Inventory::getResbyKey(const std::string& key) {
+    return byKey(resourceItems, key);
+}
+AttritionItemInven* Inventory::getAttbyKey(const std::string& key) {
+    return byKey(attritionItems, key);
+}
+ScrollItemInven* Inventory::getScrollByKey(const std::string& key) {
+    return byKey(scrollItems, key);
+}
 
-int Inventory::getAllResByCode(const std::string& code) const { return sumOf(resourceItems, code); }
-int Inventory::getAllAttrByCode(const std::string& code) const { return sumOf(attritionItems, code); }
+int Inventory::getAllResByCode(const std::string& code) const {
+    return sumOf(resourceItems, code);
+}
+int Inventory::getAllAttrByCode(const std::string& code) const {
+    return sumOf(attritionItems, code);
+}
 
-void Inventory::minusResourceItem(const std::string& code, int number) { takeFromStacks(resourceItems, code, number); }
+void Inventory::minusResourceItem(const std::string& code, int number) {
+    takeFromStacks(resourceItems, code, number);
+}
 
 void Inventory::minusAttrItem(const std::string& code, int number) {
     if (takeFromStacks(attritionItems, code, number)) return;
@@ -199,8 +228,12 @@ void Inventory::minusAttrItem(const std::string& code, int number) {
     save();
 }
 
-void Inventory::clearResList() { std::erase_if(resourceItems, [](const auto& s) { return s.number == 0; }); }
-void Inventory::clearAttrList() { std::erase_if(attritionItems, [](const auto& s) { return s.number == 0; }); }
+void Inventory::clearResList() {
+    std::erase_if(resourceItems, [](const auto& s) { return s.number == 0; });
+}
+void Inventory::clearAttrList() {
+    std::erase_if(attritionItems, [](const auto& s) { return s.number == 0; });
+}
 
 void Inventory::sellAItem(const MainItemInven& item) {
     if (!getMainItemByKey(item.key)) throw GameError("NOT_EXIST");
@@ -225,7 +258,8 @@ void Inventory::sellAItem(const ScrollItemInven& item) {
 
 void Inventory::sellAItem(const ResourceItemInven& item) {
     ResourceItemInven& stack = stackForSale(resourceItems, item);
-    DataHolder::Instance()->playerData->addGold(engine::saturatingMul(sellValueOf(ItemType::RES, stack.code), item.number));
+    DataHolder::Instance()->playerData->addGold(
+        engine::saturatingMul(sellValueOf(ItemType::RES, stack.code), item.number));
     stack.number -= item.number;
     if (stack.number == 0) std::erase_if(resourceItems, [&](const auto& s) { return s.key == item.key; });
     save();
@@ -233,7 +267,8 @@ void Inventory::sellAItem(const ResourceItemInven& item) {
 
 void Inventory::sellAItem(const AttritionItemInven& item) {
     AttritionItemInven& stack = stackForSale(attritionItems, item);
-    DataHolder::Instance()->playerData->addGold(engine::saturatingMul(sellValueOf(ItemType::ATTRITION, stack.code), item.number));
+    DataHolder::Instance()->playerData->addGold(
+        engine::saturatingMul(sellValueOf(ItemType::ATTRITION, stack.code), item.number));
     stack.number -= item.number;
     if (stack.number == 0) std::erase_if(attritionItems, [&](const auto& s) { return s.key == item.key; });
     save();

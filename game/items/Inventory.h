@@ -18,7 +18,7 @@ namespace game {
 /// A stack matches a code when its code contains that code (equality for
 /// the catalogue's codes); lookups by key are exact.
 class Inventory : public StateModel<Inventory> {
-public:
+  public:
     static constexpr int maxStack = 100;
     /// Cells of each inventory grid: the largest any open-slot count can be.
     static constexpr int gridCells = 52;
@@ -112,7 +112,7 @@ public:
         f("freeKey", freeKey);
     }
 
-private:
+  private:
     int& openSlots(TypeExtend type);
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);

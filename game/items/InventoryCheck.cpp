@@ -33,14 +33,16 @@ std::string Inventory::problem(const GameAssets& content) const {
         .count("freeKey", freeKey.size(), 3, 3)
         .each("freeKey", freeKey, 0, 1);
     for (size_t i = 0; i < mainItems.size() && !c.failed(); ++i) {
-        c.require(items.getMainByCode(mainItems[i].code) != nullptr, fieldAt("mainItems", i, "code"), "unknown code");
+        c.require(items.getMainByCode(mainItems[i].code) != nullptr, fieldAt("mainItems", i, "code"),
+                  "unknown code");
         c.require(!mainItems[i].key.empty(), fieldAt("mainItems", i, "key"), "empty");
         c.range(fieldAt("mainItems", i, "level"), mainItems[i].level, 0, MainItemInven::maxLevel);
     }
     for (size_t i = 0; i < scrollItems.size() && !c.failed(); ++i)
         c.require(items.getScrollByCode(scrollItems[i].code) != nullptr, fieldAt("scrollItems", i, "code"),
                   "unknown code");
-    checkStacks(c, "resourceItems", resourceItems, [&](const std::string& code) { return items.getResByCode(code); });
+    checkStacks(c, "resourceItems", resourceItems,
+                [&](const std::string& code) { return items.getResByCode(code); });
     checkStacks(c, "attritionItems", attritionItems,
                 [&](const std::string& code) { return items.getAttrByCode(code); });
     return c.problem();

@@ -1,5 +1,4 @@
 #include "game/items/InventoryManager.h"
-#include "game/session/GameSession.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "game/menus/inventory/MainItemInfoPop.h"
 #include "game/menus/inventory/ScrollItemInfoPop.h"
 #include "game/menus/inventory/StackItemInfoPop.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 namespace {
@@ -20,10 +20,13 @@ void show(ItemInfoPop* popup, const ItemInven& item) {
 
 }  // namespace
 
-engine::Signal<const NItem*>& InventoryManager::onRefresh() { return GameSession::current().inventoryRefresh; }
+engine::Signal<const NItem*>& InventoryManager::onRefresh() {
+    return GameSession::current().inventoryRefresh;
+}
 
 InventoryManager* InventoryManager::Instance() {
-    if (!instance && Runtime::installed()) instance = Runtime::engine().scenes().findComponent<InventoryManager>();
+    if (!instance && Runtime::installed())
+        instance = Runtime::engine().scenes().findComponent<InventoryManager>();
     return instance;
 }
 
@@ -35,10 +38,18 @@ void InventoryManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void InventoryManager::showMainItemInfoPop(const ItemInven& item) { show(mainItemInfoPop, item); }
-void InventoryManager::showResItemInfoPop(const ItemInven& item) { show(resItemInfoPop, item); }
-void InventoryManager::showScrollItemInfoPop(const ItemInven& item) { show(scrollItemInfoPop, item); }
-void InventoryManager::showAttritionItemInfoPop(const ItemInven& item) { show(attrItemInfoPop, item); }
+void InventoryManager::showMainItemInfoPop(const ItemInven& item) {
+    show(mainItemInfoPop, item);
+}
+void InventoryManager::showResItemInfoPop(const ItemInven& item) {
+    show(resItemInfoPop, item);
+}
+void InventoryManager::showScrollItemInfoPop(const ItemInven& item) {
+    show(scrollItemInfoPop, item);
+}
+void InventoryManager::showAttritionItemInfoPop(const ItemInven& item) {
+    show(attrItemInfoPop, item);
+}
 
 void InventoryManager::showSellPop(SellPop::Sale item) {
     if (sellPop) sellPop->init(std::move(item));

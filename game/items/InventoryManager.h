@@ -19,7 +19,7 @@ class ScrollItemInfoPop;
 /// redraw; views add themselves when enabled and remove themselves when
 /// disabled. The scene sets the popups before the first frame.
 class InventoryManager : public engine::Component {
-public:
+  public:
     MainItemInfoPop* mainItemInfoPop = nullptr;
     ResItemInfoPop* resItemInfoPop = nullptr;
     ScrollItemInfoPop* scrollItemInfoPop = nullptr;
@@ -44,11 +44,11 @@ public:
     /// Hands `item` to the sell confirmation and shows it.
     void showSellPop(SellPop::Sale item);
 
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     static inline InventoryManager* instance = nullptr;
 };
 

@@ -21,8 +21,14 @@ size_t index(ItemColor color) {
 
 }  // namespace
 
-const std::string& itemColorName(ItemColor color) { return names[index(color)]; }
-std::array<float, 4> itemColorRgba(ItemColor color) { return tints[index(color)]; }
-const std::string& itemColorCodeName(ItemColor color) { return codeNames[index(color)]; }
+const std::string& itemColorName(ItemColor color) {
+    return names[index(color)];
+}
+std::array<float, 4> itemColorRgba(ItemColor color) {
+    return tints[index(color)];
+}
+const std::string& itemColorCodeName(ItemColor color) {
+    return codeNames[index(color)];
+}
 
 }  // namespace game

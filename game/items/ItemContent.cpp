@@ -57,18 +57,21 @@ void checkEquipment(const MainItemsDefine& d) {
         // Upgrade progress and the slot screens read the slot from the code.
         const std::string expected = mainItemTypeNames()[static_cast<size_t>(item.itemType)] + "-KAIRO-" +
                                      itemColorCodeName(item.color);
-        if (item.code != expected) failCatalogue(where, "code", "expected \"" + expected + "\" for its slot and colour");
+        if (item.code != expected)
+            failCatalogue(where, "code", "expected \"" + expected + "\" for its slot and colour");
         if (item.optionItem.empty()) failCatalogue(where, "optionItem", "no options");
         for (size_t o = 0; o < item.optionItem.size(); ++o) {
             const OptionItem& option = item.optionItem[o];
             const std::string field = "optionItem[" + std::to_string(o) + "]";
             if (!inRange(option.type, 2)) failCatalogue(where, field + ".type", "not a TypeBonus");
-            if (!inRange(option.increTarget, 7)) failCatalogue(where, field + ".increTarget", "not an IncreaTarget");
+            if (!inRange(option.increTarget, 7))
+                failCatalogue(where, field + ".increTarget", "not an IncreaTarget");
         }
     }
     for (const char* slot : {"ARMOR", "RING", "AMULET", "SHOE", "PANTS", "GLOVER"})
         if (!d.getMainByCode(std::string(slot) + "-KAIRO-WHITE"))
-            failCatalogue("entry mainItem", "code", std::string("starter item \"") + slot + "-KAIRO-WHITE\" missing");
+            failCatalogue("entry mainItem", "code",
+                          std::string("starter item \"") + slot + "-KAIRO-WHITE\" missing");
 }
 
 void checkMaterials(const MainItemsDefine& d) {
@@ -76,7 +79,8 @@ void checkMaterials(const MainItemsDefine& d) {
     checkCommon(d.attritionItems, "attritionItems");
     const auto& ids = GetItemById::getInstance();
     if (d.resourceItem.size() != ids.size())
-        failCatalogue("entry resourceItem", "length", "expected " + std::to_string(ids.size()) + " materials, one per id");
+        failCatalogue("entry resourceItem", "length",
+                      "expected " + std::to_string(ids.size()) + " materials, one per id");
     for (const auto& [id, code] : ids) {
         const auto i = static_cast<size_t>(id - 1);
         if (d.resourceItem[i].code != code)
@@ -89,7 +93,8 @@ void checkMaterials(const MainItemsDefine& d) {
             failCatalogue(entry("resourceItem", i, m.code), "minDrop", "needs 1 <= minDrop <= maxDrop");
     }
     for (const char* key : {"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY", "LEGENDARY-KEY"})
-        if (!d.getAttrByCode(key)) failCatalogue("entry attritionItems", "code", std::string("key \"") + key + "\" missing");
+        if (!d.getAttrByCode(key))
+            failCatalogue("entry attritionItems", "code", std::string("key \"") + key + "\" missing");
 }
 
 void checkScrolls(const MainItemsDefine& d) {
@@ -99,7 +104,8 @@ void checkScrolls(const MainItemsDefine& d) {
         const std::string where = entry("scrollItems", i, s.code);
         if (!d.getMainByCode(s.codeProduct))
             failCatalogue(where, "codeProduct", "no equipment \"" + s.codeProduct + "\"");
-        if (s.costRes.empty() || s.costRes.size() > 3) failCatalogue(where, "costRes", "needs 1 to 3 materials");
+        if (s.costRes.empty() || s.costRes.size() > 3)
+            failCatalogue(where, "costRes", "needs 1 to 3 materials");
         for (size_t r = 0; r < s.costRes.size(); ++r) {
             const std::string field = "costRes[" + std::to_string(r) + "]";
             if (!d.getResByCode(s.costRes[r].code))
@@ -109,13 +115,14 @@ void checkScrolls(const MainItemsDefine& d) {
     }
     for (const auto& [id, code] : GetScrollItemById::getInstance())
         if (!d.getScrollByCode(code))
-            failCatalogue("entry scrollItems", "code", "scroll id " + std::to_string(id) + " \"" + code + "\" missing");
+            failCatalogue("entry scrollItems", "code",
+                          "scroll id " + std::to_string(id) + " \"" + code + "\" missing");
 }
 
 void checkLength(const std::string& where, const std::string& field, size_t size, size_t expected) {
     if (size != expected)
-        ContentLoader::fail(costFile, where + ": field " + field + ": has " + std::to_string(size) + " entries, expected " +
-                                          std::to_string(expected));
+        ContentLoader::fail(costFile, where + ": field " + field + ": has " + std::to_string(size) +
+                                          " entries, expected " + std::to_string(expected));
 }
 
 void checkCosts(const NItemDefine& d) {
@@ -130,8 +137,10 @@ void checkCosts(const NItemDefine& d) {
         checkLength(where, "percent", t.percent.size(), 10);
         for (size_t l = 0; l < 10; ++l) {
             const std::string at = "[" + std::to_string(l) + "]";
-            if (t.gold[l] < -1 || t.gold[l] == 0) ContentLoader::fail(costFile, where + ": field gold" + at + ": must be -1 or positive");
-            if (t.ruby[l] < 1) ContentLoader::fail(costFile, where + ": field ruby" + at + ": must be positive");
+            if (t.gold[l] < -1 || t.gold[l] == 0)
+                ContentLoader::fail(costFile, where + ": field gold" + at + ": must be -1 or positive");
+            if (t.ruby[l] < 1)
+                ContentLoader::fail(costFile, where + ": field ruby" + at + ": must be positive");
             if (t.percent[l] < 0 || t.percent[l] > 100)
                 ContentLoader::fail(costFile, where + ": field percent" + at + ": must be 0..100");
         }
@@ -140,16 +149,19 @@ void checkCosts(const NItemDefine& d) {
     checkLength("entry rubyCostToCraft", "length", d.rubyCostToCraft.size(), colours);
     for (size_t c = 0; c < colours; ++c)
         if (d.goldCostToCraft[c] < 0 || d.rubyCostToCraft[c] < 0)
-            ContentLoader::fail(costFile, "entry craft cost[" + std::to_string(c) + "]: field goldCostToCraft/rubyCostToCraft: negative");
+            ContentLoader::fail(costFile, "entry craft cost[" + std::to_string(c) +
+                                              "]: field goldCostToCraft/rubyCostToCraft: negative");
 }
 
 void checkDisplay(const Common::ItemDefine& d) {
     const auto colours = static_cast<size_t>(itemColorCount);
     if (d.scrollIcons.size() != colours || d.scrollName.size() != colours)
-        ContentLoader::fail(displayFile, "entry scrollIcons/scrollName: field length: expected one per rarity (6)");
+        ContentLoader::fail(displayFile,
+                            "entry scrollIcons/scrollName: field length: expected one per rarity (6)");
     for (size_t i = 0; i < d.items.size(); ++i)
         if (!inRange(d.items[i].type, 9))
-            ContentLoader::fail(displayFile, "entry items[" + std::to_string(i) + "]: field type: not an ItemTypeUI");
+            ContentLoader::fail(displayFile,
+                                "entry items[" + std::to_string(i) + "]: field type: not an ItemTypeUI");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace game {
 /// first item of a kind is number 1, and numbers are never reused. The
 /// makers only create records: Inventory::pickUpAItem adds them.
 class ItemFactory {
-public:
+  public:
     static MainItemInven makeAMainItem(const std::string& code);
     static ResourceItemInven makeAResItem(const std::string& code, int number);
     /// The material at position `index` of the catalogue's material list.

@@ -7,7 +7,7 @@ namespace game {
 /// An owned item: the definition's code and this item's own key
 /// (code, "|", running number, e.g. "ARMOR-KAIRO-WHITE|1").
 class ItemInven {
-public:
+  public:
     std::string code;
     std::string key;
 

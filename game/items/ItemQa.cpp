@@ -22,10 +22,16 @@ DataHolder& root() {
     if (!data) throw QaUsageError("no game running");
     return *data;
 }
-Inventory& inventory() { return *root().inventory; }
-const MainItemsDefine& catalogue() { return *root().mainItemsDefine; }
+Inventory& inventory() {
+    return *root().inventory;
+}
+const MainItemsDefine& catalogue() {
+    return *root().mainItemsDefine;
+}
 
-ItemColor colourArg(const std::string& arg) { return qa::toEnum<ItemColor>(arg, colourNames); }
+ItemColor colourArg(const std::string& arg) {
+    return qa::toEnum<ItemColor>(arg, colourNames);
+}
 
 template <class T>
 std::string jsonOrNone(const T* record) {
@@ -82,7 +88,8 @@ void addCodeNumber(QaRegistry& qa, const std::string& name, Fn fn) {
 }
 
 void registerInventory(QaRegistry& qa) {
-    qa.add("Inventory.getFreeSlotMain", "", [](const Args&) { return qa::text(inventory().getFreeSlotMain()); });
+    qa.add("Inventory.getFreeSlotMain", "",
+           [](const Args&) { return qa::text(inventory().getFreeSlotMain()); });
     qa.add("Inventory.getFreeSlotResource", "",
            [](const Args&) { return qa::text(inventory().getFreeSlotResource()); });
     qa.add("Inventory.hasFreeKey", "", [](const Args&) { return qa::text(inventory().hasFreeKey()); });
@@ -96,13 +103,17 @@ void registerInventory(QaRegistry& qa) {
     qa.add("Inventory.addFreeKey", "ID VALUE", [](const Args& a) {
         qa::expectArgs(a, 2);
         const int id = qa::toInt(a[0]);
-        if (id < 0 || static_cast<size_t>(id) >= inventory().freeKey.size()) throw QaUsageError("no free key " + a[0]);
+        if (id < 0 || static_cast<size_t>(id) >= inventory().freeKey.size())
+            throw QaUsageError("no free key " + a[0]);
         inventory().addFreeKey(id, qa::toInt(a[1]));
         return qa::ok;
     });
-    addKey(qa, "Inventory.getMainItemByKey", [](const std::string& k) { return jsonOrNone(inventory().getMainItemByKey(k)); });
-    addKey(qa, "Inventory.getAllResByCode", [](const std::string& c) { return qa::text(inventory().getAllResByCode(c)); });
-    addKey(qa, "Inventory.getAllAttrByCode", [](const std::string& c) { return qa::text(inventory().getAllAttrByCode(c)); });
+    addKey(qa, "Inventory.getMainItemByKey",
+           [](const std::string& k) { return jsonOrNone(inventory().getMainItemByKey(k)); });
+    addKey(qa, "Inventory.getAllResByCode",
+           [](const std::string& c) { return qa::text(inventory().getAllResByCode(c)); });
+    addKey(qa, "Inventory.getAllAttrByCode",
+           [](const std::string& c) { return qa::text(inventory().getAllAttrByCode(c)); });
     addCodeNumber(qa, "Inventory.minusResourceItem",
                   [](const std::string& c, int n) { return inventory().minusResourceItem(c, n), qa::ok; });
     addCodeNumber(qa, "Inventory.minusAttrItem",
@@ -116,15 +127,18 @@ void registerInventory(QaRegistry& qa) {
 }
 
 void registerCatalogue(QaRegistry& qa) {
-    addKey(qa, "MainItemsDefine.getMainByCode", [](const std::string& c) { return jsonOrNone(catalogue().getMainByCode(c)); });
-    addKey(qa, "MainItemsDefine.getResByCode", [](const std::string& c) { return jsonOrNone(catalogue().getResByCode(c)); });
+    addKey(qa, "MainItemsDefine.getMainByCode",
+           [](const std::string& c) { return jsonOrNone(catalogue().getMainByCode(c)); });
+    addKey(qa, "MainItemsDefine.getResByCode",
+           [](const std::string& c) { return jsonOrNone(catalogue().getResByCode(c)); });
     addKey(qa, "MainItemsDefine.getScrollByCode",
            [](const std::string& c) { return jsonOrNone(catalogue().getScrollByCode(c)); });
-    addKey(qa, "MainItemsDefine.getAttrByCode", [](const std::string& c) { return jsonOrNone(catalogue().getAttrByCode(c)); });
+    addKey(qa, "MainItemsDefine.getAttrByCode",
+           [](const std::string& c) { return jsonOrNone(catalogue().getAttrByCode(c)); });
     qa.add("MainItemsDefine.getRandomItemWithRange", "TYPE MINCOLOR MAXCOLOR", [](const Args& a) {
         qa::expectArgs(a, 3);
-        const NItem* item = catalogue().getRandomItemWithRange(qa::toEnum<ItemType>(a[0], typeNames), colourArg(a[1]),
-                                                               colourArg(a[2]));
+        const NItem* item = catalogue().getRandomItemWithRange(qa::toEnum<ItemType>(a[0], typeNames),
+                                                               colourArg(a[1]), colourArg(a[2]));
         return item ? item->code : std::string("none");
     });
 }
@@ -136,23 +150,31 @@ void registerOwnedItems(QaRegistry& qa) {
            [](const std::string& k) { return qa::text(ownedMain(k).getGoldCostUpgadeNextLevel()); });
     addKey(qa, m + "getRubyCostUpgadeNextLevel",
            [](const std::string& k) { return qa::text(ownedMain(k).getRubyCostUpgadeNextLevel()); });
-    addKey(qa, m + "getPercentSuccess", [](const std::string& k) { return qa::text(ownedMain(k).getPercentSuccess()); });
-    addKey(qa, m + "canUpgradeWithGold", [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithGold()); });
-    addKey(qa, m + "canUpgradeWithRuby", [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithRuby()); });
+    addKey(qa, m + "getPercentSuccess",
+           [](const std::string& k) { return qa::text(ownedMain(k).getPercentSuccess()); });
+    addKey(qa, m + "canUpgradeWithGold",
+           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithGold()); });
+    addKey(qa, m + "canUpgradeWithRuby",
+           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithRuby()); });
     addKey(qa, m + "upgradeGold", [](const std::string& k) { return ownedMain(k).upgradeGold(), qa::ok; });
     addKey(qa, m + "upgradeRuby", [](const std::string& k) { return ownedMain(k).upgradeRuby(), qa::ok; });
-    addKey(qa, "ScrollItemInven.canCraft", [](const std::string& k) { return qa::text(ownedScroll(k).canCraft()); });
+    addKey(qa, "ScrollItemInven.canCraft",
+           [](const std::string& k) { return qa::text(ownedScroll(k).canCraft()); });
     addKey(qa, "ScrollItemInven.craft", [](const std::string& k) { return ownedScroll(k).craft(), qa::ok; });
 }
 
 void registerFactory(QaRegistry& qa) {
     const std::string f = "ItemFactory.";
-    addKey(qa, f + "makeAMainItem", [](const std::string& c) { return engine::json::write(ItemFactory::makeAMainItem(c)); });
-    addKey(qa, f + "makeAScrollItem", [](const std::string& c) { return engine::json::write(ItemFactory::makeAScrollItem(c)); });
-    addCodeNumber(qa, f + "makeAResItem",
-                  [](const std::string& c, int n) { return engine::json::write(ItemFactory::makeAResItem(c, n)); });
-    addCodeNumber(qa, f + "makeAAttrItem",
-                  [](const std::string& c, int n) { return engine::json::write(ItemFactory::makeAAttrItem(c, n)); });
+    addKey(qa, f + "makeAMainItem",
+           [](const std::string& c) { return engine::json::write(ItemFactory::makeAMainItem(c)); });
+    addKey(qa, f + "makeAScrollItem",
+           [](const std::string& c) { return engine::json::write(ItemFactory::makeAScrollItem(c)); });
+    addCodeNumber(qa, f + "makeAResItem", [](const std::string& c, int n) {
+        return engine::json::write(ItemFactory::makeAResItem(c, n));
+    });
+    addCodeNumber(qa, f + "makeAAttrItem", [](const std::string& c, int n) {
+        return engine::json::write(ItemFactory::makeAAttrItem(c, n));
+    });
     qa.add(f + "makeRandomResItem", "MINCOLOR MAXCOLOR", [](const Args& a) {
         qa::expectArgs(a, 2);
         if (catalogue().codesInRange(ItemType::RES, colourArg(a[0]), colourArg(a[1])).empty())
@@ -177,7 +199,8 @@ std::string giveItem(const std::string& kind, const std::string& code, int count
     // so a huge count costs no more than filling the grid.
     if (kind == "main") {
         if (!items.getMainByCode(code)) throw QaUsageError("unknown equipment " + code);
-        for (int i = 0; i < count && inv.getFreeSlotMain() >= 1; ++i) inv.pickUpAItem(ItemFactory::makeAMainItem(code));
+        for (int i = 0; i < count && inv.getFreeSlotMain() >= 1; ++i)
+            inv.pickUpAItem(ItemFactory::makeAMainItem(code));
     } else if (kind == "scroll") {
         if (!items.getScrollByCode(code)) throw QaUsageError("unknown scroll " + code);
         for (int i = 0; i < count && inv.getFreeSlotResource() >= 1; ++i)

@@ -10,7 +10,7 @@ namespace game {
 
 /// A piece of equipment: the slot it goes into and its bonuses in order.
 class MainItem : public NItem {
-public:
+  public:
     MainItemType itemType = MainItemType::ARMOR;
     std::vector<OptionItem> optionItem;
 

@@ -33,9 +33,15 @@ MainItemInven::Costs MainItemInven::costs() const {
     return {t.gold.at(i), t.ruby.at(i), t.percent.at(i)};
 }
 
-int MainItemInven::getGoldCostUpgadeNextLevel() const { return costs().gold; }
-int MainItemInven::getRubyCostUpgadeNextLevel() const { return costs().ruby; }
-int MainItemInven::getPercentSuccess() const { return costs().percent; }
+int MainItemInven::getGoldCostUpgadeNextLevel() const {
+    return costs().gold;
+}
+int MainItemInven::getRubyCostUpgadeNextLevel() const {
+    return costs().ruby;
+}
+int MainItemInven::getPercentSuccess() const {
+    return costs().percent;
+}
 
 bool MainItemInven::canUpgradeWithGold() const {
     if (level >= maxLevel) return false;
@@ -48,8 +54,12 @@ bool MainItemInven::canUpgradeWithRuby() const {
     return DataHolder::Instance()->playerData->ruby >= getRubyCostUpgadeNextLevel();
 }
 
-void MainItemInven::upgradeGold(const std::function<void()>&) { attempt(true); }
-void MainItemInven::upgradeRuby(const std::function<void()>&) { attempt(false); }
+void MainItemInven::upgradeGold(const std::function<void()>&) {
+    attempt(true);
+}
+void MainItemInven::upgradeRuby(const std::function<void()>&) {
+    attempt(false);
+}
 
 void MainItemInven::attempt(bool withGold) {
     if (withGold ? !canUpgradeWithGold() : !canUpgradeWithRuby()) return;

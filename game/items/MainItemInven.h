@@ -11,7 +11,7 @@ class MainItem;
 
 /// An owned piece of equipment with its upgrade level 0..10.
 class MainItemInven : public ItemInven {
-public:
+  public:
     static constexpr int maxLevel = 10;
 
     int level = 0;
@@ -42,7 +42,7 @@ public:
         f("level", level);
     }
 
-private:
+  private:
     struct Costs;
     Costs costs() const;
     void attempt(bool withGold);

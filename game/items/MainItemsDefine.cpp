@@ -1,7 +1,7 @@
 #include "game/items/MainItemsDefine.h"
 
-#include "game/data/Runtime.h"
 #include "engine/core/Random.h"
+#include "game/data/Runtime.h"
 
 namespace game {
 namespace {
@@ -14,14 +14,17 @@ const T* findCode(const std::vector<T>& list, const std::string& code) {
 }
 
 template <class T>
-void collect(const std::vector<T>& list, ItemColor minColor, ItemColor maxColor, std::vector<const NItem*>& out) {
+void collect(const std::vector<T>& list, ItemColor minColor, ItemColor maxColor,
+             std::vector<const NItem*>& out) {
     for (const auto& item : list)
         if (item.color >= minColor && item.color <= maxColor) out.push_back(&item);
 }
 
 }  // namespace
 
-const MainItem* MainItemsDefine::getMainByCode(const std::string& code) const { return findCode(mainItem, code); }
+const MainItem* MainItemsDefine::getMainByCode(const std::string& code) const {
+    return findCode(mainItem, code);
+}
 const ResourceItem* MainItemsDefine::getResByCode(const std::string& code) const {
     return findCode(resourceItem, code);
 }
@@ -34,32 +37,47 @@ const AttritionItem* MainItemsDefine::getAttrByCode(const std::string& code) con
 
 const NItem* MainItemsDefine::getByCode(ItemType type, const std::string& code) const {
     switch (type) {
-        case ItemType::MAIN: return getMainByCode(code);
-        case ItemType::SCROLL: return getScrollByCode(code);
-        case ItemType::RES: return getResByCode(code);
-        case ItemType::ATTRITION: return getAttrByCode(code);
+        case ItemType::MAIN:
+            return getMainByCode(code);
+        case ItemType::SCROLL:
+            return getScrollByCode(code);
+        case ItemType::RES:
+            return getResByCode(code);
+        case ItemType::ATTRITION:
+            return getAttrByCode(code);
     }
     return nullptr;
 }
 
-std::vector<const NItem*> MainItemsDefine::inRange(ItemType type, ItemColor minColor, ItemColor maxColor) const {
+std::vector<const NItem*> MainItemsDefine::inRange(ItemType type, ItemColor minColor,
+                                                   ItemColor maxColor) const {
     std::vector<const NItem*> out;
     switch (type) {
-        case ItemType::MAIN: collect(mainItem, minColor, maxColor, out); break;
-        case ItemType::SCROLL: collect(scrollItems, minColor, maxColor, out); break;
-        case ItemType::RES: collect(resourceItem, minColor, maxColor, out); break;
-        case ItemType::ATTRITION: collect(attritionItems, minColor, maxColor, out); break;
+        case ItemType::MAIN:
+            collect(mainItem, minColor, maxColor, out);
+            break;
+        case ItemType::SCROLL:
+            collect(scrollItems, minColor, maxColor, out);
+            break;
+        case ItemType::RES:
+            collect(resourceItem, minColor, maxColor, out);
+            break;
+        case ItemType::ATTRITION:
+            collect(attritionItems, minColor, maxColor, out);
+            break;
     }
     return out;
 }
 
-const NItem* MainItemsDefine::getRandomItemWithRange(ItemType type, ItemColor minColor, ItemColor maxColor) const {
+const NItem* MainItemsDefine::getRandomItemWithRange(ItemType type, ItemColor minColor,
+                                                     ItemColor maxColor) const {
     const auto candidates = inRange(type, minColor, maxColor);
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<size_t>(GameRandom::get().range(0, static_cast<int>(candidates.size())))];
 }
 
-std::vector<std::string> MainItemsDefine::codesInRange(ItemType type, ItemColor minColor, ItemColor maxColor) const {
+std::vector<std::string> MainItemsDefine::codesInRange(ItemType type, ItemColor minColor,
+                                                       ItemColor maxColor) const {
     std::vector<std::string> codes;
     for (const NItem* item : inRange(type, minColor, maxColor)) codes.push_back(item->code);
     return codes;

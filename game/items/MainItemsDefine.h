@@ -14,7 +14,7 @@ namespace game {
 /// The item catalogue. Read-only after content loading. The order of
 /// `resourceItem` is the material order of the material-id table.
 class MainItemsDefine {
-public:
+  public:
     std::vector<MainItem> mainItem;
     std::vector<ResourceItem> resourceItem;
     std::vector<ScrollItem> scrollItems;
@@ -42,7 +42,7 @@ public:
         f("attritionItems", attritionItems);
     }
 
-private:
+  private:
     std::vector<const NItem*> inRange(ItemType type, ItemColor minColor, ItemColor maxColor) const;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 /// What every item definition has. Definitions are catalogue data; owned
 /// items refer to them by `code`.
 class NItem {
-public:
+  public:
     std::string code;  // unique within its kind
     std::string name;
     ItemColor color = ItemColor::WHITE;

@@ -6,7 +6,7 @@ namespace game {
 
 /// Upgrade and crafting price tables, indexed by rarity (ItemColor).
 class NItemDefine {
-public:
+  public:
     /// The upgrade table of one rarity, indexed by the item's current level
     /// 0..9. A gold price of -1 means that upgrade cannot be bought with gold.
     struct CostToUpgrade {

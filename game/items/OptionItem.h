@@ -10,7 +10,7 @@ namespace game {
 /// One bonus of a piece of equipment. The bonus at upgrade level L is
 /// value + increaPerlevel x L, computed in single precision.
 class OptionItem {
-public:
+  public:
     float value = 0;  // the bonus at upgrade level 0
     TypeBonus type = TypeBonus::ADD;
     IncreaTarget increTarget = IncreaTarget::DEF;
@@ -38,7 +38,7 @@ public:
         f("increaPerlevel", increaPerlevel);
     }
 
-private:
+  private:
     float valueAt(int curLevel) const { return value + increaPerlevel * static_cast<float>(curLevel); }
     std::string signedText(float amount) const;
 };

@@ -6,7 +6,7 @@ namespace game {
 
 /// A crafting material; a battle drops minDrop..maxDrop of it.
 class ResourceItem : public NItem {
-public:
+  public:
     int minDrop = 1;
     int maxDrop = 1;
 

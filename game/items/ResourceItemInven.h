@@ -7,7 +7,7 @@ namespace game {
 /// An owned stack of a material, up to 100. A stack at 0 has been emptied
 /// and waits for Inventory::clearResList.
 class ResourceItemInven : public ItemInven {
-public:
+  public:
     int number = 0;
 
     template <class F>

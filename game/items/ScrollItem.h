@@ -9,7 +9,7 @@ namespace game {
 
 /// A recipe: up to three materials with amounts, and the equipment it crafts.
 class ScrollItem : public NItem {
-public:
+  public:
     struct ItemCostResource {
         std::string code;  // material code
         int cost = 0;      // amount needed

@@ -6,7 +6,7 @@ namespace game {
 
 /// One owned scroll (recipe).
 class ScrollItemInven : public ItemInven {
-public:
+  public:
     /// Every material of the recipe is owned in the amount it needs.
     bool canCraft() const;
     /// Consumes the materials and this scroll and picks up the product at

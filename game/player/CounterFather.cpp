@@ -12,7 +12,9 @@ CounterFather* CounterFather::Instance() {
     return cached;
 }
 
-CounterEvents& CounterFather::events() { return GameSession::current().counters; }
+CounterEvents& CounterFather::events() {
+    return GameSession::current().counters;
+}
 
 void CounterFather::onCreate() {
     if (!cached) cached = this;

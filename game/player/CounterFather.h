@@ -10,7 +10,7 @@ namespace game {
 /// were added. The player record raises them through Instance(), so nothing
 /// is announced while no loaded scene has a hub.
 class CounterFather : public engine::Component {
-public:
+  public:
     /// The cached hub, or the first one among the loaded scenes; nullptr when none.
     static CounterFather* Instance();
 
@@ -24,11 +24,11 @@ public:
     void changePlayerStat() const { events().onChangePlayerStat(); }
     void changeName() const { events().onChangePlayerName(); }
 
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     static inline CounterFather* cached = nullptr;
 };
 

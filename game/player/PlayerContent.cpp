@@ -42,14 +42,18 @@ void checkDefine(const PlayerDefine& d) {
         const std::string where = "entry playerStats[" + std::to_string(r) + "]";
         if (!parseRow(d.playerStats[r], cells)) failDefine(where + ": field row", "not a list of integers");
         if (cells.size() < 4) failDefine(where + ": field row", "fewer than four values");
-        if (cells[3] < 1 || cells[3] > 2000000000) failDefine(where + ": field exp (index 3)", "must be positive");
+        if (cells[3] < 1 || cells[3] > 2000000000)
+            failDefine(where + ": field exp (index 3)", "must be positive");
     }
     if (d.baseHp < 1 || d.baseDamage < 1 || d.baseDef < 0)
-        failDefine("entry bases: field baseHp/baseDamage/baseDef", "hp and damage must be positive, def not negative");
-    if (d.iapGiftPoint.size() != 5) failDefine("entry iapGiftPoint: field length", "expected 5 VIP thresholds");
+        failDefine("entry bases: field baseHp/baseDamage/baseDef",
+                   "hp and damage must be positive, def not negative");
+    if (d.iapGiftPoint.size() != 5)
+        failDefine("entry iapGiftPoint: field length", "expected 5 VIP thresholds");
     for (size_t i = 1; i < d.iapGiftPoint.size(); ++i)
         if (!(d.iapGiftPoint[i] > d.iapGiftPoint[i - 1]))
-            failDefine("entry iapGiftPoint[" + std::to_string(i) + "]: field value", "thresholds must ascend");
+            failDefine("entry iapGiftPoint[" + std::to_string(i) + "]: field value",
+                       "thresholds must ascend");
 }
 
 }  // namespace

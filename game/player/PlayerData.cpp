@@ -175,7 +175,9 @@ bool PlayerData::keyFitsSlot(const MainItemsDefine& items, MainItemType type, co
     return def && def->itemType == type;
 }
 
-bool PlayerData::isEquipped(MainItemType type, const std::string& key) const { return slotOf(type) == key; }
+bool PlayerData::isEquipped(MainItemType type, const std::string& key) const {
+    return slotOf(type) == key;
+}
 
 const std::string& PlayerData::slotOf(MainItemType type) const {
     return const_cast<PlayerData*>(this)->slotOf(type);
@@ -183,12 +185,18 @@ const std::string& PlayerData::slotOf(MainItemType type) const {
 
 std::string& PlayerData::slotOf(MainItemType type) {
     switch (type) {
-        case MainItemType::ARMOR: return armorSlot;
-        case MainItemType::RING: return ringSlot;
-        case MainItemType::GLOVER: return gloverSlot;
-        case MainItemType::AMULET: return amuletSlot;
-        case MainItemType::PANTS: return pantsSlot;
-        case MainItemType::SHOE: return shoeSlot;
+        case MainItemType::ARMOR:
+            return armorSlot;
+        case MainItemType::RING:
+            return ringSlot;
+        case MainItemType::GLOVER:
+            return gloverSlot;
+        case MainItemType::AMULET:
+            return amuletSlot;
+        case MainItemType::PANTS:
+            return pantsSlot;
+        case MainItemType::SHOE:
+            return shoeSlot;
     }
     return armorSlot;
 }
@@ -210,7 +218,9 @@ int PlayerData::getFirstLockGift() const {
     return it == dailyGift.end() ? 0 : static_cast<int>(it - dailyGift.begin());
 }
 
-int PlayerData::getCanRewarDaily() const { return indexOf(dailyGift, 0); }
+int PlayerData::getCanRewarDaily() const {
+    return indexOf(dailyGift, 0);
+}
 
 void PlayerData::setName(const std::string& nameTxt) {
     name = nameTxt;
@@ -238,11 +248,19 @@ void PlayerData::increaPlayCount() {
     save();
 }
 
-bool PlayerData::canShowRate() const { return playCount != 0 && (playCount == 2 || playCount % 5 == 0); }
+bool PlayerData::canShowRate() const {
+    return playCount != 0 && (playCount == 2 || playCount % 5 == 0);
+}
 
-std::string PlayerData::getGoldString() const { return CustomInt::toString(gold); }
-std::string PlayerData::getRubyString() const { return CustomInt::toString(ruby); }
+std::string PlayerData::getGoldString() const {
+    return CustomInt::toString(gold);
+}
+std::string PlayerData::getRubyString() const {
+    return CustomInt::toString(ruby);
+}
 
-void PlayerData::statChanged() const { announce(&CounterFather::changePlayerStat); }
+void PlayerData::statChanged() const {
+    announce(&CounterFather::changePlayerStat);
+}
 
 }  // namespace game

@@ -18,7 +18,7 @@ class MainItemsDefine;
 /// throw GameError before anything changes. Gift states: -1 locked,
 /// 0 claimable, 1 claimed.
 class PlayerData : public StateModel<PlayerData> {
-public:
+  public:
     static constexpr int maxLevel = 99;
 
     std::string name;
@@ -37,9 +37,9 @@ public:
     int exp = 0;    // gathered within the current level
     int atk = 0;
     int def = 0;
-    int speed = 0;  // read by no rule
-    std::vector<int> dailyGift;  // 28 days
-    float totalIAPPurchared = 0;  // VIP purchase points
+    int speed = 0;                        // read by no rule
+    std::vector<int> dailyGift;           // 28 days
+    float totalIAPPurchared = 0;          // VIP purchase points
     std::vector<int> rewardIAPStackGift;  // one per VIP tier
     std::vector<int> rewardGrownGift;     // one per level-growth gift
     int totalLevelPassed = 0;
@@ -66,9 +66,9 @@ public:
 
     /// Experience to complete the current level; -1 at the top level.
     int getNextLevelExp() const;
-    /// Adds experience ("INVALID_AMOUNT" for a negative value); a gain may pass several levels, the surplus carrying
-    /// over, up to level 99 where further experience is discarded. A gain
-    /// within the level is kept in memory and stored by the next save.
+    /// Adds experience ("INVALID_AMOUNT" for a negative value); a gain may pass several levels, the surplus
+    /// carrying over, up to level 99 where further experience is discarded. A gain within the level is kept
+    /// in memory and stored by the next save.
     void addExp(int value);
     float getExpFloat() const;
     int getExpPercent() const;
@@ -166,7 +166,7 @@ public:
         f("playCount", playCount);
     }
 
-private:
+  private:
     std::string& slotOf(MainItemType type);
     int calStat(IncreaTarget target, int base, const char* passiveSkill) const;
     void openCurrentVip();

@@ -1,14 +1,14 @@
 // What a stored player record must hold to be played with.
-#include <climits>
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
-#include "game/items/MainItemsDefine.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VipGiftDefine.h"
+#include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
 
 namespace game {
@@ -21,9 +21,11 @@ std::string PlayerData::problem(const GameAssets& content) const {
         .range("skip", skip, 0, INT_MAX)
         .range("level", level, 0, maxLevel)
         .range("exp", exp, 0, INT_MAX)
-        .count("dailyGift", dailyGift.size(), Event::DailyGiftDefine::dayCount, Event::DailyGiftDefine::dayCount)
+        .count("dailyGift", dailyGift.size(), Event::DailyGiftDefine::dayCount,
+               Event::DailyGiftDefine::dayCount)
         .each("dailyGift", dailyGift, -1, 1)
-        .require(std::isfinite(totalIAPPurchared) && totalIAPPurchared >= 0, "totalIAPPurchared", "must be 0 or more")
+        .require(std::isfinite(totalIAPPurchared) && totalIAPPurchared >= 0, "totalIAPPurchared",
+                 "must be 0 or more")
         .count("rewardIAPStackGift", rewardIAPStackGift.size(), Event::VipGiftDefine::tierCount,
                Event::VipGiftDefine::tierCount)
         .each("rewardIAPStackGift", rewardIAPStackGift, -1, 1)
@@ -39,8 +41,10 @@ std::string PlayerData::problem(const GameAssets& content) const {
     for (size_t slot = 0; slot < names.size(); ++slot) {
         const auto type = static_cast<MainItemType>(slot);
         std::string field;  // "armorSlot" for ARMOR
-        for (char ch : names[slot]) field.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
-        c.require(keyFitsSlot(*content.mainItemsDefine, type, slotOf(type)), field + "Slot", "neither \"EMPTY\" nor equipment of that slot");
+        for (char ch : names[slot])
+            field.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        c.require(keyFitsSlot(*content.mainItemsDefine, type, slotOf(type)), field + "Slot",
+                  "neither \"EMPTY\" nor equipment of that slot");
     }
     return c.problem();
 }

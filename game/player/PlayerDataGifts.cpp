@@ -65,8 +65,12 @@ bool PlayerData::haveRewardIAPStack() const {
            rewardIAPStackGift[static_cast<size_t>(curVip)] == 0;
 }
 
-int PlayerData::getFirstCanRewardIAP() const { return firstWith(rewardIAPStackGift, 0); }
-int PlayerData::getFirstLockRewardIAP() const { return firstWith(rewardIAPStackGift, -1); }
+int PlayerData::getFirstCanRewardIAP() const {
+    return firstWith(rewardIAPStackGift, 0);
+}
+int PlayerData::getFirstLockRewardIAP() const {
+    return firstWith(rewardIAPStackGift, -1);
+}
 
 void PlayerData::setRewardIAPStackGift(int index, int value) {
     if (value < -1 || value > 1) throw GameError("INVALID_AMOUNT");
@@ -81,7 +85,9 @@ void PlayerData::refreshGrownGift() {
     save();
 }
 
-bool PlayerData::canRewardGrownUp(int id) const { return rewardGrownGift.at(static_cast<size_t>(id)) == 0; }
+bool PlayerData::canRewardGrownUp(int id) const {
+    return rewardGrownGift.at(static_cast<size_t>(id)) == 0;
+}
 
 void PlayerData::rewardGrownUp(int id) {
     rewardGrownGift.at(static_cast<size_t>(id)) = 1;

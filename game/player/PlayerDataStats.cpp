@@ -14,7 +14,9 @@ namespace {
 constexpr MainItemType statOrder[] = {MainItemType::ARMOR, MainItemType::AMULET, MainItemType::RING,
                                       MainItemType::PANTS, MainItemType::SHOE,   MainItemType::GLOVER};
 
-int percentOf(int v, int percent) { return static_cast<int>(static_cast<long long>(v) * percent / 100); }
+int percentOf(int v, int percent) {
+    return static_cast<int>(static_cast<long long>(v) * percent / 100);
+}
 
 // Walks the options of the equipped items that raise `target`: `add` gets
 // each option and its amount at the item's upgrade level.

@@ -15,7 +15,8 @@ int PlayerDefine::getValueStat(int level, int type) const {
     std::istringstream row(playerStats.at(static_cast<size_t>(level)));
     std::string cell;
     for (int i = 0; i <= type; ++i)
-        if (!std::getline(row, cell, ',')) throw std::out_of_range("playerStats row " + std::to_string(level));
+        if (!std::getline(row, cell, ','))
+            throw std::out_of_range("playerStats row " + std::to_string(level));
     return std::stoi(cell);
 }
 

@@ -10,7 +10,7 @@ namespace game {
 /// The player's stat curve and VIP thresholds. A designer definition: the
 /// first run stores the built-in values, later runs lay the stored copy over them.
 class PlayerDefine : public DefineModel<PlayerDefine> {
-public:
+  public:
     /// Row r: comma-separated integers; index 3 is the experience needed to
     /// complete level r - 1. Rows 1..99 are read, row 0 never.
     std::vector<std::string> playerStats;

@@ -16,10 +16,16 @@ DataHolder& root() {
     if (!data) throw QaUsageError("no game running");
     return *data;
 }
-PlayerData& player() { return *root().playerData; }
-const PlayerDefine& curve() { return *root().playerDefine; }
+PlayerData& player() {
+    return *root().playerData;
+}
+const PlayerDefine& curve() {
+    return *root().playerDefine;
+}
 
-MainItemType slotArg(const std::string& arg) { return qa::toEnum<MainItemType>(arg, mainItemTypeNames()); }
+MainItemType slotArg(const std::string& arg) {
+    return qa::toEnum<MainItemType>(arg, mainItemTypeNames());
+}
 
 // An index into one of the player's state arrays.
 int indexArg(const std::string& arg, size_t size) {
@@ -133,8 +139,10 @@ void registerCounters(QaRegistry& qa) {
         player().setName(a[0]);
         return qa::ok;
     });
-    addInt(qa, "PlayerData.addTotalKillMons", "N", [](int v) { return player().addTotalKillMons(v), qa::ok; });
-    addInt(qa, "PlayerData.addTotalPassLevel", "N", [](int v) { return player().addTotalPassLevel(v), qa::ok; });
+    addInt(qa, "PlayerData.addTotalKillMons", "N",
+           [](int v) { return player().addTotalKillMons(v), qa::ok; });
+    addInt(qa, "PlayerData.addTotalPassLevel", "N",
+           [](int v) { return player().addTotalPassLevel(v), qa::ok; });
     addInt(qa, "PlayerData.setBestCombo", "N", [](int v) { return player().setBestCombo(v), qa::ok; });
     add0(qa, "PlayerData.increaPlayCount", [] { return player().increaPlayCount(), qa::ok; });
     add0(qa, "PlayerData.canShowRate", [] { return qa::text(player().canShowRate()); });

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/rewards/Mission.h"
-
 #include <algorithm>
 #include <climits>
 
 #include "engine/core/Saturate.h"
+#include "game/rewards/Mission.h"
 
 namespace game {
 
@@ -18,13 +17,16 @@ class Achievement : public Mission {
 
     /// Target at claimed step `step`: number + numberStep x step, held at
     /// the int range.
-    int targetAt(int step) const { return engine::saturatingAdd(number, engine::saturatingMul(numberStep, step)); }
+    int targetAt(int step) const {
+        return engine::saturatingAdd(number, engine::saturatingMul(numberStep, step));
+    }
     /// The last step whose target and gift amount still fit an int: steps
     /// beyond could never be reached by counting.
     int lastStep() const {
         long long last = INT_MAX;
         if (numberStep > 0) last = std::min(last, (INT_MAX - static_cast<long long>(number)) / numberStep);
-        if (giftValueStep > 0) last = std::min(last, (INT_MAX - static_cast<long long>(gift.number)) / giftValueStep);
+        if (giftValueStep > 0)
+            last = std::min(last, (INT_MAX - static_cast<long long>(gift.number)) / giftValueStep);
         return static_cast<int>(std::max(0LL, last));
     }
 

@@ -42,7 +42,8 @@ Event::GiftSlot::Gift Save::getCurGift(const Achievement* achievement) const {
     achievement = entry(achievement);
     if (!achievement) return {};
     Event::GiftSlot::Gift gift = achievement->gift;
-    gift.number = engine::saturatingAdd(gift.number, engine::saturatingMul(achievement->giftValueStep, curStep));
+    gift.number =
+        engine::saturatingAdd(gift.number, engine::saturatingMul(achievement->giftValueStep, curStep));
     return gift;
 }
 

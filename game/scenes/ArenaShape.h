@@ -8,7 +8,7 @@ namespace game {
 /// A flat coloured rectangle in the world (ground, doors, the start box's
 /// glow): `size` world units, centred on the object.
 class ArenaShape : public engine::Renderer {
-public:
+  public:
     engine::Vec2 size{1, 1};
     engine::Color color;
 

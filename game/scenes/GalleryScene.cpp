@@ -28,17 +28,17 @@ constexpr float cameraY = 1.8f, cameraSize = 5;
 
 /// Plays every clip of its rig in turn, a couple of seconds each.
 class ClipCycler : public engine::Component {
-public:
+  public:
     explicit ClipCycler(std::vector<std::string> clips) : clips_(std::move(clips)) {}
 
-protected:
+  protected:
     void onStart() override { next(); }
     void onUpdate(float dt) override {
         left_ -= dt;
         if (left_ <= 0) next();
     }
 
-private:
+  private:
     void next() {
         auto* anim = gameObject().getComponent<engine::SkeletonAnimation>();
         if (!anim || clips_.empty()) return;
@@ -54,7 +54,7 @@ private:
 
 /// The world behind the figures: an evening sky and a stone floor.
 class Backdrop : public engine::Renderer {
-public:
+  public:
     void draw(engine::RenderFrame& frame) const override {
         engine::DrawItem& item = frame.add();
         item.space = engine::Space::World;
@@ -96,7 +96,8 @@ void addFigures(engine::Scene& scene, engine::RigCache& rigs, engine::GameObject
     for (size_t i = 0; i < figures.size(); ++i) {
         const bool top = i < upper;
         const size_t count = top ? upper : figures.size() - upper, at = top ? i : i - upper;
-        const float x = -7.8f + 15.6f * static_cast<float>(at) / static_cast<float>(std::max<size_t>(count - 1, 1));
+        const float x =
+            -7.8f + 15.6f * static_cast<float>(at) / static_cast<float>(std::max<size_t>(count - 1, 1));
         const float y = top ? 3.7f : 1.0f;
         auto& obj = scene.createObject(figures[i].rig->path);
         obj.transform().position = {x, y, 0};
@@ -109,8 +110,8 @@ void addFigures(engine::Scene& scene, engine::RigCache& rigs, engine::GameObject
         const auto foot = engine::Camera::worldToCanvas(view, {x, y}, 1280, 720);
         std::string caption = obj.name().substr(obj.name().find_last_of('/') + 1);
         caption = caption.substr(0, caption.find('.')) + "\n" + figures[i].skin;
-        ui::label(canvas, "Caption", {foot.x - 45, foot.y + 2, 90, 34}, caption, 13, engine::TextAnchor::UpperCenter,
-                  Color{255, 255, 255, 220});
+        ui::label(canvas, "Caption", {foot.x - 45, foot.y + 2, 90, 34}, caption, 13,
+                  engine::TextAnchor::UpperCenter, Color{255, 255, 255, 220});
     }
 }
 
@@ -122,8 +123,9 @@ void addIcons(engine::GameObject& strip) {
             icon.sprite = equipmentIcon(static_cast<MainItemType>(slot), static_cast<ItemColor>(rarity));
         }
     for (int id = 1; id <= 12; ++id) {
-        auto& icon = ui::node(strip, "Material", {280.f + ((id - 1) % 4) * 36, 34.f + ((id - 1) / 4) * 36, 32, 32})
-                         .addComponent<engine::Image>();
+        auto& icon =
+            ui::node(strip, "Material", {280.f + ((id - 1) % 4) * 36, 34.f + ((id - 1) / 4) * 36, 32, 32})
+                .addComponent<engine::Image>();
         icon.sprite = materialIcon(id);
     }
     for (int rarity = 0; rarity < itemColorCount; ++rarity) {
@@ -141,9 +143,9 @@ void addIcons(engine::GameObject& strip) {
 // Five numbers, one in each digit palette.
 void addDigits(engine::GameObject& strip) {
     using Show = void (Set_number_show::*)(int);
-    static constexpr std::array<Show, 5> palettes{&Set_number_show::set_num, &Set_number_show::set_numRed,
-                                                  &Set_number_show::set_numGreen, &Set_number_show::set_numGold,
-                                                  &Set_number_show::set_numPink};
+    static constexpr std::array<Show, 5> palettes{
+        &Set_number_show::set_num, &Set_number_show::set_numRed, &Set_number_show::set_numGreen,
+        &Set_number_show::set_numGold, &Set_number_show::set_numPink};
     for (int p = 0; p < static_cast<int>(palettes.size()); ++p) {
         auto& row = ui::node(strip, "Digits", {470, 34.f + p * 38, 150, 34});
         auto& show = row.addComponent<Set_number_show>();
@@ -161,9 +163,10 @@ void addWidgets(engine::GameObject& strip) {
     locked.interactable = false;
     ui::slider(strip, "Volume", {650, 104, 350, 16}, 0.65f);
     ui::inputField(strip, "Name", {650, 136, 350, 44}, "Enter your name");
-    auto& text = ui::label(strip, "Rich", {650, 188, 600, 30},
-                           "Rich text: <color=#28FF00FF>+120 ATK</color>, <color=red>critical</color>, <b>bold</b>",
-                           20, engine::TextAnchor::MiddleLeft);
+    auto& text =
+        ui::label(strip, "Rich", {650, 188, 600, 30},
+                  "Rich text: <color=#28FF00FF>+120 ATK</color>, <color=red>critical</color>, <b>bold</b>",
+                  20, engine::TextAnchor::MiddleLeft);
     text.richText = true;
 
     auto& bar = ui::panel(strip, "Bar", {1030, 36, 230, 22}, Color{220, 70, 70, 255});
@@ -213,8 +216,8 @@ void buildGalleryScene(engine::Scene& scene) {
     if (auto* rigs = scene.engine().service<engine::RigCache>()) addFigures(scene, *rigs, canvas);
 
     auto& strip = ui::panel(canvas, "Widgets", {0, 486, 1280, 234}, Color{26, 30, 44, 235}).gameObject();
-    ui::label(strip, "Heading", {10, 4, 600, 26}, "Icons, digits and widgets", 20, engine::TextAnchor::MiddleLeft,
-              Color{200, 210, 230, 255});
+    ui::label(strip, "Heading", {10, 4, 600, 26}, "Icons, digits and widgets", 20,
+              engine::TextAnchor::MiddleLeft, Color{200, 210, 230, 255});
     addIcons(strip);
 
     addDigits(strip);

@@ -12,23 +12,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/ItemIcon.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroBuilder.h"
 #include "game/battle/hud/BattleHud.h"
-#include "game/menus/shell/SaveProblemNotice.h"
 #include "game/battle/pet/BossBurstBuilder.h"
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
-#include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/battle/tutorial/CameraFollow.h"
-#include "game/art/ItemIcon.h"
+#include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/data/GameAssets.h"
 #include "game/menus/shell/NotificationPopup.h"
+#include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/scenes/ArenaShape.h"
 
@@ -40,8 +40,8 @@ engine::ClipPtr clip(engine::Scene& scene, const char* name) {
     return library ? library->find(name) : nullptr;
 }
 
-engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, const std::string& name, engine::Vec3 at,
-                          engine::Vec2 size, uint32_t rgba, int order) {
+engine::GameObject& shape(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                          engine::Vec3 at, engine::Vec2 size, uint32_t rgba, int order) {
     engine::GameObject& object = parent ? parent->createChild(name) : scene.createObject(name);
     object.transform().position = at;
     auto& s = object.addComponent<ArenaShape>();

@@ -39,7 +39,7 @@ constexpr float cameraSize = 5;
 
 /// The world behind the hero: a dusk sky over a grassy hill.
 class MenuBackdrop : public engine::Renderer {
-public:
+  public:
     void draw(engine::RenderFrame& frame) const override {
         engine::DrawItem& item = frame.add();
         item.space = engine::Space::World;
@@ -92,10 +92,12 @@ engine::Text& counter(GameObject& parent, const char* name, engine::UiRect r, fl
 
 /// A currency box: caption, counter and a coloured badge.
 GameObject& currency(GameObject& bar, const char* name, const char* caption, float x, Color badge) {
-    auto& box = ui::panel(bar, name + std::string("Box"), {x, 12, 170, 52}, Color{20, 24, 40, 220}).gameObject();
+    auto& box =
+        ui::panel(bar, name + std::string("Box"), {x, 12, 170, 52}, Color{20, 24, 40, 220}).gameObject();
     auto& dot = ui::panel(box, "Badge", {8, 10, 32, 32}, badge);
     dot.sprite = engine::builtinSprite("circle");
-    ui::label(box, "Caption", {46, 2, 120, 18}, caption, 16, TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
+    ui::label(box, "Caption", {46, 2, 120, 18}, caption, 16, TextAnchor::MiddleLeft,
+              Color{190, 196, 220, 255});
     counter(box, name, {46, 18, 120, 32}, 24);
     return box;
 }
@@ -120,7 +122,8 @@ void buildTopBar(GameObject& canvas, UIController& shell) {
     currency(bar, "Gold", "GOLD", 610, Color{250, 200, 60, 255});
     currency(bar, "Ruby", "RUBY", 790, Color{240, 70, 110, 255});
     currency(bar, "Skip", "SKIP", 970, Color{150, 120, 240, 255});
-    auto& settings = ui::button(bar, "Settings", {1156, 10, 110, 56}, "Settings", Color{90, 96, 120, 255}, 20);
+    auto& settings =
+        ui::button(bar, "Settings", {1156, 10, 110, 56}, "Settings", Color{90, 96, 120, 255}, 20);
     settings.onClick.add([&shell] {
         if (shell._settingsPopup) shell._settingsPopup->setActive(true);
     });
@@ -132,8 +135,8 @@ void buildStats(GameObject& canvas) {
     const char* captions[] = {"HP", "ATK", "DEF"};
     for (int i = 0; i < 3; ++i) {
         const float x = 14.f + i * 142;
-        ui::label(box, captions[i] + std::string("Name"), {x, 8, 50, 40}, captions[i], 20, TextAnchor::MiddleLeft,
-                  Color{190, 196, 220, 255});
+        ui::label(box, captions[i] + std::string("Name"), {x, 8, 50, 40}, captions[i], 20,
+                  TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
         counter(box, names[i], {x + 52, 8, 86, 40}, 24);
     }
 }
@@ -145,7 +148,8 @@ void buildMenuButtons(GameObject& canvas, UIController& shell) {
     ui::button(menu, "Play", {0, 0, 680, 150}, "PLAY", Color{220, 120, 40, 255}, 54).onClick.add([&shell] {
         if (shell.selectLevel) shell.selectLevel->setActive(true);
     });
-    const char* screens[] = {"Inventory", "Upgrade", "Skills", "Chests", "Market", "Gifts", "Missions", "Shop"};
+    const char* screens[] = {"Inventory", "Upgrade", "Skills",   "Chests",
+                             "Market",    "Gifts",   "Missions", "Shop"};
     for (int i = 0; i < 8; ++i) {
         const engine::UiRect r{(i % 4) * 172.f, 170.f + (i / 4) * 120, 164, 108};
         auto& b = ui::button(menu, screens[i], r, screens[i], Color{60, 72, 110, 255}, 24);
@@ -185,12 +189,12 @@ void buildTip(GameObject& parent, engine::UiRect r, float size) {
 void buildNavigation(engine::Scene& scene, GameObject& canvas) {
     auto& frameObject = ui::node(canvas, "Focus", {0, 0, 100, 100});
     auto& frame = frameObject.addComponent<engine::Image>();
-    frame.sprite = engine::makeSprite("focus", {100, 100}, [](std::vector<engine::Vertex>& out, const engine::UiRect& r,
-                                                             Color tint) {
-        const Color clear{0, 0, 0, 0};
-        const Color gold{255, 214, 80, static_cast<uint8_t>(tint.a)};
-        engine::ui_shapes::roundedRect(out, r, 14, clear, clear, 5, gold);
-    });
+    frame.sprite = engine::makeSprite(
+        "focus", {100, 100}, [](std::vector<engine::Vertex>& out, const engine::UiRect& r, Color tint) {
+            const Color clear{0, 0, 0, 0};
+            const Color gold{255, 214, 80, static_cast<uint8_t>(tint.a)};
+            engine::ui_shapes::roundedRect(out, r, 14, clear, clear, 5, gold);
+        });
     frame.raycastTarget = false;
     frameObject.setActive(false);
     scene.createObject("MenuNavigator").addComponent<MenuNavigator>(canvas, frame);

@@ -72,7 +72,9 @@ GameServices GameSession::connectServices(engine::Engine& engine, const std::fil
             *application};
 }
 
-GameSession::~GameSession() { uninstallSession(); }
+GameSession::~GameSession() {
+    uninstallSession();
+}
 
 GameSession& GameSession::current() {
     if (!currentSession) {
@@ -82,6 +84,8 @@ GameSession& GameSession::current() {
     return *currentSession;
 }
 
-bool GameSession::active() { return currentSession != nullptr; }
+bool GameSession::active() {
+    return currentSession != nullptr;
+}
 
 }  // namespace game

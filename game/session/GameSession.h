@@ -35,7 +35,7 @@ class NItem;
 /// DataHolder::selection(), CounterFather::events() ...) are thin
 /// accessors onto the current session.
 class GameSession {
-public:
+  public:
     /// Makes this the current session and installs the store and the engine
     /// for the models; creates the data root (which loads every model) and
     /// the property manager, then the persistent objects behind the
@@ -71,7 +71,7 @@ public:
     /// The menu tutorial is running: skill upgrades are free of checks.
     bool isTutorialing = false;
 
-private:
+  private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
     static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
 
@@ -82,6 +82,8 @@ private:
 };
 
 /// The current session's services.
-inline GameServices& gameServices() { return GameSession::current().services(); }
+inline GameServices& gameServices() {
+    return GameSession::current().services();
+}
 
 }  // namespace game

@@ -25,9 +25,9 @@ const std::vector<std::string> passiveCodes = {"ADD-HP",    "ADD-DEF",       "AD
 const std::vector<std::string> rootCodes = {"NORMAL-ATK", "TORNADO"};
 constexpr size_t levelValues = Skill::maxLevel + 1;
 constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
-constexpr int maxCoolDown = 3600;       // seconds: an hour is already no skill at all
+constexpr int maxCoolDown = 3600;   // seconds: an hour is already no skill at all
 constexpr int maxDamage = 1000000;
-constexpr int maxEffect = 1000;         // percent
+constexpr int maxEffect = 1000;  // percent
 
 // "skillActives[3] \"TORNADO\"": the list, the position and the code.
 std::string entry(const std::string& list, size_t index, const std::string& code) {
@@ -44,7 +44,8 @@ void checkValues(const std::string& where, const std::string& field, const std::
 }
 
 // Every value of a per-level list within lo..hi.
-void checkRange(const std::string& where, const std::string& field, const std::vector<int>& values, int lo, int hi) {
+void checkRange(const std::string& where, const std::string& field, const std::vector<int>& values, int lo,
+                int hi) {
     for (size_t i = 0; i < values.size(); ++i)
         if (values[i] < lo || values[i] > hi)
             fail(where, field + "[" + std::to_string(i) + "]",

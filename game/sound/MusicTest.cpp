@@ -4,7 +4,8 @@
 
 namespace game {
 
-void MusicTest::onShow(const std::string& nameAudioclip, engine::AudioSource* source, engine::ClipPtr clip, bool boss) {
+void MusicTest::onShow(const std::string& nameAudioclip, engine::AudioSource* source, engine::ClipPtr clip,
+                       bool boss) {
     audioSource = source;
     audioClip = std::move(clip);
     hadBoss = boss;

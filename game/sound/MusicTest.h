@@ -15,20 +15,21 @@ namespace game {
 /// to it and one to use it, as the background music or, for the boss
 /// clip, as the battle's boss-arrival music.
 class MusicTest : public engine::Component {
-public:
+  public:
     /// Set by the scene.
     engine::Text* nameLabel = nullptr;
-    engine::AudioSource* bgAudioSource = nullptr;   // the background music source
+    engine::AudioSource* bgAudioSource = nullptr;  // the background music source
     /// The battle controller's boss-arrival music, which setup() replaces
     /// for a boss clip; null outside a battle.
     engine::ClipPtr* audioBossComing = nullptr;
 
     /// Set by onShow.
     engine::ClipPtr audioClip;
-    engine::AudioSource* audioSource = nullptr;     // the preview source
+    engine::AudioSource* audioSource = nullptr;  // the preview source
     bool hadBoss = false;
 
-    void onShow(const std::string& nameAudioclip, engine::AudioSource* source, engine::ClipPtr clip, bool boss);
+    void onShow(const std::string& nameAudioclip, engine::AudioSource* source, engine::ClipPtr clip,
+                bool boss);
     /// Plays the clip on the preview source with the background muted.
     void listen();
     /// Uses the clip (see the class note), stops the preview and brings the

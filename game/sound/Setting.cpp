@@ -1,14 +1,16 @@
 #include "game/sound/Setting.h"
-#include "game/session/GameSession.h"
 
 #include "engine/ui/Slider.h"
-#include "game/data/Prefs.h"
 #include "game/ads/AdsManager.h"
+#include "game/data/Prefs.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
 
-engine::Signal<>& Setting::onChangeVolume() { return GameSession::current().volumeChange; }
+engine::Signal<>& Setting::onChangeVolume() {
+    return GameSession::current().volumeChange;
+}
 
 void Setting::setUI() {
     auto& store = Prefs::store();
@@ -33,8 +35,12 @@ void Setting::onStart() {
         if (slider) slider->onValueChanged.add(saveIfAlive);
 }
 
-void Setting::onEnable() { gameServices().adsManager.ShowBanner(); }
+void Setting::onEnable() {
+    gameServices().adsManager.ShowBanner();
+}
 
-void Setting::onDisable() { gameServices().adsManager.HideBanner(); }
+void Setting::onDisable() {
+    gameServices().adsManager.HideBanner();
+}
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 /// stored volumes ("MUSIC_VOLUME", "SOUND_VOLUME", 0..1; a missing key
 /// reads as 1, the value the sound players store at first start).
 class Setting : public engine::Component {
-public:
+  public:
     /// Set by the scene before the popup is created.
     engine::Slider* musicSlider = nullptr;
     engine::Slider* soundSlider = nullptr;
@@ -30,7 +30,7 @@ public:
     /// Stores both slider values and tells every volume listener.
     void save();
 
-protected:
+  protected:
     /// Shows the stored volumes and makes every slider change save. At
     /// start rather than creation, so the scene has set the sliders.
     void onStart() override;
@@ -38,7 +38,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     // Shared with the slider listeners, which outlive nothing they should not:
     // once this component is gone they find the token expired and do nothing.
     std::shared_ptr<Setting*> self_ = std::make_shared<Setting*>(this);

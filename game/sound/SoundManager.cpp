@@ -12,9 +12,9 @@ namespace game {
 namespace {
 
 struct InterfaceSound {
-    const char* name;   // what the screens ask for
-    const char* clip;   // the synthesized clip it plays
-    float factor;       // loudness relative to the effect volume
+    const char* name;  // what the screens ask for
+    const char* clip;  // the synthesized clip it plays
+    float factor;      // loudness relative to the effect volume
 };
 
 constexpr std::array<InterfaceSound, 7> interfaceSounds{{
@@ -77,6 +77,8 @@ void SoundManager::onEnable() {
     listener_ = Setting::onChangeVolume().add([this] { onChangeVolume(); });
 }
 
-void SoundManager::onDisable() { Setting::onChangeVolume().remove(listener_); }
+void SoundManager::onDisable() {
+    Setting::onChangeVolume().remove(listener_);
+}
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace game {
 /// "PayGold" 1, "PayPurchaser" 1, "PopUpOpen" 1.3, "Unlock" 2, "Back" 1.
 /// Any other name plays nothing, and nothing plays at volume 0.
 class SoundManager : public SingletonBehaviour<SoundManager> {
-public:
+  public:
     static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
     static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
 
@@ -36,7 +36,7 @@ public:
     /// Takes both stored volumes: `volume` and the background music's.
     void onChangeVolume();
 
-protected:
+  protected:
     void onCreate() override;
     /// Stores 1 for a missing volume key, takes the volumes, then starts the
     /// background music.
@@ -44,8 +44,8 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
-    int listener_ = 0;   // id in Setting::onChangeVolume() while enabled
+  private:
+    int listener_ = 0;  // id in Setting::onChangeVolume() while enabled
 };
 
 }  // namespace game

@@ -9,14 +9,15 @@
 namespace game {
 
 void SpecialSoundManager::playAudio(const std::string& name) {
-    const engine::ClipPtr* clip = name == "PayGold"     ? &goldClip
-                                  : name == "PayRuby"   ? &rubyClip
-                                  : name == "PopUpOpen" ? &popupClip
+    const engine::ClipPtr* clip = name == "PayGold"                                 ? &goldClip
+                                  : name == "PayRuby"                               ? &rubyClip
+                                  : name == "PopUpOpen"                             ? &popupClip
                                   : name == "ButtonClick" || name == "PayPurchaser" ? &clickClip
                                                                                     : nullptr;
     if (!clip || !audioSource) return;
     // The stored volume at each call: the shop has no copy of its own.
-    engine::SoundGroup(Prefs::store().getFloat(SoundManager::soundVolumeKey, 1)).playOneShot(audioSource, *clip);
+    engine::SoundGroup(Prefs::store().getFloat(SoundManager::soundVolumeKey, 1))
+        .playOneShot(audioSource, *clip);
 }
 
 void SpecialSoundManager::onCreate() {
@@ -24,7 +25,9 @@ void SpecialSoundManager::onCreate() {
     if (gameObject().destroyed()) return;
     const auto* library = engine().service<engine::ClipLibrary>();
     if (!library) return;
-    for (auto [clip, name] : {std::pair{&goldClip, "payGold"}, {&rubyClip, "payRuby"}, {&popupClip, "popupOpen"},
+    for (auto [clip, name] : {std::pair{&goldClip, "payGold"},
+                              {&rubyClip, "payRuby"},
+                              {&popupClip, "popupOpen"},
                               {&clickClip, "buttonClick"}})
         if (!*clip) *clip = library->find(name);
 }

@@ -13,7 +13,7 @@ namespace game {
 /// "PayPurchaser" the button click. Any other name plays nothing, and
 /// nothing plays at volume 0.
 class SpecialSoundManager : public SingletonBehaviour<SpecialSoundManager> {
-public:
+  public:
     /// Set by the scene; clips left unset are taken from the engine's
     /// ClipLibrary when the player is created.
     engine::AudioSource* audioSource = nullptr;
@@ -21,7 +21,7 @@ public:
 
     void playAudio(const std::string& name);
 
-protected:
+  protected:
     void onCreate() override;
 };
 

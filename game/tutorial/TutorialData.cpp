@@ -12,8 +12,8 @@ std::string TutorialData::problem(const GameAssets&) const {
     ValueCheck c;
     c.count("tutorials", tutorials.size(), 6, 6);
     for (size_t i = 0; i < tutorials.size() && !c.failed(); ++i)
-        c.range(fieldAt("tutorials", i, "type"), static_cast<int>(tutorials[i].type), static_cast<int>(T::START),
-                static_cast<int>(T::MISSION_VIDGIFT))
+        c.range(fieldAt("tutorials", i, "type"), static_cast<int>(tutorials[i].type),
+                static_cast<int>(T::START), static_cast<int>(T::MISSION_VIDGIFT))
             .range(fieldAt("tutorials", i, "status"), tutorials[i].status, 0, 1);
     return c.problem();
 }

@@ -4,6 +4,8 @@
 
 namespace game {
 
-bool& TutorialManager::isTutorialing() { return GameSession::current().isTutorialing; }
+bool& TutorialManager::isTutorialing() {
+    return GameSession::current().isTutorialing;
+}
 
 }  // namespace game

@@ -42,17 +42,22 @@ const std::filesystem::path corpus = TW_SOURCE_DIR "/tests/fuzz/corpus";
 constexpr auto budget = 2500ms;
 
 /// The input of a failing round, short enough to read and copy.
-std::string shown(const std::string& input) { return input.size() > 2000 ? input.substr(0, 2000) + "..." : input; }
+std::string shown(const std::string& input) {
+    return input.size() > 2000 ? input.substr(0, 2000) + "..." : input;
+}
 
 /// Keeps the log quiet while thousands of damaged inputs are rejected.
 struct QuietLog {
-    QuietLog() { engine::Log::setSink([](std::string_view, bool) {}); }
+    QuietLog() {
+        engine::Log::setSink([](std::string_view, bool) {});
+    }
     ~QuietLog() { engine::Log::setSink(nullptr); }
 };
 
 std::vector<std::string> modelSeeds() {
     std::vector<std::string> seeds = fuzz::readCorpus(corpus / "models");
-    for (std::string& json : fuzz::readCorpus(TW_TESTDATA_DIR "/json-test-suite")) seeds.push_back(std::move(json));
+    for (std::string& json : fuzz::readCorpus(TW_TESTDATA_DIR "/json-test-suite"))
+        seeds.push_back(std::move(json));
     return seeds;
 }
 
@@ -85,14 +90,19 @@ TEST(StoreFileFuzz, AnyFileDecodesOrIsRejectedAndWhatDecodesRoundTrips) {
 class ModelFuzz : public GameFixture {};
 
 TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
-    const std::map<std::string, game::DataModel*> models = {
-        {"PlayerData", data().playerData},           {"Inventory", data().inventory},
-        {"SkillData", data().skillData},             {"VideoGiftData", data().videoGiftData},
-        {"MissionData", data().missionData},         {"TutorialData", data().tutorialData},
-        {"AchievementData", data().achievementData}, {"Shop.ShopDefine", data().shopDefine},
-        {"Event.DailyGiftDefine", data().dailyGiftDefine}, {"Event.VipGiftDefine", data().vipGiftDefine},
-        {"Event.GrownGiftDefine", data().grownGiftDefine}, {"PlayerDefine", data().playerDefine},
-        {"EnemiesDefine", data().enemiesDefine}};
+    const std::map<std::string, game::DataModel*> models = {{"PlayerData", data().playerData},
+                                                            {"Inventory", data().inventory},
+                                                            {"SkillData", data().skillData},
+                                                            {"VideoGiftData", data().videoGiftData},
+                                                            {"MissionData", data().missionData},
+                                                            {"TutorialData", data().tutorialData},
+                                                            {"AchievementData", data().achievementData},
+                                                            {"Shop.ShopDefine", data().shopDefine},
+                                                            {"Event.DailyGiftDefine", data().dailyGiftDefine},
+                                                            {"Event.VipGiftDefine", data().vipGiftDefine},
+                                                            {"Event.GrownGiftDefine", data().grownGiftDefine},
+                                                            {"PlayerDefine", data().playerDefine},
+                                                            {"EnemiesDefine", data().enemiesDefine}};
     fuzz::Mutator mutator(modelSeeds());
     {
         QuietLog quiet;
@@ -151,7 +161,8 @@ TEST(ConsoleFuzz, AnyScriptRunsOrStopsWithAMessage) {
     const std::vector<std::string> allowed = {"get",   "keys", "setint", "setfloat", "setstring", "delete",
                                               "clock", "call", "give",   "help",     "restart"};
     app::Options options;
-    options.dataDir = std::filesystem::temp_directory_path() / ("tw-fuzz-console-" + std::to_string(::getpid()));
+    options.dataDir =
+        std::filesystem::temp_directory_path() / ("tw-fuzz-console-" + std::to_string(::getpid()));
     options.headless = true;
     options.seeded = true;
     options.clock = engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0);

@@ -11,8 +11,8 @@ namespace {
 // Values at the edges of what the game's fields hold, and shapes that are
 // not the expected kind at all.
 const std::array<const char*, 16> boundaries = {
-    "-1", "0", "1", "99", "100", "101", "2147483647", "-2147483648", "2147483648", "1e309", "-0.0", "3.5",
-    "[]", "{}", "\"\"", "null"};
+    "-1",         "0",     "1",    "99",  "100", "101", "2147483647", "-2147483648",
+    "2147483648", "1e309", "-0.0", "3.5", "[]",  "{}",  "\"\"",       "null"};
 
 }  // namespace
 
@@ -31,11 +31,14 @@ std::string readFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Mutator::Mutator(std::vector<std::string> seeds, std::uint32_t seed) : seeds_(std::move(seeds)), random_(seed) {
+Mutator::Mutator(std::vector<std::string> seeds, std::uint32_t seed)
+    : seeds_(std::move(seeds)), random_(seed) {
     if (seeds_.empty()) seeds_.emplace_back();
 }
 
-std::size_t Mutator::below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+std::size_t Mutator::below(std::size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+}
 
 std::string Mutator::next() {
     std::string text = seeds_[below(seeds_.size())];
@@ -81,7 +84,8 @@ void Mutator::replaceNumber(std::string& text) {
     if (starts.empty()) return;
     const std::size_t start = starts[below(starts.size())];
     std::size_t end = start + 1;
-    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == 'e'))
+    while (end < text.size() &&
+           ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == 'e'))
         ++end;
     text.replace(start, end - start, boundaries[below(boundaries.size())]);
 }

@@ -21,7 +21,7 @@ std::vector<std::string> readCorpus(const std::filesystem::path& folder);
 std::string readFile(const std::filesystem::path& file);
 
 class Mutator {
-public:
+  public:
     explicit Mutator(std::vector<std::string> seeds, std::uint32_t seed = 20261224);
 
     /// A seed changed by one to four mutations: flipped, inserted, removed
@@ -31,7 +31,7 @@ public:
     /// A uniform index below `n`.
     std::size_t below(std::size_t n);
 
-private:
+  private:
     void mutateOnce(std::string& text);
     void replaceNumber(std::string& text);
 

@@ -15,11 +15,13 @@
 /// A private copy of the shipped content folder, removed with the object,
 /// whose files a test breaks before loading the whole set as start-up does.
 class ContentCopy {
-public:
+  public:
     ContentCopy()
-        : root_(std::filesystem::temp_directory_path() / ("tw-content-" + std::to_string(std::random_device{}()))) {
+        : root_(std::filesystem::temp_directory_path() /
+                ("tw-content-" + std::to_string(std::random_device{}()))) {
         std::filesystem::remove_all(root_);
-        std::filesystem::copy(game::ContentLoader::defaultRoot(), root_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(game::ContentLoader::defaultRoot(), root_,
+                              std::filesystem::copy_options::recursive);
     }
     ~ContentCopy() { std::filesystem::remove_all(root_); }
     ContentCopy(const ContentCopy&) = delete;
@@ -53,6 +55,6 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
 };

@@ -17,7 +17,7 @@
 /// store installed, every asset loaded from content/, the data root created
 /// (so DataHolder::Instance() works and initPref has run).
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tw-test-" + std::to_string(std::random_device{}()) + "-" +

@@ -8,7 +8,7 @@ namespace engine {
 /// dropped, text is measured with a fixed advance so layouts stay
 /// deterministic.
 class HeadlessPlatform : public Platform {
-public:
+  public:
     void pollEvents(Engine&) override {}
     void present(const RenderFrame&) override {}
     bool screenshot(const RenderFrame& frame, const std::filesystem::path& file) override;

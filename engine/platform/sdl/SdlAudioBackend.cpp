@@ -15,7 +15,9 @@ namespace {
 constexpr int startChannels = 32;
 constexpr int maxChannels = 256;
 
-int mixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int mixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 }  // namespace
 
@@ -146,7 +148,7 @@ SdlAudioBackend::Claim SdlAudioBackend::start(Mix_Chunk* chunk, float volume, bo
         channel = static_cast<int>(tickets_.size());
         tickets_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel * 2)), 0);
     }
-    if (channel < 0) return {};   // too much at once: this sound is dropped
+    if (channel < 0) return {};  // too much at once: this sound is dropped
     // The volume is set before the start so the first buffer is not too loud.
     Mix_Volume(channel, mixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};

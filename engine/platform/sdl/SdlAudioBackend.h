@@ -21,7 +21,7 @@ class Time;
 /// Make it with create(): the device is opened there, and when there is no
 /// usable device the game runs on with a NullAudioBackend instead.
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     /// The mixer backend, or a NullAudioBackend (one log line says why)
     /// when SDL audio or the mixer cannot open a device. `time` is handed
     /// to the null backend. Call after SDL_Init; the backend quits what it
@@ -40,7 +40,7 @@ public:
     void setVolume(Voice voice, float volume) override;
     void update() override;
 
-private:
+  private:
     SdlAudioBackend() = default;
 
     /// A mixer channel as claimed by one play: the ticket tells whether the
@@ -62,8 +62,8 @@ private:
         std::vector<Waiting> oneShotsWaiting;
     };
     struct Chunk {
-        ClipPtr clip;                  // keeps the clip alive while the chunk exists
-        std::vector<int16_t> pcm;      // the chunk's samples (the chunk does not own them)
+        ClipPtr clip;              // keeps the clip alive while the chunk exists
+        std::vector<int16_t> pcm;  // the chunk's samples (the chunk does not own them)
         Mix_Chunk* chunk = nullptr;
     };
 
@@ -72,13 +72,13 @@ private:
     void startOneShot(VoiceState& voice, const Waiting& play);
     /// Starts the chunk on a free channel (adding channels when all are busy).
     Claim start(Mix_Chunk* chunk, float volume, bool loop);
-    int freeChannel() const;   // -1 when all are busy
+    int freeChannel() const;  // -1 when all are busy
     bool holds(const Claim& claim) const;
     void halt(const Claim& claim);
 
     std::unordered_map<Voice, VoiceState> voices_;
     std::unordered_map<const AudioClip*, Chunk> chunks_;
-    std::vector<unsigned> tickets_;   // per mixer channel: the last ticket started on it
+    std::vector<unsigned> tickets_;  // per mixer channel: the last ticket started on it
     unsigned nextTicket_ = 1;
     Voice nextVoice_ = 1;
 };

@@ -4,10 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <thread>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -88,14 +88,16 @@ SdlPlatform::SdlPlatform(Settings settings) {
 
     // With no display (the offscreen driver) there is no graphics card to
     // use, and OpenGL on the CPU would only cost memory.
-    if (!withoutDisplay()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!withoutDisplay())
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.name && std::string_view(info.name) == "software") || openGlOnTheCpu(info);
-    if (software_ && (std::string_view(info.name) != "software" || (info.flags & SDL_RENDERER_PRESENTVSYNC))) {
+    if (software_ &&
+        (std::string_view(info.name) != "software" || (info.flags & SDL_RENDERER_PRESENTVSYNC))) {
         // OpenGL on the CPU spends more showing the canvas texture than we
         // spend drawing it; SDL's software renderer copies it into the
         // window's framebuffer instead. SDL only imitates vsync for its
@@ -110,11 +112,11 @@ SdlPlatform::SdlPlatform(Settings settings) {
     text_ = std::make_unique<SdlTextCache>(renderer_);
     if (software_) {
         raster_.resize(canvasW, canvasH);
-        canvasTexture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, canvasW, canvasH);
+        canvasTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                           canvasW, canvasH);
         if (!canvasTexture_) software_ = false;  // fall back to SDL's own triangles
-        rasterWorkers_ =
-            std::make_unique<WorkerPool>(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
+        rasterWorkers_ = std::make_unique<WorkerPool>(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     }
     pickFrameInterval();
 }
@@ -224,7 +226,8 @@ void SdlPlatform::pollEvents(Engine& engine) {
                 break;
             case SDL_MOUSEMOTION:
                 if (input)
-                    input->pushPointer({K::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                    input->pushPointer(
+                        {K::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
                 break;
             case SDL_MOUSEWHEEL:
                 if (input) input->pushPointer({K::Wheel, input->pointerPosition(), e.wheel.preciseY});
@@ -250,8 +253,8 @@ float SdlPlatform::textScale() const {
 
 void SdlPlatform::setClip(const DrawItem& item) {
     if (item.clipW > 0) {
-        const SDL_Rect r{static_cast<int>(item.clipX), static_cast<int>(item.clipY), static_cast<int>(item.clipW),
-                         static_cast<int>(item.clipH)};
+        const SDL_Rect r{static_cast<int>(item.clipX), static_cast<int>(item.clipY),
+                         static_cast<int>(item.clipW), static_cast<int>(item.clipH)};
         SDL_RenderSetClipRect(renderer_, &r);
         clipping_ = true;
     } else if (clipping_) {
@@ -280,7 +283,8 @@ void SdlPlatform::drawText(const DrawItem& item) {
     const TextItem& t = item.text;
     const float scale = textScale();
     int w = 0, h = 0;
-    SDL_Texture* texture = text_->get(t.text, std::max(1, static_cast<int>(std::lround(t.size * scale))), t.bold, w, h);
+    SDL_Texture* texture =
+        text_->get(t.text, std::max(1, static_cast<int>(std::lround(t.size * scale))), t.bold, w, h);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, t.color.r, t.color.g, t.color.b);
     SDL_SetTextureAlphaMod(texture, t.color.a);
@@ -297,7 +301,8 @@ void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, 
     SoftwareRaster::Clip clip = band;
     if (item.clipW > 0)
         clip = clip.intersect({static_cast<int>(item.clipX), static_cast<int>(item.clipY),
-                               static_cast<int>(item.clipX + item.clipW), static_cast<int>(item.clipY + item.clipH)});
+                               static_cast<int>(item.clipX + item.clipW),
+                               static_cast<int>(item.clipY + item.clipH)});
     if (item.isText) {
         if (!text) return;
         const TextItem& t = item.text;
@@ -305,8 +310,8 @@ void SdlPlatform::rasteriseItem(const DrawItem& item, const RenderFrame& frame, 
         if (t.align == TextAlign::Center) x -= text->w / 2.0f;
         if (t.align == TextAlign::Right) x -= static_cast<float>(text->w);
         raster_.blendImage(clip, static_cast<const uint32_t*>(text->pixels), text->pitch / 4,
-                           static_cast<int>(std::lround(x)), static_cast<int>(std::lround(t.position.y)), text->w,
-                           text->h, t.color);
+                           static_cast<int>(std::lround(x)), static_cast<int>(std::lround(t.position.y)),
+                           text->w, text->h, t.color);
         return;
     }
     raster_.mesh(clip, item, frame);
@@ -320,23 +325,27 @@ SoftwareRaster::Clip SdlPlatform::areaOf(const DrawItem& item, const RenderFrame
         float x = item.text.position.x;
         if (item.text.align == TextAlign::Center) x -= text->w / 2.0f;
         if (item.text.align == TextAlign::Right) x -= static_cast<float>(text->w);
-        const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(item.text.position.y));
+        const int left = static_cast<int>(std::lround(x)),
+                  top = static_cast<int>(std::lround(item.text.position.y));
         area = {left, top, left + text->w, top + text->h};
     } else {
         if (item.mesh.vertices.empty()) return area;
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (const Vertex& v : item.mesh.vertices) {
-            const Vec2 p = item.space == Space::World
-                               ? Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight)
-                               : v.position;
+            const Vec2 p =
+                item.space == Space::World
+                    ? Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight)
+                    : v.position;
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         const auto clamp = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
-        area = {clamp(std::floor(x0)) - 1, clamp(std::floor(y0)) - 1, clamp(std::ceil(x1)) + 1, clamp(std::ceil(y1)) + 1};
+        area = {clamp(std::floor(x0)) - 1, clamp(std::floor(y0)) - 1, clamp(std::ceil(x1)) + 1,
+                clamp(std::ceil(y1)) + 1};
     }
     if (item.clipW > 0)
         area = area.intersect({static_cast<int>(item.clipX), static_cast<int>(item.clipY),
-                               static_cast<int>(item.clipX + item.clipW), static_cast<int>(item.clipY + item.clipH)});
+                               static_cast<int>(item.clipX + item.clipW),
+                               static_cast<int>(item.clipY + item.clipH)});
     return area.intersect(raster_.bounds());
 }
 
@@ -352,7 +361,8 @@ SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
         changed = raster_.bounds();
     } else {
         for (size_t i = 0; i < drawing_.size(); ++i)
-            if (drawing_[i].look != drawn_[i].look) changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
+            if (drawing_[i].look != drawn_[i].look)
+                changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
     }
     std::swap(drawn_, drawing_);
     drawnCamera_ = frame.camera;
@@ -378,10 +388,11 @@ void SdlPlatform::drawSoftware(const RenderFrame& frame) {
         // gets its share of wherever the drawing is dense); a smaller part
         // in one block of rows per thread, so each thread sets up only the
         // triangles that reach its rows.
-        const bool whole = changed.y1 - changed.y0 == raster_.height() && changed.x1 - changed.x0 == raster_.width();
+        const bool whole =
+            changed.y1 - changed.y0 == raster_.height() && changed.x1 - changed.x0 == raster_.width();
         const int rows = changed.y1 - changed.y0;
-        const int bands = whole ? rasterWorkers_->threads()
-                                : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
+        const int bands =
+            whole ? rasterWorkers_->threads() : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
         rasterWorkers_->run(bands, [this, &frame, &changed, bands, whole, rows](int b) {
             const SoftwareRaster::Clip band =
                 whole ? SoftwareRaster::Clip{changed.x0, changed.y0, changed.x1, changed.y1, b, bands}
@@ -440,7 +451,8 @@ bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::pa
     if (ok) {
         // Read the whole output, bars included, at its real pixel size.
         SDL_RenderSetLogicalSize(renderer_, 0, 0);
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                  surface->pitch) == 0;
         SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
         ok = ok && IMG_SavePNG(surface, file.string().c_str()) == 0;
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlTextCache.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class Application;
 /// asks it to quit. Works under SDL's offscreen video driver for screenshots
 /// without a display.
 class SdlPlatform : public Platform {
-public:
+  public:
     struct Settings {
         int width = 0, height = 0;  // 0: a 16:9 size fitting the display
         std::string title;
@@ -47,7 +47,7 @@ public:
     /// whether presenting waits for the display differs between drivers.
     double frameInterval() const { return frameInterval_; }
 
-private:
+  private:
     void draw(const RenderFrame& frame);
     /// Without graphics hardware the frame is rasterised on the CPU into
     /// one canvas texture: SDL's own software triangles are far slower.
@@ -55,7 +55,8 @@ private:
     void rasteriseItem(const DrawItem& item, const RenderFrame& frame, SDL_Surface* text,
                        const SoftwareRaster::Clip& band);
     /// The canvas pixels an item may touch.
-    SoftwareRaster::Clip areaOf(const DrawItem& item, const RenderFrame& frame, const SDL_Surface* text) const;
+    SoftwareRaster::Clip areaOf(const DrawItem& item, const RenderFrame& frame,
+                                const SDL_Surface* text) const;
     /// The part of the canvas that differs from the picture drawn last: the
     /// areas, old and new, of the items that changed, or the whole canvas.
     /// Leaves the new frame's items in `drawn_`.
@@ -77,9 +78,9 @@ private:
     std::vector<SDL_Vertex> vertices_;  // reused every mesh
     std::vector<int> indices_;
     double frameInterval_ = 1.0 / 60;
-    bool software_ = false;            // the frame is rasterised on the CPU into canvasTexture_
-    uint64_t shown_ = 0;               // fingerprint of the frame on screen
-    bool stale_ = true;                // the screen must be drawn again whatever the frame
+    bool software_ = false;  // the frame is rasterised on the CPU into canvasTexture_
+    uint64_t shown_ = 0;     // fingerprint of the frame on screen
+    bool stale_ = true;      // the screen must be drawn again whatever the frame
     SoftwareRaster raster_;
     std::unique_ptr<WorkerPool> rasterWorkers_;
     /// An item of the picture in the canvas texture: its look and its area.

@@ -22,7 +22,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     regularPath_ = findFont("DejaVuSans.ttf");
     boldPath_ = findFont("DejaVuSans-Bold.ttf");
     if (boldPath_.empty()) boldPath_ = regularPath_;
-    if (regularPath_.empty()) Log::error("DejaVu fonts not found; text will not be drawn (install fonts-dejavu-core)");
+    if (regularPath_.empty())
+        Log::error("DejaVu fonts not found; text will not be drawn (install fonts-dejavu-core)");
 }
 
 SdlTextCache::~SdlTextCache() {
@@ -61,7 +62,8 @@ SdlTextCache::Entry* SdlTextCache::find(const Key& key) {
 SdlTextCache::Entry* SdlTextCache::make(Key key) {
     TTF_Font* f = font(std::get<1>(key), std::get<2>(key));
     if (!f) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(f, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
@@ -74,7 +76,8 @@ SdlTextCache::Entry* SdlTextCache::make(Key key) {
         ages_.pop_back();
     }
     ages_.push_front(key);
-    auto [it, inserted] = entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin()});
+    auto [it, inserted] =
+        entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin()});
     return &it->second;
 }
 

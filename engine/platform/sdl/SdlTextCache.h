@@ -15,7 +15,7 @@ namespace engine {
 /// text that does not change is not rasterised again every frame. Fonts are
 /// the DejaVu faces, opened once per pixel size.
 class SdlTextCache {
-public:
+  public:
     SdlTextCache(SDL_Renderer* renderer);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -30,7 +30,7 @@ public:
     int measure(const std::string& text, int pixelSize, bool bold);
     bool hasFont() const { return !regularPath_.empty(); }
 
-private:
+  private:
     TTF_Font* font(int pixelSize, bool bold);
 
     using Key = std::tuple<std::string, int, bool>;

@@ -8,10 +8,10 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
+#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
-#include "game/battle/drops/FloatingNumber.h"
 
 namespace game {
 
@@ -36,7 +36,8 @@ void Coin::OnShow(engine::Vec3 pos) {
     // The push is in mass · units per second: a coin of mass 100 leaves at
     // -1..1 units per second sideways and 3..5 upwards.
     if (rigid)
-        rigid->push({static_cast<float>(random.range(-100, 100)), static_cast<float>(random.range(300, 500))});
+        rigid->push(
+            {static_cast<float>(random.range(-100, 100)), static_cast<float>(random.range(300, 500))});
 }
 
 void Coin::onTriggerEnter(engine::GameObject& other) {

@@ -21,7 +21,7 @@ class FloatingNumber;
 /// under gravity, collected by the hero's touch into GameSave::current().getCoin.
 /// Its parts are scene objects owned by the scene.
 class Coin : public engine::Component, public engine::ContactListener {
-public:
+  public:
     FloatingNumber* txtCoin = nullptr;
     engine::Body* rigid = nullptr;
     engine::Renderer* _sprite = nullptr;

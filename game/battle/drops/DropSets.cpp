@@ -67,7 +67,8 @@ PickupLook& look(engine::GameObject& object, const Look& l, int order) {
     return p;
 }
 
-engine::GameObject& part(engine::GameObject& parent, const char* name, const Look& l, int order, bool active) {
+engine::GameObject& part(engine::GameObject& parent, const char* name, const Look& l, int order,
+                         bool active) {
     auto& child = parent.createChild(name);
     look(child, l, order);
     child.setActive(active);
@@ -95,9 +96,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
     coin._audio = &sound(object, "coinPickup");
     coin._animator = &object.addComponent<engine::FrameAnimator>();
     engine::Transform* spin = &object.transform();
-    coin._animator->addState("coinAnimation", {.duration = 0.8f,
-                                               .loop = true,
-                                               .pose = [spin](float t) {
+    coin._animator->addState("coinAnimation", {.duration = 0.8f, .loop = true, .pose = [spin](float t) {
                                                    spin->scale.x = std::cos(t / 0.8f * 6.2831853f);
                                                }});
     coin.eff = &part(object, "eff", burst, 7, false);

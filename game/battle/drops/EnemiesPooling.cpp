@@ -25,10 +25,13 @@ Enemies* EnemiesPooling::getEnemy(const std::string& code) const {
     return nullptr;
 }
 
-void EnemiesPooling::removeObj(Enemies* obj) { std::erase(listEnemy, obj); }
+void EnemiesPooling::removeObj(Enemies* obj) {
+    std::erase(listEnemy, obj);
+}
 
 void EnemiesPooling::add(Enemies* obj) {
-    if (obj && std::find(listEnemy.begin(), listEnemy.end(), obj) == listEnemy.end()) listEnemy.push_back(obj);
+    if (obj && std::find(listEnemy.begin(), listEnemy.end(), obj) == listEnemy.end())
+        listEnemy.push_back(obj);
 }
 
 void EnemiesPooling::resetItemDrop() {

@@ -15,7 +15,7 @@ class Enemies;
 /// itself. Enemies in the list are not owned (each lives on its own
 /// persistent object).
 class EnemiesPooling : public DontDestroyBehaviour<EnemiesPooling> {
-public:
+  public:
     /// The pool of the running game; null before the first battle scene.
     static EnemiesPooling* instance;
 
@@ -32,7 +32,7 @@ public:
     /// battle's hand-back may both return it).
     void add(Enemies* obj);
 
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 };

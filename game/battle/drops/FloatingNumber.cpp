@@ -22,9 +22,12 @@ void digit(engine::MeshItem& mesh, int d, float x, float y, float h, engine::Col
     const unsigned bits = segmentsOf[d];
     const struct {
         float x0, y0, x1, y1;
-    } seg[7] = {{x, y + h - t, x + w, y + h},         {x + w - t, y + h / 2, x + w, y + h},
-                {x + w - t, y, x + w, y + h / 2},     {x, y, x + w, y + t},
-                {x, y, x + t, y + h / 2},             {x, y + h / 2, x + t, y + h},
+    } seg[7] = {{x, y + h - t, x + w, y + h},
+                {x + w - t, y + h / 2, x + w, y + h},
+                {x + w - t, y, x + w, y + h / 2},
+                {x, y, x + w, y + t},
+                {x, y, x + t, y + h / 2},
+                {x, y + h / 2, x + t, y + h},
                 {x, y + (h - t) / 2, x + w, y + (h + t) / 2}};
     for (int s = 0; s < 7; ++s)
         if (bits & (1u << s)) quad(mesh, seg[s].x0, seg[s].y0, seg[s].x1, seg[s].y1, c);

@@ -12,7 +12,7 @@ namespace game {
 /// where a pickup was collected. Draws nothing until shown and after its
 /// lifetime; showing again restarts the rise.
 class FloatingNumber : public engine::Renderer {
-public:
+  public:
     static constexpr engine::Color white{255, 255, 255, 255};
     static constexpr engine::Color red{255, 70, 60, 255};
     static constexpr engine::Color green{110, 240, 90, 255};
@@ -35,11 +35,13 @@ public:
 
     void draw(engine::RenderFrame& frame) const override;
 
-protected:
+  protected:
     void onUpdate(float dt) override;
-    std::unique_ptr<engine::Component> clone() const override { return std::make_unique<FloatingNumber>(*this); }
+    std::unique_ptr<engine::Component> clone() const override {
+        return std::make_unique<FloatingNumber>(*this);
+    }
 
-private:
+  private:
     int value_ = 0;
     engine::Color color_ = white;
     float age_ = 0;

@@ -26,7 +26,8 @@ ItemEat& ItemEat::create(engine::GameObject& parent) {
 
 void ItemEat::onShow(const std::string& codeItem) {
     DataHolder* data = DataHolder::Instance();
-    const ScrollItem* scroll = data && data->mainItemsDefine ? data->mainItemsDefine->getScrollByCode(codeItem) : nullptr;
+    const ScrollItem* scroll =
+        data && data->mainItemsDefine ? data->mainItemsDefine->getScrollByCode(codeItem) : nullptr;
     if (!scroll) return;
     if (imgItem) imgItem->sprite = DropIcons::sprite(scroll->productIcon);
     if (imgColor) imgColor->sprite = DropIcons::sprite(scroll->icon);

@@ -13,7 +13,7 @@ namespace game {
 /// One scroll row of the result screen's loot list: the scroll's product
 /// picture over its rarity picture.
 class ItemEat : public engine::Component {
-public:
+  public:
     engine::Image* imgColor = nullptr;
     engine::Image* imgItem = nullptr;
 

@@ -18,7 +18,7 @@ class PickupLook;
 /// into the result screen's item list. Free while `canEat` is false and
 /// its object is inactive.
 class ItemsDrop : public engine::Component, public engine::ContactListener {
-public:
+  public:
     PickupLook* imgColor = nullptr;
     PickupLook* imgItem = nullptr;
     /// Item code of the scroll shown.
@@ -32,7 +32,7 @@ public:
     void disable();
     void onTriggerEnter(engine::GameObject& other) override;
 
-private:
+  private:
     engine::Routine collected();
     int disableCall_ = 0;
 };

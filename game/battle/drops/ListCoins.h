@@ -12,7 +12,7 @@ class Coin;
 /// The battle scene's coin set, used round-robin: a coin still lying when
 /// its turn comes is thrown again and its old value is lost.
 class ListCoins : public engine::Component {
-public:
+  public:
     /// The coin set of the running battle scene; null outside one.
     static ListCoins* ins;
 
@@ -21,7 +21,7 @@ public:
     /// Throws 2 to 4 coins from `vec`.
     void showCoin(engine::Vec3 vec);
 
-protected:
+  protected:
     void onCreate() override { ins = this; }
     void onDestroy() override {
         if (ins == this) ins = nullptr;

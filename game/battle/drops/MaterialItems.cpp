@@ -5,12 +5,12 @@
 #include "engine/physics/CircleCollider.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/DropIcons.h"
+#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/battle/drops/Takings.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/items/GetItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
@@ -33,7 +33,8 @@ void MaterialItems::OnShow(int materialCode, int num, float posX) {
     const auto& ids = GetItemById::getInstance();
     const auto id = ids.find(code);
     DataHolder* data = DataHolder::Instance();
-    if (id != ids.end() && data && data->mainItemsDefine) res = data->mainItemsDefine->getResByCode(id->second);
+    if (id != ids.end() && data && data->mainItemsDefine)
+        res = data->mainItemsDefine->getResByCode(id->second);
     rd = num;
     transform().setWorldPosition({posX + GameRandom::get().range(-scatter, scatter), groundY, 0});
     if (spr) {
@@ -57,7 +58,8 @@ void MaterialItems::onTriggerEnter(engine::GameObject& other) {
     if (effectEat) effectEat->setActive(true);
     if (spr) spr->setEnabled(false);
     if (setNumber) setNumber->show(rd, FloatingNumber::green);
-    if (code >= 1 && code <= static_cast<int>(GameSave::current().itemsEat.size())) GameSave::current().itemsEat[code - 1] += rd;
+    if (code >= 1 && code <= static_cast<int>(GameSave::current().itemsEat.size()))
+        GameSave::current().itemsEat[code - 1] += rd;
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);
 }

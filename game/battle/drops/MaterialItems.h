@@ -19,7 +19,7 @@ class ResourceItem;
 /// One material pickup of the battle's material set; free while `canEat`
 /// is false. Shown for 5 s, collected into GameSave::current().itemsEat[code - 1].
 class MaterialItems : public engine::Component, public engine::ContactListener {
-public:
+  public:
     /// Material id 1..12.
     int code = 0;
     PickupLook* spr = nullptr;
@@ -38,11 +38,11 @@ public:
     void disable();
     void onTriggerEnter(engine::GameObject& other) override;
 
-protected:
+  protected:
     /// Takes `_audio` and `box` from its own object.
     void onCreate() override;
 
-private:
+  private:
     int disableCall_ = 0;
 };
 

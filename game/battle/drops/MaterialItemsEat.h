@@ -12,7 +12,7 @@ namespace game {
 /// One material row of the result screen's loot list: the material's
 /// picture and "+" with the amount. The widgets belong to the row's object.
 class MaterialItemsEat : public engine::Component {
-public:
+  public:
     engine::Image* img = nullptr;
     engine::Text* numItems = nullptr;
 

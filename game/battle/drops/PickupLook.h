@@ -12,7 +12,7 @@ namespace game {
 /// object and scaled by the object's scale. Switched on and off like a
 /// sprite renderer (setEnabled).
 class PickupLook : public engine::Renderer {
-public:
+  public:
     PickupLook() = default;
     PickupLook(const PickupLook&) = default;
 
@@ -26,7 +26,7 @@ public:
 
     void draw(engine::RenderFrame& frame) const override;
 
-protected:
+  protected:
     std::unique_ptr<engine::Component> clone() const override { return std::make_unique<PickupLook>(*this); }
 };
 

@@ -3,10 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/battle/GameSave.h"
+#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
-#include "game/battle/drops/FloatingNumber.h"
 
 namespace game {
 namespace {
@@ -14,7 +14,9 @@ constexpr float showSeconds = 5;
 constexpr float highY = 2.8f, lowY = -0.3f;
 }  // namespace
 
-void RubyEat::onCreate() { _audio = gameObject().getComponent<engine::AudioSource>(); }
+void RubyEat::onCreate() {
+    _audio = gameObject().getComponent<engine::AudioSource>();
+}
 
 void RubyEat::OnReady(float posX) {
     canEat = true;

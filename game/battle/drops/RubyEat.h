@@ -15,7 +15,7 @@ class FloatingNumber;
 /// One ruby pickup of the battle's ruby set; free for reuse while `canEat`
 /// is false. Shown for 5 s, collected by the hero's touch into GameSave::current().getRuby.
 class RubyEat : public engine::Component, public engine::ContactListener {
-public:
+  public:
     engine::GameObject* eff = nullptr;
     engine::GameObject* effImpact = nullptr;
     engine::GameObject* _sprite = nullptr;
@@ -30,10 +30,10 @@ public:
     void disable();
     void onTriggerEnter(engine::GameObject& other) override;
 
-protected:
+  protected:
     void onCreate() override;
 
-private:
+  private:
     int disableCall_ = 0;
 };
 

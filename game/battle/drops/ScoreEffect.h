@@ -12,7 +12,7 @@ class FloatingNumber;
 /// turn, so several numbers can rise at once. The displays are children of
 /// its object, bound again when an instance is created.
 class ScoreEffect : public engine::Cloneable<ScoreEffect> {
-public:
+  public:
     std::vector<FloatingNumber*> txts;
     /// The display used last.
     FloatingNumber* txtSave = nullptr;
@@ -22,11 +22,11 @@ public:
     /// Red digits, for a critical hit.
     void showEffectOneHit(int num);
 
-protected:
+  protected:
     /// Binds `txts` to the displays below this object (template clones).
     void onCreate() override;
 
-private:
+  private:
     FloatingNumber* next();
 };
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-bool Takings::counted() { return !GameSave::current().endGame; }
+bool Takings::counted() {
+    return !GameSave::current().endGame;
+}
 
 }  // namespace game

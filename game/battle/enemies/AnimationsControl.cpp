@@ -12,7 +12,9 @@ void AnimationsControl::onStart() {
     animator->registerEvent("disableAnimator", [this] { disableAnimator(); });
 }
 
-void AnimationsControl::disableObj() { gameObject().setActive(false); }
+void AnimationsControl::disableObj() {
+    gameObject().setActive(false);
+}
 
 void AnimationsControl::disableAnimator() {
     if (animator) animator->setEnabled(false);

@@ -12,7 +12,7 @@ namespace game {
 /// its operations are registered as the animator's events "disableObj" and
 /// "disableAnimator", so a state's last frame can hide its object.
 class AnimationsControl : public engine::Cloneable<AnimationsControl> {
-public:
+  public:
     /// Take the object's frame animator when started.
     bool getComponentAnimator = true;
     engine::FrameAnimator* animator = nullptr;
@@ -20,7 +20,7 @@ public:
     void disableObj();
     void disableAnimator();
 
-protected:
+  protected:
     void onStart() override;
 };
 

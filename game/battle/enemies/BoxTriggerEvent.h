@@ -13,14 +13,14 @@ class Enemies;
 /// and off by the attack clip's events, so each swing hurts at most once.
 /// `parrent` is the nearest Enemies above, found when an instance is created.
 class BoxTriggerEvent : public engine::Cloneable<BoxTriggerEvent>, public engine::ContactListener {
-public:
+  public:
     Enemies* parrent = nullptr;
     /// The box is a heavy skill blow.
     bool is_Skill = false;
 
     void onTriggerEnter(engine::GameObject& other) override;
 
-protected:
+  protected:
     void onCreate() override;
 };
 

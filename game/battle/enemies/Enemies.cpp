@@ -6,11 +6,11 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Saturate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
+#include "engine/core/SceneManager.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/EnemiesPooling.h"
@@ -38,16 +38,23 @@ constexpr float knockBackSeconds = 0.2f;
 // Adds the difficulty share of `v`: Normal half, Hard 70 %.
 int withDifficulty(int v) {
     using engine::saturatingAdd, engine::saturatingTrunc;
-    if (DataHolder::selection().difficult == 1) return saturatingAdd(v, saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultNormal));
-    if (DataHolder::selection().difficult == 2) return saturatingAdd(v, saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultHard));
+    if (DataHolder::selection().difficult == 1)
+        return saturatingAdd(v,
+                             saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultNormal));
+    if (DataHolder::selection().difficult == 2)
+        return saturatingAdd(v, saturatingTrunc(static_cast<float>(v) * GameConfig::current().difficultHard));
     return v;
 }
 
-int scaled(int base, float factor) { return engine::saturatingTrunc(static_cast<float>(base) * factor); }
+int scaled(int base, float factor) {
+    return engine::saturatingTrunc(static_cast<float>(base) * factor);
+}
 
 }  // namespace
 
-bool Enemies::battleHalted() { return GameSave::current().gamePasue || GameSave::current().endGame; }
+bool Enemies::battleHalted() {
+    return GameSave::current().gamePasue || GameSave::current().endGame;
+}
 
 void Enemies::onCreate() {
     bindParts();
@@ -64,9 +71,13 @@ void Enemies::bindParts() {
     if (auto* o = self.find(critNumbersName)) oneHitEffect = o->getComponent<ScoreEffect>();
 }
 
-float Enemies::x() const { return transform().worldPosition().x; }
+float Enemies::x() const {
+    return transform().worldPosition().x;
+}
 
-void Enemies::faceTowards(float targetX) { transform().rotationY = targetX < x() ? 0 : vectorMoveRotion.y; }
+void Enemies::faceTowards(float targetX) {
+    transform().rotationY = targetX < x() ? 0 : vectorMoveRotion.y;
+}
 
 void Enemies::scaleStats() {
     if (_gamemanager && _gamemanager->isTestGame) return;
@@ -204,7 +215,9 @@ engine::Routine Enemies::showAttEffect() {
     attEffect->setActive(false);
 }
 
-void Enemies::skill() { canGetHit = false; }
+void Enemies::skill() {
+    canGetHit = false;
+}
 
 void Enemies::idle() {
     if (isDie) return;
@@ -222,26 +235,32 @@ void Enemies::stopAudio() {
 
 void Enemies::playAudio(const engine::ClipPtr& clip) {
     if (GameConfig::current().soundVolume <= 0 || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::current().soundVolume) _audio->setVolume(GameConfig::current().soundVolume);
+    if (_audio->volume() != GameConfig::current().soundVolume)
+        _audio->setVolume(GameConfig::current().soundVolume);
     _audio->setClip(clip);
     _audio->play();
 }
 
-void Enemies::playAudio(const engine::ClipPtr& clip, float timeDelay) { startRoutine(delayedAudio(clip, timeDelay)); }
+void Enemies::playAudio(const engine::ClipPtr& clip, float timeDelay) {
+    startRoutine(delayedAudio(clip, timeDelay));
+}
 
 engine::Routine Enemies::delayedAudio(engine::ClipPtr clip, float timeDelay) {
     co_await waitSeconds(timeDelay);
     playAudio(clip);
 }
 
-void Enemies::triggerHero() { triggerHero(damage); }
+void Enemies::triggerHero() {
+    triggerHero(damage);
+}
 
 void Enemies::triggerHero(int _damage) {
     if (!hero) return;
     hero->hit(_damage);
     // The added defence cancels the enemy's own, so it loses the returned share.
     if (hero->returnDamage)
-        hit(engine::saturatingAdd(defend, engine::saturatingTrunc(hero->percentReturnDamage * static_cast<float>(_damage))));
+        hit(engine::saturatingAdd(
+            defend, engine::saturatingTrunc(hero->percentReturnDamage * static_cast<float>(_damage))));
 }
 
 void Enemies::superSkillHero(float posX) {
@@ -280,8 +299,9 @@ void Enemies::hit(int _damage) {
     rdOneHit = GameRandom::get().range(0, 100);
     const bool critical = rdOneHit < GameSave::current().heroOneHit;
     // Held at the int range: a huge blow kills, it never wraps into healing.
-    int taken = critical ? engine::saturatingTrunc(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
-                         : engine::saturatingSub(_damage, defend);
+    int taken = critical
+                    ? engine::saturatingTrunc(static_cast<float>(_damage) * 1.5f - static_cast<float>(defend))
+                    : engine::saturatingSub(_damage, defend);
     if (taken < 1) taken = 1;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);

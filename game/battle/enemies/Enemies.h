@@ -38,8 +38,7 @@ class EnemiesAnimationArmature;
 /// template points into its own copy. `hero` and `_gamemanager` are set by
 /// the battle flow before resetObjStart().
 class Enemies : public Person, public engine::ContactListener {
-public:
-
+  public:
     /// Per-kind switches for the two reactions to a hit.
     struct ListSkill {
         bool avoidSkill = false;     // after being hit, retreat 3..5 units
@@ -122,7 +121,7 @@ public:
     /// The battle is paused or decided: enemies neither decide nor take hits.
     static bool battleHalted();
 
-protected:
+  protected:
     void onCreate() override;
     std::unique_ptr<engine::Component> clone() const override { return std::make_unique<Enemies>(*this); }
 
@@ -138,9 +137,10 @@ protected:
     /// Every move the enemy makes of its own or by a knock-back: a tween to
     /// `to` whose x stays within reach, so no walk, reaction, rush or push
     /// leaves an enemy where the hero cannot fight it.
-    void moveWithinReach(engine::Vec3 to, float seconds, engine::Ease ease = engine::Ease::OutExpo, float delay = 0);
+    void moveWithinReach(engine::Vec3 to, float seconds, engine::Ease ease = engine::Ease::OutExpo,
+                         float delay = 0);
 
-private:
+  private:
     void bindParts();
     void scaleStats();
     void knockBack();

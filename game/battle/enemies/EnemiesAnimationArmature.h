@@ -23,7 +23,7 @@ class Enemies;
 /// named boxName and skillBoxName), so template clones point into their
 /// own copy.
 class EnemiesAnimationArmature : public engine::Cloneable<EnemiesAnimationArmature> {
-public:
+  public:
     static constexpr const char* boxName = "BoxAtt";
     static constexpr const char* skillBoxName = "BoxSkill";
 
@@ -37,8 +37,8 @@ public:
     static constexpr const char* eventSkillDisable = "skill_disable";
 
     // Clip names of this kind's rig.
-    std::string idle = "idle", move = "walk", attack = "attack", die = "die", skill = "skill", skill2 = "skill2",
-                skill3 = "skill3", hit = "hit";
+    std::string idle = "idle", move = "walk", attack = "attack", die = "die", skill = "skill",
+                skill2 = "skill2", skill3 = "skill3", hit = "hit";
 
     /// The attack box (carries a BoxTriggerEvent); switched by the clip events.
     engine::GameObject* boxFake = nullptr;
@@ -53,11 +53,11 @@ public:
     /// The named clip of the event stream arriving now (for tests and species).
     void onEvent(const std::string& name);
 
-protected:
+  protected:
     void onCreate() override;
     void onStart() override;
 
-private:
+  private:
     int subscription_ = 0;
 };
 

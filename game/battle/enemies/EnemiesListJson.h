@@ -9,10 +9,10 @@ class EnemiesDefine;
 /// Developer aid: when started, writes the kind table it is given to the
 /// log as "_______ " followed by its JSON. The table is not owned.
 class EnemiesListJson : public engine::Component {
-public:
+  public:
     const EnemiesDefine* enemiesDefine = nullptr;
 
-protected:
+  protected:
     void onStart() override;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "game/sound/GameClips.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpeciesTable.h"
 #include "game/data/ContentLoader.h"
+#include "game/sound/GameClips.h"
 
 namespace game {
 namespace {
@@ -72,7 +72,8 @@ void checkSkillClips(const std::string& file, const EnemyTemplate& t, const Spec
 
 void checkClips(const std::string& file, const EnemyTemplate& t, const engine::Rig& rig) {
     for (const std::string* clip : {&t.clipIdle, &t.clipMove, &t.clipAttack, &t.clipDie, &t.clipHit})
-        if (!rig.clips.count(*clip)) ContentLoader::fail(file, "clip \"" + *clip + "\": not in rig \"" + t.rig + "\"");
+        if (!rig.clips.count(*clip))
+            ContentLoader::fail(file, "clip \"" + *clip + "\": not in rig \"" + t.rig + "\"");
     for (const char* name : attackEvents)
         if (!hasEvent(rig.clips.at(t.clipAttack), name))
             ContentLoader::fail(file, "clipAttack \"" + t.clipAttack + "\": no event \"" + name + "\"");
@@ -177,7 +178,8 @@ void buildArt(engine::GameObject& root, const EnemyTemplate& t, engine::Engine& 
 }
 
 void buildBoxes(engine::GameObject& root, const EnemyTemplate& t) {
-    root.addComponent<engine::BoxCollider>(engine::Vec2{t.hurtWidth, t.hurtHeight}, engine::Vec2{0, t.hurtCenterY});
+    root.addComponent<engine::BoxCollider>(engine::Vec2{t.hurtWidth, t.hurtHeight},
+                                           engine::Vec2{0, t.hurtCenterY});
     auto& box = root.createChild(EnemiesAnimationArmature::boxName);
     box.setTag("enemyAtt");
     box.addComponent<engine::BoxCollider>(engine::Vec2{t.attackWidth, t.attackHeight},
@@ -289,7 +291,9 @@ void EnemyTemplates::loadContent(const ContentLoader& loader, const EnemiesDefin
     loaded() = std::move(read);
 }
 
-bool EnemyTemplates::has(const std::string& name) { return find(name) != nullptr; }
+bool EnemyTemplates::has(const std::string& name) {
+    return find(name) != nullptr;
+}
 
 std::vector<std::string> EnemyTemplates::names() {
     std::vector<std::string> out;

@@ -16,7 +16,9 @@
 namespace game {
 namespace {
 
-float xOf(const engine::Component& c) { return c.transform().worldPosition().x; }
+float xOf(const engine::Component& c) {
+    return c.transform().worldPosition().x;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void BattleBot::act(GameManager& battle) {
 }
 
 void BattleBot::standBy(GameManager& battle) {
-    if (tapThrough(battle) || !battle.hero || GameSave::current().gamePasue || GameSave::current().endGame) return;
+    if (tapThrough(battle) || !battle.hero || GameSave::current().gamePasue || GameSave::current().endGame)
+        return;
     waitForTurn(battle);
 }
 

@@ -17,7 +17,7 @@ class Enemies;
 /// interface's hit-testing routes as a person's finger: a covered or
 /// missing button is never pressed.
 class BattleBot {
-public:
+  public:
     void act(GameManager& battle);
     /// Only the taps a player makes outside the fight: OK on the battle's
     /// notices and on through the tutorial overlay, each after a moment's
@@ -31,7 +31,7 @@ public:
     /// Reach of the hero's punches, world units: closer enemies are attacked.
     static constexpr float reach = 1.6f;
 
-private:
+  private:
     /// Walks into the start box when it shows, else stands.
     void waitForTurn(GameManager& battle);
     void walkTo(GameManager& battle, float x);

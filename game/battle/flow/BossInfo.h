@@ -15,11 +15,11 @@ namespace game {
 /// The boss health bar. The boss sets it up when it enters and updates it
 /// on every hit.
 class BossInfo : public engine::Component {
-public:
+  public:
     /// The bar of the running battle, or nullptr.
     static inline BossInfo* instance = nullptr;
 
-    engine::Image* fill = nullptr;     // bar fill 0..1
+    engine::Image* fill = nullptr;  // bar fill 0..1
     engine::Text* nameText = nullptr;
     engine::Image* avatarImage = nullptr;
     int fullHp = 0;
@@ -30,7 +30,7 @@ public:
     /// percent = HP / full HP; the bar follows.
     void updateUI(int HP);
 
-protected:
+  protected:
     void onCreate() override { instance = this; }
     void onDestroy() override {
         if (instance == this) instance = nullptr;

@@ -13,7 +13,7 @@ namespace game {
 
 /// One row of the developer info panel: an enemy's name, level and stats.
 class EnemyInfo : public engine::Component {
-public:
+  public:
     /// Name, attack, defence and hit points, in this order.
     std::array<engine::Text*, 4> texts{};
 

@@ -13,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/battle/EnemiesDefine.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
@@ -23,27 +25,25 @@
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/battle/flow/LoadingHelper.h"
-#include "game/battle/tutorial/GamePausePopup.h"
 #include "game/battle/hero/BonusIconControl.h"
-#include "game/battle/hud/BattleHud.h"
 #include "game/battle/hero/Hero.h"
+#include "game/battle/hud/BattleHud.h"
 #include "game/battle/pet/EffectGame.h"
 #include "game/battle/pet/PetAnimation.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/tutorial/CameraFollow.h"
+#include "game/battle/tutorial/GamePausePopup.h"
 #include "game/data/ButtonTimeCountDown.h"
 #include "game/data/DataHolder.h"
 #include "game/data/GameAssets.h"
-#include "game/items/GetScrollItemById.h"
-#include "game/menus/shell/NotificationPopup.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
-#include "game/ads/AdsController.h"
-#include "game/analytics/AnalyticsManager.h"
-#include "game/session/GameSession.h"
+#include "game/items/GetScrollItemById.h"
+#include "game/menus/shell/NotificationPopup.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
 
@@ -58,14 +58,16 @@ struct Section {
     float doorLeft, doorRight, zoneLeft;
     const char* point;
 };
-constexpr Section sections[3] = {{-5.5f, 22.5f, 2, "point1"}, {22.5f, 50.5f, 30, "point2"}, {50.5f, 78.5f, 58, "point3"}};
+constexpr Section sections[3] = {
+    {-5.5f, 22.5f, 2, "point1"}, {22.5f, 50.5f, 30, "point2"}, {50.5f, 78.5f, 58, "point3"}};
 
-int uniform(int count) { return GameRandom::get().range(0, count); }
+int uniform(int count) {
+    return GameRandom::get().range(0, count);
+}
 
 void setActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
-
 
 }  // namespace
 
@@ -129,12 +131,14 @@ void GameManager::onStart() {
 }
 
 void GameManager::reportLevelStatus(const std::string& status) {
-    gameServices().analytics.LevelStatus(GameSave::current().levelName, DataHolder::selection().difficult, status);
+    gameServices().analytics.LevelStatus(GameSave::current().levelName, DataHolder::selection().difficult,
+                                         status);
 }
 
 void GameManager::onUpdate(float /*dt*/) {
     readKeys();
-    if (loading_ && !loading_->isDone()) LoadingHelper::showProgress(loading_->progress(), loadingBar, loadingStatus);
+    if (loading_ && !loading_->isDone())
+        LoadingHelper::showProgress(loading_->progress(), loadingBar, loadingStatus);
 }
 
 void GameManager::setupSkillButtons() {
@@ -142,7 +146,8 @@ void GameManager::setupSkillButtons() {
     auto setButton = [this](int index, bool active, int picture) {
         ButtonTimeCountDown* button = btnTimeCountDowns[static_cast<size_t>(index)];
         if (!button) return;
-        if (active && !button->isActive && button->img) button->img->sprite = engine::builtinSprite(spr_button[static_cast<size_t>(picture)]);
+        if (active && !button->isActive && button->img)
+            button->img->sprite = engine::builtinSprite(spr_button[static_cast<size_t>(picture)]);
         button->isActive = active;
         button->gameObject().setActive(active);
     };
@@ -163,8 +168,8 @@ void GameManager::setupSkillButtons() {
     // A learned skill's button recharges in the time its level shows on the skill tree.
     if (!tutorialDone) return;
     const char* thirdSkills[] = {"", "FAST-SHOOT", "SOLRAY", "NOVAORB"};
-    const char* codes[] = {"TORNADO", "FAST-PUNCH", thirdSkills[hero ? std::clamp(hero->numSKillActive, 0, 3) : 0],
-                           "SUMMON"};
+    const char* codes[] = {"TORNADO", "FAST-PUNCH",
+                           thirdSkills[hero ? std::clamp(hero->numSKillActive, 0, 3) : 0], "SUMMON"};
     for (size_t i = 0; i < 4; ++i) {
         ButtonTimeCountDown* button = btnTimeCountDowns[i];
         if (!button || !skills.isLearedSkill(codes[i])) continue;
@@ -193,8 +198,10 @@ engine::Routine GameManager::intro() {
 // ---------------------------------------------------------------- the level
 
 void GameManager::readLevelDataPooling() {
-    GameSave::current().levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
-    const LevelData* level = assets ? assets->level(LevelData::assetPath(GameSave::current().levelName)) : nullptr;
+    GameSave::current().levelName =
+        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    const LevelData* level =
+        assets ? assets->level(LevelData::assetPath(GameSave::current().levelName)) : nullptr;
     if (!level) {
         // Only a selection outside the 40 checked levels gets here; a battle
         // without enemies would never end, so none is started.
@@ -202,8 +209,9 @@ void GameManager::readLevelDataPooling() {
         return;
     }
     if (allEnemiesText)
-        allEnemiesText->text = "select map : " + std::to_string(DataHolder::selection().selectedMap) + "\n" + "select level : " +
-                               std::to_string(DataHolder::selection().selectedlevel) + "\n" + level->toJson();
+        allEnemiesText->text = "select map : " + std::to_string(DataHolder::selection().selectedMap) + "\n" +
+                               "select level : " + std::to_string(DataHolder::selection().selectedlevel) +
+                               "\n" + level->toJson();
     EnemiesPooling* pool = EnemiesPooling::Instance();
     pool->resetItemDrop();
     buildEnemies(level->turn1, enemiesTurn1, false);
@@ -216,7 +224,8 @@ void GameManager::readLevelDataPooling() {
     markDrops(*level);
 }
 
-void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vector<Enemies*>& into, bool isBoss) {
+void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vector<Enemies*>& into,
+                               bool isBoss) {
     EnemiesPooling* pool = EnemiesPooling::Instance();
     for (size_t i = 0; i + 2 < triples.size(); i += 3) {
         const std::string& name = triples[i];
@@ -242,8 +251,10 @@ void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vec
 void GameManager::markDrops(const LevelData& level) {
     std::array<std::vector<Enemies*>*, 3> turns{&enemiesTurn1, &enemiesTurn2, &enemiesTurn3};
     std::vector<Enemies*>& itemTurn = *turns[static_cast<size_t>(uniform(3))];
-    if (!itemTurn.empty()) itemTurn[static_cast<size_t>(uniform(static_cast<int>(itemTurn.size())))]->hadItem = true;
-    const std::array<const std::vector<int>*, 3> materials{&level.materialTurn1, &level.materialTurn2, &level.materialTurn3};
+    if (!itemTurn.empty())
+        itemTurn[static_cast<size_t>(uniform(static_cast<int>(itemTurn.size())))]->hadItem = true;
+    const std::array<const std::vector<int>*, 3> materials{&level.materialTurn1, &level.materialTurn2,
+                                                           &level.materialTurn3};
     for (size_t t = 0; t < 3; ++t) {
         std::vector<Enemies*>& turn = *turns[t];
         std::vector<size_t> candidates(turn.size());
@@ -263,16 +274,20 @@ void GameManager::markDrops(const LevelData& level) {
 
 std::vector<Enemies*>* GameManager::currentTurn() {
     switch (numGame) {
-        case 1: return &enemiesTurn1;
-        case 2: return &enemiesTurn2;
-        case 3: return &enemiesTurn3;
-        default: return nullptr;
+        case 1:
+            return &enemiesTurn1;
+        case 2:
+            return &enemiesTurn2;
+        case 3:
+            return &enemiesTurn3;
+        default:
+            return nullptr;
     }
 }
 
 int GameManager::enemiesLeft() const {
-    return static_cast<int>(enemiesTurn1.size() + enemiesTurn2.size() + enemiesTurn3.size() + listBoss.size() +
-                            enemiesPlaying.size());
+    return static_cast<int>(enemiesTurn1.size() + enemiesTurn2.size() + enemiesTurn3.size() +
+                            listBoss.size() + enemiesPlaying.size());
 }
 
 void GameManager::startGame() {
@@ -300,7 +315,9 @@ void GameManager::startGame() {
     num_dieAll = rest - 2 * num_2s;
 }
 
-engine::GameObject* GameManager::randomDoor() { return uniform(2) == 0 ? doorLeft : doorRight; }
+engine::GameObject* GameManager::randomDoor() {
+    return uniform(2) == 0 ? doorLeft : doorRight;
+}
 
 void GameManager::release(std::vector<Enemies*>& turn, engine::GameObject* door) {
     if (turn.empty()) return;
@@ -350,7 +367,8 @@ void GameManager::checkGame(Enemies* obj) {
         burst.transform().position = obj->transform().position;
         burst.setActive(true);
     }
-    enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), obj), enemiesPlaying.end());
+    enemiesPlaying.erase(std::remove(enemiesPlaying.begin(), enemiesPlaying.end(), obj),
+                         enemiesPlaying.end());
     const bool fieldEmpty = enemiesPlaying.empty();
     if (enemiesTurn1.empty() && fieldEmpty && numGame == 1) {
         if (tutorialDone) {
@@ -379,7 +397,8 @@ void GameManager::checkGame(Enemies* obj) {
             startRoutine(warningBossRoutine());
             playMusic(_audioBossComing);
             while (!listBoss.empty()) release(listBoss, randomDoor());
-            if (firesAtBoss(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel)) startAutoFire();
+            if (firesAtBoss(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel))
+                startAutoFire();
         } else if (!turn->empty() && num_die >= 1 && num_1s == 0 && num_2s == 0) {
             // The kill-triggered releases wait for a death on a busy field.
             // When the hero clears the field at once after the paced releases
@@ -388,7 +407,9 @@ void GameManager::checkGame(Enemies* obj) {
             release(*turn, randomDoor());
             num_die -= 1;
         }
-    } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying && !turn->empty()) {
+    } else if (num_die >= 1 &&
+               static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying &&
+               !turn->empty()) {
         release(*turn, randomDoor());
         num_die -= 1;
     }
@@ -396,7 +417,9 @@ void GameManager::checkGame(Enemies* obj) {
 
 // ---------------------------------------------------------------- the fireball rain
 
-bool GameManager::firesAtBoss(int map, int level) { return map == fireballMap && level >= fireballFromLevel; }
+bool GameManager::firesAtBoss(int map, int level) {
+    return map == fireballMap && level >= fireballFromLevel;
+}
 
 void GameManager::startAutoFire() {
     if (!autoFire || isRoutineRunning(autoFireRoutine_)) return;
@@ -446,11 +469,13 @@ engine::Routine GameManager::tutorialEnd() {
 void GameManager::instanceItem(float posX) {
     if (_itemCode.empty()) return;
     auto free = std::find_if(_itemsDrop.begin(), _itemsDrop.end(), [](ItemsDrop* d) { return !d->canEat; });
-    if (free != _itemsDrop.end()) (*free)->onShow(_itemCode[static_cast<size_t>(uniform(static_cast<int>(_itemCode.size())))], posX);
+    if (free != _itemsDrop.end())
+        (*free)->onShow(_itemCode[static_cast<size_t>(uniform(static_cast<int>(_itemCode.size())))], posX);
 }
 
 void GameManager::instanceMaterial(int codeMaterial, int num, float posX) {
-    auto free = std::find_if(_materials.begin(), _materials.end(), [](MaterialItems* m) { return !m->canEat; });
+    auto free =
+        std::find_if(_materials.begin(), _materials.end(), [](MaterialItems* m) { return !m->canEat; });
     if (free != _materials.end()) (*free)->OnShow(codeMaterial, num, posX);
 }
 
@@ -531,11 +556,15 @@ void GameManager::continueRuby() {
     countRuby_playAgain += 1;
 }
 
-void GameManager::openShop() { setActive(shop, true); }
+void GameManager::openShop() {
+    setActive(shop, true);
+}
 
 // ---------------------------------------------------------------- input
 
-bool GameManager::blocked() const { return GameSave::current().gamePasue || GameSave::current().endGame; }
+bool GameManager::blocked() const {
+    return GameSave::current().gamePasue || GameSave::current().endGame;
+}
 
 bool GameManager::ready(int button) const {
     const ButtonTimeCountDown* b = btnTimeCountDowns[static_cast<size_t>(button)];
@@ -573,7 +602,9 @@ void GameManager::jump() {
     Hero::flags().jumpLoop = true;
 }
 
-void GameManager::jumpUp() { Hero::flags().jumpLoop = false; }
+void GameManager::jumpUp() {
+    Hero::flags().jumpLoop = false;
+}
 
 void GameManager::attackDown() {
     if (blocked() || !hero) return;
@@ -581,7 +612,9 @@ void GameManager::attackDown() {
     hero->attack();
 }
 
-void GameManager::attackUp() { Hero::flags().is_loopCombo = false; }
+void GameManager::attackUp() {
+    Hero::flags().is_loopCombo = false;
+}
 
 void GameManager::skillSingle() {
     if (!skillReady(0) || !hero->checkAction()) return;
@@ -601,10 +634,17 @@ void GameManager::skillStarOrb() {
     hero->skill_3();
     btnTimeCountDowns[2]->restart();
     switch (hero->numSKillActive) {
-        case 1: playCamAnimation(0.9f, "cameraVibrate3"); break;
-        case 2: playCamAnimation(0.7f, "cameraVibrate3"); break;
-        case 3: playCamAnimation(1.2f, "cameraVibrate4"); break;
-        default: break;
+        case 1:
+            playCamAnimation(0.9f, "cameraVibrate3");
+            break;
+        case 2:
+            playCamAnimation(0.7f, "cameraVibrate3");
+            break;
+        case 3:
+            playCamAnimation(1.2f, "cameraVibrate4");
+            break;
+        default:
+            break;
     }
 }
 
@@ -632,8 +672,12 @@ void GameManager::aura() {
 void GameManager::readKeys() {
     const engine::Input* input = engine().service<engine::Input>();
     if (!input) return;
-    auto pressed = [input](const char* key, const char* pad) { return input->keyPressed(key) || input->keyPressed(pad); };
-    auto released = [input](const char* key, const char* pad) { return input->keyReleased(key) || input->keyReleased(pad); };
+    auto pressed = [input](const char* key, const char* pad) {
+        return input->keyPressed(key) || input->keyPressed(pad);
+    };
+    auto released = [input](const char* key, const char* pad) {
+        return input->keyReleased(key) || input->keyReleased(pad);
+    };
     if (pressed("Escape", "GamepadStart")) {
         togglePause();
         return;
@@ -654,18 +698,20 @@ void GameManager::readKeys() {
     }
     if (pressed(HudKeys::attack, "GamepadX")) attackDown();
     if (released(HudKeys::attack, "GamepadX")) attackUp();
-    static constexpr std::array<const char*, 5> pads{"GamepadY", "GamepadLeftshoulder", "GamepadRightshoulder",
-                                                      "GamepadBack", "GamepadB"};
-    static constexpr std::array<void (GameManager::*)(), 5> skills{&GameManager::skillSingle, &GameManager::skillUpgrade,
-                                                                    &GameManager::skillStarOrb, &GameManager::callPetSupport,
-                                                                    &GameManager::aura};
+    static constexpr std::array<const char*, 5> pads{"GamepadY", "GamepadLeftshoulder",
+                                                     "GamepadRightshoulder", "GamepadBack", "GamepadB"};
+    static constexpr std::array<void (GameManager::*)(), 5> skills{
+        &GameManager::skillSingle, &GameManager::skillUpgrade, &GameManager::skillStarOrb,
+        &GameManager::callPetSupport, &GameManager::aura};
     for (size_t i = 0; i < skills.size(); ++i)
         if (released(HudKeys::skills[i], pads[i])) (this->*skills[i])();
 }
 
 // ---------------------------------------------------------------- camera and sound
 
-void GameManager::playCamAnimation(float _timeDelay, const std::string& _name) { startRoutine(camAni(_timeDelay, _name)); }
+void GameManager::playCamAnimation(float _timeDelay, const std::string& _name) {
+    startRoutine(camAni(_timeDelay, _name));
+}
 
 engine::Routine GameManager::camAni(float timedelay, std::string _name) {
     co_await waitSeconds(timedelay);

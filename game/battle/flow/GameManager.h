@@ -45,7 +45,7 @@ struct GameAssets;
 /// Scene references are set by the scene builder before the first frame; all
 /// of them are owned by the scene. Lives and dies with its scene.
 class GameManager : public engine::Component {
-public:
+  public:
     /// The battle of the running scene; the newest created controller (a
     /// reloaded "GamePlay" supersedes the one it replaces). Null between battles.
     static GameManager* Instance;
@@ -109,7 +109,8 @@ public:
     engine::AudioSource* bgAudio = nullptr;
     engine::AudioSource* _audio = nullptr;
     engine::AudioSource* _audioClick = nullptr;
-    engine::ClipPtr ui_start, _audioBossComing, _audioBgTurn1, _audioBgTurn2, _audioBgTurn3, _audioBgHeroDyingOut;
+    engine::ClipPtr ui_start, _audioBossComing, _audioBgTurn1, _audioBgTurn2, _audioBgTurn3,
+        _audioBgHeroDyingOut;
     engine::GameObject* popupGamePause = nullptr;
     engine::GameObject* shop = nullptr;
     engine::GameObject* tutorialGroup = nullptr;
@@ -196,13 +197,13 @@ public:
     /// The turn list of `numGame` (nullptr outside turns 1..3).
     std::vector<Enemies*>* currentTurn();
 
-protected:
+  protected:
     void onCreate() override;
     void onStart() override;
     void onUpdate(float dt) override;
     void onDestroy() override;
 
-private:
+  private:
     void applySceneSettings();
     engine::Routine intro();
     engine::Routine activeEnemy(float _time);

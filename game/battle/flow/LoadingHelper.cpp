@@ -10,7 +10,9 @@ namespace {
 
 // A background load parks at 0.9 until it may activate; the engine's figure
 // for that step is a float division, so a hair below 0.9 counts too.
-bool loaded(float progress) { return progress >= 0.9f - 1e-4f; }
+bool loaded(float progress) {
+    return progress >= 0.9f - 1e-4f;
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void LoadingHelper::showProgress(float progress, engine::Image* bar, engine::Tex
     if (status) status->text = statusText(fill);
 }
 
-void LoadingHelper::onStart() { startRoutine(load()); }
+void LoadingHelper::onStart() {
+    startRoutine(load());
+}
 
 engine::Routine LoadingHelper::load() {
     co_await waitSeconds(0.1);

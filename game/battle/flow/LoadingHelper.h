@@ -16,7 +16,7 @@ namespace game {
 /// one to start the battle): loads `sceneName` in the background with a
 /// progress bar and text, and lets it activate once loaded.
 class LoadingHelper : public engine::Component {
-public:
+  public:
     engine::Image* loadingBar = nullptr;
     engine::Text* loadingStatus = nullptr;
     std::string sceneName = "GamePlay";
@@ -26,10 +26,10 @@ public:
     /// Shows `progress` on the bar and text: 0.9 and above counts as done.
     static void showProgress(float progress, engine::Image* bar, engine::Text* status);
 
-protected:
+  protected:
     void onStart() override;
 
-private:
+  private:
     engine::Routine load();
 };
 

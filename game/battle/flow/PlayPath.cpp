@@ -15,7 +15,9 @@ PlayPath::Outcome PlayPath::play() {
     return pay();
 }
 
-PlayPath::Outcome PlayPath::onIgnore() { return pay(); }
+PlayPath::Outcome PlayPath::onIgnore() {
+    return pay();
+}
 
 PlayPath::Outcome PlayPath::pay() {
     PlayerData& player = *DataHolder::Instance()->playerData;

@@ -8,7 +8,7 @@ namespace game {
 /// screen shows its warnings, this decides and pays. The menu's PrePlay
 /// screen wraps it.
 class PlayPath {
-public:
+  public:
     enum class Outcome {
         Started,         // energy spent, play counted, the loading screen is due
         OutOfSlots,      // fewer than 3 free material slots: the inventory warning
@@ -26,7 +26,7 @@ public:
     static constexpr int energyCost = 10;
     static constexpr int freeSlotsNeeded = 3;
 
-private:
+  private:
     Outcome pay();
 };
 

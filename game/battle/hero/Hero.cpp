@@ -1,14 +1,13 @@
 #include "game/battle/hero/Hero.h"
-#include "game/session/GameSession.h"
 
 #include <algorithm>
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Saturate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/ScoreEffect.h"
@@ -21,12 +20,15 @@
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
 
-HeroFlags& Hero::flags() { return GameSession::current().heroFlags; }
+HeroFlags& Hero::flags() {
+    return GameSession::current().heroFlags;
+}
 
 namespace {
 
@@ -99,7 +101,9 @@ void Hero::readHeroData() {
 }
 
 void Hero::applyVideoBonus() {
-    auto grow = [](int& value) { value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.1)); };
+    auto grow = [](int& value) {
+        value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.1));
+    };
     grow(HP);
     grow(GameSave::current().damageAtt);
     grow(GameSave::current().damageSkill2);
@@ -281,7 +285,9 @@ void Hero::AURA() {
     flags().heroCanAttack = false;
     flags().animationDone = false;
     startRoutine(auraRoutine());
-    auto grow = [](int& value) { value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.3)); };
+    auto grow = [](int& value) {
+        value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.3));
+    };
     grow(GameSave::current().damageAtt);
     grow(GameSave::current().damageSkill2);
     grow(GameSave::current().damageSkill3);
@@ -363,7 +369,9 @@ void Hero::hit(int _damage) {
 }
 
 void Hero::superHit(float posX) {
-    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie || flags().is_longRotation || flags().jumping) return;
+    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie || flags().is_longRotation ||
+        flags().jumping)
+        return;
     if (CameraFollow::ins) CameraFollow::ins->isMove = false;
     push(posX < transform().worldPosition().x ? 0.5f : -0.5f, 0);
 }
@@ -388,7 +396,9 @@ engine::Routine Hero::restoreHpRoutine() {
     for (;;) {
         co_await waitSeconds(5);
         const bool tutorialDone = _gameManager && _gameManager->tutorialDone;
-        if (isDie || GameSave::current().gamePasue || GameSave::current().endGame || !tutorialDone || HP >= HpBefore) continue;
+        if (isDie || GameSave::current().gamePasue || GameSave::current().endGame || !tutorialDone ||
+            HP >= HpBefore)
+            continue;
         HP = std::min(HpBefore, HP + numHpRestore);
         if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIHP(HP);
     }

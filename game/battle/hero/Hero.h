@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/battle/hero/HeroFlags.h"
-
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/battle/hero/HeroFlags.h"
 #include "game/battle/hero/Person.h"
 
 namespace engine {

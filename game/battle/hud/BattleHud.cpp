@@ -92,11 +92,11 @@ Timer& buildBattleClock(engine::GameObject& parent, GameManager& gm) {
     timeOut.bold = true;
     // Pulses three times when it shows, then its animator switches itself off.
     auto& pulse = timeOut.gameObject().addComponent<engine::FrameAnimator>();
-    pulse.addState("pulse", {.duration = 1.2f,
-                             .events = {{1.2f, AnimationEventObj::eventName}},
-                             .pose = [&timeOut](float t) {
-                                 timeOut.fontSize = 26 + 8 * std::max(0.f, 1 - std::fmod(t, 0.4f) / 0.4f);
-                             }});
+    pulse.addState(
+        "pulse",
+        {.duration = 1.2f, .events = {{1.2f, AnimationEventObj::eventName}}, .pose = [&timeOut](float t) {
+             timeOut.fontSize = 26 + 8 * std::max(0.f, 1 - std::fmod(t, 0.4f) / 0.4f);
+         }});
     pulse.defaultState = "pulse";
     timeOut.gameObject().addComponent<AnimationEventObj>();
     timer.timeOut = &timeOut.gameObject();

@@ -94,7 +94,8 @@ ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, c
     click.onClick.add([&gm, action = s.action] { (gm.*action)(); });
     // The caption sits above the centre and the cooldown seconds below it,
     // so both read while the skill recharges.
-    label(face.gameObject(), "Caption", centre, {0, -14}, {84, 30}, 20, s.caption, {20, 20, 30, 255}).bold = true;
+    label(face.gameObject(), "Caption", centre, {0, -14}, {84, 30}, 20, s.caption, {20, 20, 30, 255}).bold =
+        true;
     auto& overlay =
         image(face.gameObject(), "Cooldown", centre, {0, 0}, size, sprite("circle"), {0, 0, 0, 170});
     overlay.type = engine::Image::Type::Filled;

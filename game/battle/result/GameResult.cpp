@@ -4,9 +4,11 @@
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,15 +24,13 @@
 #include "game/data/Prefs.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
-#include "game/tutorial/TutorialData.h"
-#include "game/menus/shell/LevelUpPopup.h"
 #include "game/session/GameSession.h"
 #include "game/sound/EffectSounds.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "game/tutorial/TutorialData.h"
 
 namespace game {
 
@@ -87,16 +87,17 @@ engine::Routine GameResult::showRoutine(bool isWin, float timeDelay) {
 }
 
 void GameResult::show(bool isWin) {
-    const std::string levelName =
-        GameSave::current().levelName.empty()
-            ? std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel)
-            : GameSave::current().levelName;
+    const std::string levelName = GameSave::current().levelName.empty()
+                                      ? std::to_string(DataHolder::selection().selectedMap) + "-" +
+                                            std::to_string(DataHolder::selection().selectedlevel)
+                                      : GameSave::current().levelName;
     if (Timer::Instance()) {
         timeRemaining = Timer::Instance()->timeCount;
     } else {
-        const auto record = HighScore::getInstance().getRecord(
-            std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel),
-            DataHolder::selection().difficult);
+        const auto record =
+            HighScore::getInstance().getRecord(std::to_string(DataHolder::selection().selectedMap) + "-" +
+                                                   std::to_string(DataHolder::selection().selectedlevel),
+                                               DataHolder::selection().difficult);
         timeRemaining = record ? record->time : 0;
     }
     if (_gameManager) _gameManager->setVolumeCharacter(0);
@@ -115,7 +116,8 @@ void GameResult::show(bool isWin) {
     const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
     timeRecord = record ? record->time : 0;
     if (isWin && (timeRecord == 0 || timeRemaining < timeRecord)) {
-        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar, DataHolder::selection().difficult);
+        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar,
+                                           DataHolder::selection().difficult);
         timeRecord = timeRemaining;
     }
     writeTexts();
@@ -161,7 +163,8 @@ void GameResult::listLoot() {
         for (auto* row : scrollParrent->children()) row->destroy();
     }
     for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i)
-        if (GameSave::current().itemsEat[i] > 0) rows.push_back({static_cast<int>(i), GameSave::current().itemsEat[i], {}});
+        if (GameSave::current().itemsEat[i] > 0)
+            rows.push_back({static_cast<int>(i), GameSave::current().itemsEat[i], {}});
     for (const auto& code : itemEat) rows.push_back({-1, 1, code});
     if (!scrollParrent) return;
     for (const auto& row : rows) {
@@ -208,8 +211,8 @@ void GameResult::showDefeat() {
     const bool videoLeft = _gameManager->countWatchVideo_playAgain < GameConfig::current().numPlayAgain_video;
     if (btnWatchVideo) btnWatchVideo->color = videoLeft ? white : grey;
     const int used = _gameManager->countRuby_playAgain;
-    const bool rubyLeft =
-        used < GameConfig::current().numPlayAgain_ruby && used < static_cast<int>(_gameManager->rubies_value.size());
+    const bool rubyLeft = used < GameConfig::current().numPlayAgain_ruby &&
+                          used < static_cast<int>(_gameManager->rubies_value.size());
     if (btnRuby) btnRuby->color = rubyLeft ? white : grey;
     if (rubyLeft)
         setText(txtButtonRuby, "-" + std::to_string(_gameManager->rubies_value[static_cast<size_t>(used)]));

@@ -33,12 +33,15 @@ std::optional<HighScoreLevel> readRecord(const nlohmann::json& r) {
     const auto time = member(r, "time", 0, INT_MAX), stars = member(r, "numStar", 0, 3),
                difficult = member(r, "difficult", 0, 2);
     if (!time || !stars || !difficult) return std::nullopt;
-    return HighScoreLevel(name == r.end() ? std::string() : name->get<std::string>(), *time, *stars, *difficult);
+    return HighScoreLevel(name == r.end() ? std::string() : name->get<std::string>(), *time, *stars,
+                          *difficult);
 }
 
 }  // namespace
 
-HighScore& HighScore::getInstance() { return GameSession::current().highScores; }
+HighScore& HighScore::getInstance() {
+    return GameSession::current().highScores;
+}
 
 std::string HighScore::toJson(const HighScoreData& d) {
     // Ordered so the stored form keeps the field order of a record.

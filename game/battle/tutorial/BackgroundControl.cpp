@@ -88,7 +88,7 @@ void BackgroundControl::onCreate() {
     if (DataHolder::selection().selectedMap == 0) DataHolder::selection().selectedMap = 1;
     const auto& chosen = DataHolder::selection().selectedMap == 1   ? bg1
                          : DataHolder::selection().selectedMap == 2 ? bg2
-                                                        : std::vector<engine::GameObject*>{};
+                                                                    : std::vector<engine::GameObject*>{};
     for (auto* object : chosen) object->setActive(true);
 }
 

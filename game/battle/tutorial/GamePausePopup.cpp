@@ -1,5 +1,4 @@
 #include "game/battle/tutorial/GamePausePopup.h"
-#include "game/session/GameSession.h"
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +9,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/data/Prefs.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 

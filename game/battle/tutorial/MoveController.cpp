@@ -1,15 +1,17 @@
 #include "game/battle/tutorial/MoveController.h"
-#include "game/session/GameSession.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 
-MoveControlState& MoveController::shared() { return GameSession::current().moveControls; }
+MoveControlState& MoveController::shared() {
+    return GameSession::current().moveControls;
+}
 
 namespace {
 engine::RectTransform* rectOf(engine::GameObject* object) {

@@ -78,7 +78,9 @@ void TutorialGamePlay::touchToContinue() {
     tutorial();
 }
 
-void TutorialGamePlay::skip() { ask("Are you ready?", [this] { ready(); }); }
+void TutorialGamePlay::skip() {
+    ask("Are you ready?", [this] { ready(); });
+}
 
 void TutorialGamePlay::ready() {
     (overlay ? overlay : &gameObject())->setActive(false);

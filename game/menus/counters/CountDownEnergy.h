@@ -15,7 +15,7 @@ namespace game {
 /// a date-time under "ENERGY-RESTORE"; time away beyond one period is not
 /// counted, so a check gains at most 10 and starts a fresh period.
 class CountDownEnergy : public engine::Component {
-public:
+  public:
     static constexpr const char* restoreKey = "ENERGY-RESTORE";
     static constexpr int period = 300;  // seconds
     static constexpr int gain = 10;
@@ -34,10 +34,10 @@ public:
     /// The first enabled regenerator of the loaded scenes, or nullptr.
     static CountDownEnergy* find();
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     void startCountDown(int seconds);
     engine::Routine countDown(int start, std::function<void()> finish);
     bool checkedOnce_ = false;

@@ -12,7 +12,9 @@
 namespace game {
 namespace {
 
-const PlayerData& player() { return *DataHolder::Instance()->playerData; }
+const PlayerData& player() {
+    return *DataHolder::Instance()->playerData;
+}
 
 }  // namespace
 
@@ -41,14 +43,17 @@ void Counter::onEnable() {
 }
 
 void Counter::onDisable() {
-    engine::Signal<>* events[] = {&CounterFather::events().onChangeGold,   &CounterFather::events().onChangeRuby,
-                                  &CounterFather::events().onChangeEnergy, &CounterFather::events().onChangeSkip,
-                                  &CounterFather::events().onChangePlayerStat, &CounterFather::events().onChangePlayerName};
+    engine::Signal<>* events[] = {
+        &CounterFather::events().onChangeGold,       &CounterFather::events().onChangeRuby,
+        &CounterFather::events().onChangeEnergy,     &CounterFather::events().onChangeSkip,
+        &CounterFather::events().onChangePlayerStat, &CounterFather::events().onChangePlayerName};
     for (size_t i = 0; i < listeners_.size(); ++i) events[i]->remove(listeners_[i]);
     listeners_.clear();
 }
 
-bool Counter::named(const char* name) const { return gameObject().name() == name; }
+bool Counter::named(const char* name) const {
+    return gameObject().name() == name;
+}
 
 void Counter::write(const std::string& value) {
     if (text) text->text = value;
@@ -72,13 +77,18 @@ void Counter::onChangeSkip() {
 
 void Counter::onChangePlayerStat() {
     const PlayerData& p = player();
-    if (named("hp")) write(std::to_string(p.hp));
-    else if (named("atk")) write(std::to_string(p.atk));
-    else if (named("def")) write(std::to_string(p.def));
+    if (named("hp"))
+        write(std::to_string(p.hp));
+    else if (named("atk"))
+        write(std::to_string(p.atk));
+    else if (named("def"))
+        write(std::to_string(p.def));
     else if (named("ExpSlider")) {
         if (slider) slider->fillAmount = p.getExpFloat();
-    } else if (named("Exp")) write(std::to_string(p.getExpPercent()) + "%");
-    else onChangePlayerName();
+    } else if (named("Exp"))
+        write(std::to_string(p.getExpPercent()) + "%");
+    else
+        onChangePlayerName();
 }
 
 void Counter::onChangePlayerName() {

@@ -18,7 +18,7 @@ namespace game {
 /// Follows CounterFather's events while enabled and shows the current
 /// value each time it is enabled.
 class Counter : public engine::Component {
-public:
+  public:
     engine::Text* text = nullptr;     // taken from the object when created
     engine::Image* slider = nullptr;  // taken from the object when created
 
@@ -29,12 +29,12 @@ public:
     void onChangePlayerStat();
     void onChangePlayerName();
 
-protected:
+  protected:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     void write(const std::string& value);
     bool named(const char* name) const;
     std::vector<int> listeners_;  // ids in the six CounterFather events while enabled

@@ -27,7 +27,8 @@ std::string outcome(const PrePlay& sheet) {
             return qa::ok;
         case PrePlay::Result::Skipped:
             return R"({"gold":)" + std::to_string(GameSave::current().getCoin) + R"(,"exp":)" +
-                   std::to_string(GameSave::current().getExp) + R"(,"ruby":)" + std::to_string(GameSave::current().getRuby) + "}";
+                   std::to_string(GameSave::current().getExp) + R"(,"ruby":)" +
+                   std::to_string(GameSave::current().getRuby) + "}";
         case PrePlay::Result::OutOfSlots:
             throw GameError("OUT_OF_SLOT");
         case PrePlay::Result::NotEnoughEnergy:
@@ -61,7 +62,8 @@ void registerLevelsQa(QaRegistry& qa) {
     qa.add("SelectLevel.selectLevel", "LEVEL", [](const Args& a) {
         qa::expectArgs(a, 1);
         screen<SelectLevel>().selectLevel(qa::toInt(a[0]));
-        return std::to_string(DataHolder::selection().selectedMap) + "-" + std::to_string(DataHolder::selection().selectedlevel);
+        return std::to_string(DataHolder::selection().selectedMap) + "-" +
+               std::to_string(DataHolder::selection().selectedlevel);
     });
     qa.add("PrePlay.play", "", [](const Args& a) {
         qa::expectArgs(a, 0);

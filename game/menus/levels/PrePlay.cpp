@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Handle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,8 +22,8 @@
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/levels/SkipEstimate.h"
 #include "game/menus/shell/LevelUpPopup.h"
-#include "game/session/GameSession.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 
 namespace game {
@@ -67,7 +67,8 @@ void PrePlay::onEnable() {
 
 void PrePlay::init() {
     if (!assets) return;
-    const std::string levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    const std::string levelName =
+        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     const LevelData* found = assets->level(LevelData::assetPath(levelName));
     if (!found) return;  // the sheet keeps what it showed
     levelData = found;
@@ -82,7 +83,8 @@ void PrePlay::init() {
 
 bool PrePlay::canSkip() const {
     if (!levelData) return false;
-    const std::string levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    const std::string levelName =
+        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
     return record && record->numStar >= 1;
 }
@@ -171,8 +173,8 @@ void PrePlay::onSkipClick(bool checkSlot) {
 
 void PrePlay::payEstimate() {
     auto& random = engine().random();
-    const auto estimate =
-        SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine, GameConfig::current(), random);
+    const auto estimate = SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine,
+                                                 GameConfig::current(), random);
 
     // A skip yields every material the level lists, in full.
     GameSave::current().resetItemEat();
@@ -192,7 +194,8 @@ void PrePlay::payEstimate() {
     GameSave::current().getExp = estimate.exp;
     GameSave::current().getRuby = estimate.ruby;
     DataHolder::Instance()->playerData->addExp(estimate.exp);
-    GameSave::current().levelName = LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    GameSave::current().levelName =
+        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     lastResult = Result::Skipped;
     GameResult* result = gameResult ? gameResult : GameResult::Instance();
     if (result) {
@@ -206,11 +209,12 @@ void PrePlay::payEstimate() {
 void PrePlay::watchVideo() {
     // The answer comes when the video ends, in a later frame; none comes
     // when no video could be shown (none loaded yet, no network).
-    const bool showing = gameServices().ads.ShowRewardVideo([this, sheet = engine::Handle<PrePlay>(this)](bool watched) {
-        if (watched) DataHolder::selection().watchedVideoAddStat = true;
-        if (!sheet) return;  // the sheet went with its scene
-        show(watched ? watchVideoBtn : vidNotReady, !watched);
-    });
+    const bool showing =
+        gameServices().ads.ShowRewardVideo([this, sheet = engine::Handle<PrePlay>(this)](bool watched) {
+            if (watched) DataHolder::selection().watchedVideoAddStat = true;
+            if (!sheet) return;  // the sheet went with its scene
+            show(watched ? watchVideoBtn : vidNotReady, !watched);
+        });
     if (!showing) show(vidNotReady, true);
 }
 

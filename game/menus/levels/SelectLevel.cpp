@@ -68,7 +68,8 @@ void SelectLevel::setActiveMap() {
     if (bgChapterImg && chapter < chapterSprites.size()) bgChapterImg->sprite = chapterSprites[chapter];
     setBtn();
     const int c = chapterNumber();
-    if (DataHolder::selection().difficult > 0 && !hasRecord(std::to_string(c) + "-1", DataHolder::selection().difficult - 1))
+    if (DataHolder::selection().difficult > 0 &&
+        !hasRecord(std::to_string(c) + "-1", DataHolder::selection().difficult - 1))
         setDifficul(0);
 }
 
@@ -92,7 +93,8 @@ void SelectLevel::setDifficulIcon() {
         if (difficultIcons[i])
             difficultIcons[i]->sprite =
                 difficultSprites[static_cast<int>(i) == DataHolder::selection().difficult ? 0 : 1];
-    if (titleTxt && DataHolder::selection().difficult >= 0 && DataHolder::selection().difficult < difficultyCount)
+    if (titleTxt && DataHolder::selection().difficult >= 0 &&
+        DataHolder::selection().difficult < difficultyCount)
         titleTxt->color = difficultColors[static_cast<size_t>(DataHolder::selection().difficult)];
 }
 

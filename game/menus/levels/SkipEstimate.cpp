@@ -21,8 +21,8 @@ int levelNumber(const std::string& text) {
 
 }  // namespace
 
-SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine& enemies, const GameConfig& config,
-                                    engine::Random& random) {
+SkipEstimate SkipEstimate::estimate(const LevelData& level, const EnemiesDefine& enemies,
+                                    const GameConfig& config, engine::Random& random) {
     SkipEstimate result;
     for (const auto* turn : {&level.turn1, &level.turn2, &level.turn3, &level.boss}) {
         // Whole (name, count, level) triples only: a trailing part is ignored.

@@ -27,8 +27,8 @@ struct SkipEstimate {
     /// experience (content checks keep levels to known enemies).
     /// The battle constants give the experience bonus (addExpDropBase)
     /// and the ruby chance (percentRubyDropBase).
-    static SkipEstimate estimate(const LevelData& level, const EnemiesDefine& enemies, const GameConfig& config,
-                                 engine::Random& random);
+    static SkipEstimate estimate(const LevelData& level, const EnemiesDefine& enemies,
+                                 const GameConfig& config, engine::Random& random);
 };
 
 }  // namespace game

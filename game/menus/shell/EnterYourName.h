@@ -13,7 +13,7 @@ namespace game {
 /// The name entry shown while the player has no name. Offers a generated
 /// "Guest" name, used when the field is left empty.
 class EnterYourName : public engine::Component {
-public:
+  public:
     explicit EnterYourName(engine::InputField* field = nullptr) : inputField(field) {}
 
     engine::InputField* inputField = nullptr;  // not owned
@@ -26,7 +26,7 @@ public:
     /// closes the entry.
     void onOK();
 
-protected:
+  protected:
     void onCreate() override;
 };
 

@@ -48,9 +48,11 @@ void LevelUpPopup::onShow(int before, int current) {
 
 void LevelUpPopup::onClose() {
     if (animator && animator->hasState("close")) animator->play("close");
-    invoke([this] {
-        if (group) group->setActive(false);
-    }, 0.3f);
+    invoke(
+        [this] {
+            if (group) group->setActive(false);
+        },
+        0.3f);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 /// pays when shown. One per game session, over every scene: reached as the
 /// session's level-up service.
 class LevelUpPopup : public engine::Component {
-public:
+  public:
     engine::GameObject* group = nullptr;
     engine::FrameAnimator* animator = nullptr;  // may be null
     engine::Text* levelBefore = nullptr;
@@ -42,7 +42,6 @@ public:
     void onShow(int levelBefore, int levelCurrent);
     /// Plays "close" and hides the group 0.3 s later.
     void onClose();
-
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ namespace game {
 /// covers the whole canvas and catches the pointer (a popup's dimmed root,
 /// the level map); with none shown, the menu itself.
 class MenuNavigator : public engine::Component {
-public:
+  public:
     /// `canvas` is the menu's canvas root; `frame` the focus frame, drawn
     /// above everything (the canvas's last child). Neither is owned.
     MenuNavigator(engine::GameObject& canvas, engine::Image& frame) : canvas_(canvas), frame_(frame) {}
@@ -38,10 +38,10 @@ public:
     /// Presses the top screen's way back, if it has one.
     void back();
 
-protected:
+  protected:
     void onUpdate(float dt) override;
 
-private:
+  private:
     std::vector<engine::Button*> candidates() const;
     void showFrame();
     engine::GameObject& canvas_;

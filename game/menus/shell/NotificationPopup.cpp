@@ -7,7 +7,9 @@
 
 namespace game {
 
-void NotificationPopup::onCreate() { instance_ = this; }
+void NotificationPopup::onCreate() {
+    instance_ = this;
+}
 
 void NotificationPopup::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
@@ -51,7 +53,9 @@ void NotificationPopup::onShow(const std::string& text, const std::string& value
     });
 }
 
-void NotificationPopup::onShow(const std::string& text) { onShow(text, "", nullptr); }
+void NotificationPopup::onShow(const std::string& text) {
+    onShow(text, "", nullptr);
+}
 
 void NotificationPopup::onShow(const std::string& text, std::function<void()> action) {
     show(text, "", nullptr);
@@ -61,8 +65,12 @@ void NotificationPopup::onShow(const std::string& text, std::function<void()> ac
     });
 }
 
-void NotificationPopup::onClose() { PopupsBase::onClose(); }
+void NotificationPopup::onClose() {
+    PopupsBase::onClose();
+}
 
-bool NotificationPopup::showing() const { return parrent && parrent->activeSelf(); }
+bool NotificationPopup::showing() const {
+    return parrent && parrent->activeSelf();
+}
 
 }  // namespace game

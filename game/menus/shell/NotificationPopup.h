@@ -19,7 +19,7 @@ namespace game {
 /// holds one (the menu and the battle each build their own). Each onShow
 /// replaces every OK listener set before; OK answers once per showing.
 class NotificationPopup : public PopupsBase {
-public:
+  public:
     engine::Text* content = nullptr;
     engine::Text* value = nullptr;
     engine::Image* image = nullptr;
@@ -40,13 +40,13 @@ public:
     /// Its root is shown (closing included).
     bool showing() const;
 
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
     /// The notice appears without an opening animation.
     void onEnable() override {}
 
-private:
+  private:
     void show(const std::string& text, const std::string& valueText, engine::SpriteRef img);
     /// Makes `ok` the OK button's one answer to this showing.
     void answer(std::function<void()> ok);

@@ -17,8 +17,16 @@ namespace game {
 /// that would add items. The calling screen stops its operation after
 /// showing it.
 class OutOfSlotItem : public engine::Component {
-public:
-    enum class TypeOut { SHOP = 0, DAILY_RES = 1, DAILY_MAIN = 2, CRAFT = 3, PLAY = 4, CHEST_X1 = 5, CHEST_X10 = 6 };
+  public:
+    enum class TypeOut {
+        SHOP = 0,
+        DAILY_RES = 1,
+        DAILY_MAIN = 2,
+        CRAFT = 3,
+        PLAY = 4,
+        CHEST_X1 = 5,
+        CHEST_X10 = 6
+    };
 
     engine::GameObject* holder = nullptr;  // the popup's root
     engine::Text* content = nullptr;
@@ -33,7 +41,7 @@ public:
     /// init, so callbacks of earlier showings never run again.
     void init(TypeOut type, std::function<void()> okCallback = {});
 
-private:
+  private:
     int callbackId_ = 0;  // listener id on okButton, 0 for none
 };
 

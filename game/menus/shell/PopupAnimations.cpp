@@ -13,7 +13,8 @@ constexpr float openSeconds = 0.25f;
 constexpr float closeSeconds = 0.3f;
 constexpr float rise = 40;  // canvas pixels
 
-engine::FrameAnimator::State opening(engine::RectTransform& panel, std::vector<engine::FrameAnimator::Event> events) {
+engine::FrameAnimator::State opening(engine::RectTransform& panel,
+                                     std::vector<engine::FrameAnimator::Event> events) {
     const engine::Vec2 rest = panel.anchoredPosition;
     return {.duration = openSeconds, .events = std::move(events), .pose = [&panel, rest](float t) {
                 const float eased = 1 - std::pow(2.0f, -10 * std::min(t / openSeconds, 1.0f));
@@ -21,7 +22,8 @@ engine::FrameAnimator::State opening(engine::RectTransform& panel, std::vector<e
             }};
 }
 
-engine::FrameAnimator::State closing(engine::RectTransform& panel, std::vector<engine::FrameAnimator::Event> events) {
+engine::FrameAnimator::State closing(engine::RectTransform& panel,
+                                     std::vector<engine::FrameAnimator::Event> events) {
     const engine::Vec2 rest = panel.anchoredPosition;
     return {.duration = closeSeconds, .events = std::move(events), .pose = [&panel, rest](float t) {
                 panel.anchoredPosition = {rest.x, rest.y + rise * std::min(t / closeSeconds, 1.0f)};
@@ -35,7 +37,8 @@ void addPopupStates(engine::FrameAnimator& animator, engine::RectTransform& pane
     animator.addState("popupClose", closing(panel, {}));
 }
 
-void addRateStates(engine::FrameAnimator& animator, engine::RectTransform& panel, engine::GameObject& prompt) {
+void addRateStates(engine::FrameAnimator& animator, engine::RectTransform& panel,
+                   engine::GameObject& prompt) {
     animator.addState("rateOpen", opening(panel, {{0, "showRate"}}));
     animator.addState("rateClose", closing(panel, {{closeSeconds, "hideRate"}}));
     animator.registerEvent("showRate", [&prompt] { prompt.setActive(true); });

@@ -18,8 +18,10 @@ void PopupController::onDisable() {
 }
 
 void PopupController::disable() {
-    if (animator && animator->hasState("Hide")) animator->play("Hide");
-    else disablePanel();
+    if (animator && animator->hasState("Hide"))
+        animator->play("Hide");
+    else
+        disablePanel();
 }
 
 void PopupController::disablePanel() {

@@ -16,7 +16,7 @@ namespace game {
 /// hides through its animator's "Hide" state, whose end calls
 /// "disablePanel".
 class PopupController : public engine::Component {
-public:
+  public:
     /// The animator must be given here: its end-of-hide event is hooked up
     /// when the controller is created.
     PopupController(engine::FrameAnimator* animator_, engine::GameObject* father_)
@@ -32,7 +32,7 @@ public:
     /// Deactivates `father`.
     void disablePanel();
 
-protected:
+  protected:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;

@@ -15,10 +15,10 @@ namespace game {
 /// the three references before the popup's object is first enabled; a popup
 /// without an animator opens and closes without moving.
 class PopupsBase : public engine::Component {
-public:
-    engine::FrameAnimator* animator = nullptr;  // not owned; on the popup's panel
-    engine::GameObject* parrent = nullptr;      // the popup's root object
-    engine::AudioSource* audioSource = nullptr; // the click sound
+  public:
+    engine::FrameAnimator* animator = nullptr;   // not owned; on the popup's panel
+    engine::GameObject* parrent = nullptr;       // the popup's root object
+    engine::AudioSource* audioSource = nullptr;  // the click sound
 
     /// Seconds the close animation runs before the root goes inactive.
     static constexpr float closeDelay = 0.3f;
@@ -29,7 +29,7 @@ public:
     /// Plays the click sound at the stored sound volume; silent at volume 0.
     void audioClick();
 
-protected:
+  protected:
     /// Plays "popupOpen" from its start.
     void onEnable() override;
     /// Waits closeDelay, then deactivates the root.

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void QuitApp::onEnable() { refresh(); }
+void QuitApp::onEnable() {
+    refresh();
+}
 
 void QuitApp::refresh() {
     const bool rated = DataHolder::Instance()->playerData->clickedRate;

@@ -14,7 +14,7 @@ namespace game {
 /// The quit prompt opened by the back key: asks for a rating until the
 /// player has rated, then only says goodbye.
 class QuitApp : public engine::Component {
-public:
+  public:
     static constexpr const char* rateMessage = "Have fun?If you like our game, please rate us";
     static constexpr const char* quitMessage = "See you again !";
 
@@ -27,7 +27,7 @@ public:
     /// Ends the application.
     void quitApp();
 
-protected:
+  protected:
     void onEnable() override;
 };
 

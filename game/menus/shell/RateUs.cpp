@@ -1,5 +1,4 @@
 #include "game/menus/shell/RateUs.h"
-#include "game/session/GameSession.h"
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/core/Application.h"
@@ -7,10 +6,13 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 
-void RateUs::onCreate() { instance_ = this; }
+void RateUs::onCreate() {
+    instance_ = this;
+}
 
 void RateUs::onDestroy() {
     if (instance_ == this) instance_ = nullptr;

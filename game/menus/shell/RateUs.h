@@ -13,7 +13,7 @@ namespace game {
 /// The rating prompt. Its animator's "rateOpen" shows the prompt and
 /// "rateClose" hides it. Reached process-wide through Instance().
 class RateUs : public engine::Component {
-public:
+  public:
     static constexpr const char* storeUrl = "market://details?id=app.quelmark.tarrowind";
 
     engine::FrameAnimator* animator = nullptr;
@@ -29,11 +29,11 @@ public:
     /// Closes the prompt.
     void btbnLater();
 
-protected:
+  protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+  private:
     static inline RateUs* instance_ = nullptr;
 };
 

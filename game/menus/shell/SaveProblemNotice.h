@@ -17,7 +17,7 @@ namespace game {
 /// fail, and disappears once one succeeds. The store keeps retrying on its
 /// own; this only shows what it reports. The menu and the battle show one.
 class SaveProblemNotice : public engine::Component {
-public:
+  public:
     static constexpr const char* lead = "Progress cannot be saved: ";
 
     /// Builds the notice, hidden, at `r` of `canvas`, drawn above the
@@ -27,10 +27,10 @@ public:
     engine::GameObject* panel = nullptr;  // shown while writes fail
     engine::Text* message = nullptr;
 
-protected:
+  protected:
     void onUpdate(float dt) override;
 
-private:
+  private:
     std::string shown_;
 };
 

@@ -34,8 +34,8 @@ engine::ClipPtr clip(GameObject& object, const char* name) {
     return library ? library->find(name) : nullptr;
 }
 
-engine::Button& okButton(GameObject& panel, const std::string& name, float x, float y, const std::string& caption,
-                         Color color = okColor) {
+engine::Button& okButton(GameObject& panel, const std::string& name, float x, float y,
+                         const std::string& caption, Color color = okColor) {
     return ui::button(panel, name, {x, y, 200, 64}, caption, color);
 }
 
@@ -104,7 +104,9 @@ GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
     ui::button(panel, "Quit", {230, 220, 180, 64}, "Quit", Color{200, 70, 70, 255}).onClick.add([&prompt] {
         prompt.quitApp();
     });
-    ui::button(panel, "Cancel", {430, 220, 180, 64}, "Cancel", laterColor).onClick.add([&base] { base.onClose(); });
+    ui::button(panel, "Cancel", {430, 220, 180, 64}, "Cancel", laterColor).onClick.add([&base] {
+        base.onClose();
+    });
     root.setActive(false);
     return &root;
 }
@@ -123,8 +125,8 @@ GameObject* makeSettings(GameObject& canvas) {
     return &root;
 }
 
-GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::string& title, const std::string& text,
-                   const char* button) {
+GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::string& title,
+                       const std::string& text, const char* button) {
     auto& root = popupFrame(canvas, name, 600, 300, title);
     auto& panel = popupPanel(root);
     auto& base = animatePopup<PopupsBase>(root);
@@ -158,16 +160,19 @@ LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
                         {"HP", &popup.hpBefore, &popup.hpAfter}};
     float y = 80;
     for (const Row& row : rows) {
-        ui::label(panel, std::string(row.name) + "Name", {40, y, 200, 44}, row.name, 26, TextAnchor::MiddleLeft);
+        ui::label(panel, std::string(row.name) + "Name", {40, y, 200, 44}, row.name, 26,
+                  TextAnchor::MiddleLeft);
         *row.before = &ui::label(panel, std::string(row.name) + "Before", {250, y, 140, 44}, "", 26);
         ui::label(panel, std::string(row.name) + "Arrow", {390, y, 60, 44}, ">", 26);
         *row.after = &ui::label(panel, std::string(row.name) + "After", {450, y, 140, 44}, "", 26,
                                 TextAnchor::MiddleCenter, Color{120, 255, 120, 255});
         y += 48;
     }
-    ui::label(panel, "GoldName", {40, y + 6, 120, 44}, "Gold +", 26, TextAnchor::MiddleLeft, Color{255, 215, 90, 255});
+    ui::label(panel, "GoldName", {40, y + 6, 120, 44}, "Gold +", 26, TextAnchor::MiddleLeft,
+              Color{255, 215, 90, 255});
     popup.goldBonus = &ui::label(panel, "Gold", {160, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
-    ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft, Color{255, 90, 120, 255});
+    ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft,
+              Color{255, 90, 120, 255});
     popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
     popup.audioSource = &holder.addComponent<engine::AudioSource>();
     popup.audioSource->setClip(clip(holder, "levelUp"));
@@ -193,9 +198,10 @@ NotificationPopup& buildNotificationPopup(GameObject& canvas) {
 ShellPopups ShellPopups::build(GameObject& canvasRoot) {
     ShellPopups p;
     p.starterPack = makeNotice(canvasRoot, "StarterPack", "Starter Pack",
-                           "Equipment, rubies and no more ads - a one-day offer in the shop.", "Close");
-    p.bonus3Ruby = makeNotice(canvasRoot, "Bonus3Ruby", "Bonus",
-                          "You got " + std::to_string(AdsController::interstitialRuby) + " rubies for watching!", "Ok");
+                               "Equipment, rubies and no more ads - a one-day offer in the shop.", "Close");
+    p.bonus3Ruby = makeNotice(
+        canvasRoot, "Bonus3Ruby", "Bonus",
+        "You got " + std::to_string(AdsController::interstitialRuby) + " rubies for watching!", "Ok");
     p.rateUs = makeRateUs(canvasRoot);
     p.settings = makeSettings(canvasRoot);
     p.outOfSlot = makeOutOfSlot(canvasRoot);

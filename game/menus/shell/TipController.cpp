@@ -29,7 +29,9 @@ const std::array<std::string, 17> TipController::tips = {
     "You can hit the attack button after jump to destroy fly monster.",
 };
 
-std::string TipController::tipText(size_t index) { return "Tip: " + tips.at(index); }
+std::string TipController::tipText(size_t index) {
+    return "Tip: " + tips.at(index);
+}
 
 void TipController::onCreate() {
     if (!tipLabel) tipLabel = gameObject().getComponent<engine::Text>();

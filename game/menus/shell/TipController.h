@@ -14,7 +14,7 @@ namespace game {
 /// A "Tip: ..." line with one tip drawn at random when it is created (the
 /// loading screen and the menu show one).
 class TipController : public engine::Component {
-public:
+  public:
     static const std::array<std::string, 17> tips;
 
     /// `label` null: the Text on the same object.
@@ -25,7 +25,7 @@ public:
     /// "Tip: " and the tip at `index`.
     static std::string tipText(size_t index);
 
-protected:
+  protected:
     void onCreate() override;
 };
 

@@ -1,5 +1,4 @@
 #include "game/menus/shell/UIController.h"
-#include "game/session/GameSession.h"
 
 #include <cmath>
 
@@ -18,6 +17,7 @@
 #include "game/menus/shell/RateUs.h"
 #include "game/player/PlayerData.h"
 #include "game/services/property/PropertyManager.h"
+#include "game/session/GameSession.h"
 #include "game/sound/Setting.h"
 #include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialData.h"
@@ -39,7 +39,9 @@ void readVolumes() {
     GameConfig::current().musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
 }
 
-void showOnceAds() { gameServices().ads.ShowFullAdsOneTimeInGame(); }
+void showOnceAds() {
+    gameServices().ads.ShowFullAdsOneTimeInGame();
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void UIController::showNextLevel() {
     show(selectLevel);
     auto* screen = selectLevel ? selectLevel->getComponent<SelectLevel>() : nullptr;
     if (!screen) return;
-    screen->curLevelStack = levelStackOf(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+    screen->curLevelStack =
+        levelStackOf(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
     screen->setActiveMap();
     screen->selectLevel(DataHolder::selection().selectedlevel - 1);
     screen->setDifficul(DataHolder::selection().difficult);
@@ -100,8 +103,8 @@ void UIController::showNextLevel() {
 void UIController::showStarterPackButton() {
     auto* service = property();
     if (!service || !service->HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime)) return;
-    const double left = service->GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime) -
-                        engine().clock().now();
+    const double left =
+        service->GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime) - engine().clock().now();
     if (left <= 0) {
         service->DeleteKey(Key::EndDiscountStarterPackageWithNoAdsDateTime);
         return;
@@ -121,15 +124,20 @@ void UIController::checkRate() {
     }
 }
 
-void UIController::showStarterPack() { show(starterPack); }
+void UIController::showStarterPack() {
+    show(starterPack);
+}
 
-void UIController::showStarterPackAfterTut() { startRoutine(showStarterPackCor()); }
+void UIController::showStarterPackAfterTut() {
+    startRoutine(showStarterPackCor());
+}
 
 engine::Routine UIController::showStarterPackCor() {
     co_await waitUntil([this] { return !upgradePop || !upgradePop->activeInHierarchy(); });
     co_await nextFrame();
     if (auto* service = property())
-        service->Set(Key::EndDiscountStarterPackageWithNoAdsDateTime, engine().clock().now().addSeconds(24 * 3600.0));
+        service->Set(Key::EndDiscountStarterPackageWithNoAdsDateTime,
+                     engine().clock().now().addSeconds(24 * 3600.0));
     show(starterPack);
     showStarterPackButton();
 }
@@ -143,7 +151,9 @@ void UIController::onNoAdsGranted() {
     }
 }
 
-void UIController::onExtendClickFromPrePlay() { show(accessories); }
+void UIController::onExtendClickFromPrePlay() {
+    show(accessories);
+}
 
 engine::Routine UIController::waitToCloseAccessoriCor(std::vector<engine::GameObject*> activePanelAfters) {
     co_await waitUntil([this] { return !accessories || !accessories->activeInHierarchy(); });

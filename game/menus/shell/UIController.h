@@ -20,7 +20,7 @@ class SelectLevel;
 /// other screens use. The scene sets every reference before the first
 /// frame; a screen that has not been built yet is null and is skipped.
 class UIController : public SingletonBehaviour<UIController> {
-public:
+  public:
     engine::GameObject* eventPop = nullptr;
     engine::GameObject* starterPack = nullptr;
     engine::GameObject* upgradePop = nullptr;
@@ -56,14 +56,14 @@ public:
     /// Once the accessories screen has closed (and 0.2 s more), shows `panels`.
     engine::Routine waitToCloseAccessoriCor(std::vector<engine::GameObject*> activePanelAfters);
 
-protected:
+  protected:
     void onCreate() override;
     /// The arrival decisions, once the whole scene is built.
     void onStart() override;
     void onUpdate(float dt) override;
     void onDestroy() override;
 
-private:
+  private:
     void showNextLevel();
     void showStarterPackButton();
     static void show(engine::GameObject* screen);

@@ -20,14 +20,14 @@ struct AdsConfig {
     /// Identifies the game to the ad network: 48 hexadecimal characters. A
     /// secret of the publisher's account: never log it or show it.
     std::string AppKey;
-    bool IsLogging = false;              // verbose service logging
-    bool IsTesting = false;              // service test mode
-    bool IsSafeArea = false;             // banners stay inside the display's safe area
-    bool IsSmartBanner = false;          // full-width banners
+    bool IsLogging = false;      // verbose service logging
+    bool IsTesting = false;      // service test mode
+    bool IsSafeArea = false;     // banners stay inside the display's safe area
+    bool IsSmartBanner = false;  // full-width banners
     bool IsTabletBanner = false;
     bool IsBannerAnimation = false;
-    bool IsInterstitialAutoCache = true;     // the service loads interstitials by itself
-    bool IsRewardedVideoAutoCache = true;    // the service loads rewarded videos by itself
+    bool IsInterstitialAutoCache = true;   // the service loads interstitials by itself
+    bool IsRewardedVideoAutoCache = true;  // the service loads rewarded videos by itself
     bool IsMrecInitialization = false;
     bool IsBannerInitialization = false;
     bool IsInterstitialInitialization = true;

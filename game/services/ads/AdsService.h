@@ -11,7 +11,7 @@ namespace game::Services::Ads {
 /// on screen. At most one interstitial and one reward callback are pending;
 /// a new request replaces an unfinished one.
 class AdsService : public IAdsService {
-protected:
+  protected:
     explicit AdsService(AdsConfig config) : _adsConfig(std::move(config)) {}
 
     /// Runs the pending interstitial callback, if any, once: it is cleared first.

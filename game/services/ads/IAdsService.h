@@ -6,7 +6,7 @@ namespace game::Services::Ads {
 
 /// The ads the game asks for. Callbacks run on the game loop.
 class IAdsService {
-public:
+  public:
     enum class BannerStyle { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
     virtual ~IAdsService() = default;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game::Services::Ads {
 
 /// Ad formats of the mediation service; also bit flags for initialize().
 enum class AdType : int { Interstitial = 1, Banner = 2, RewardedVideo = 4, Mrec = 8 };
-inline int operator|(AdType a, AdType b) { return static_cast<int>(a) | static_cast<int>(b); }
-inline int operator|(int a, AdType b) { return a | static_cast<int>(b); }
+inline int operator|(AdType a, AdType b) {
+    return static_cast<int>(a) | static_cast<int>(b);
+}
+inline int operator|(int a, AdType b) {
+    return a | static_cast<int>(b);
+}
 
 enum class BannerPosition { Top, Bottom, Left, Right };
 
@@ -19,8 +22,8 @@ struct MediationSettings {
     bool verboseLogging = false;
     bool testing = false;
     bool useSafeArea = false;
-    int bannerRotationLeft = -110;   // degrees of a banner shown on the left edge
-    int bannerRotationRight = 90;    // degrees of a banner shown on the right edge
+    int bannerRotationLeft = -110;  // degrees of a banner shown on the left edge
+    int bannerRotationRight = 90;   // degrees of a banner shown on the right edge
     bool smartBanners = false;
     bool tabletBanners = false;
     bool bannerAnimation = false;
@@ -54,7 +57,7 @@ struct MediationCallbacks {
 /// An ad-mediation service: interstitials, rewarded videos, banners and an
 /// event log for analytics. Every operation is called from the game loop.
 class IMediationProvider {
-public:
+  public:
     virtual ~IMediationProvider() = default;
 
     /// Replaces the handlers. Returns once no earlier handler is still running.

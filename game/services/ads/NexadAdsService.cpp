@@ -10,10 +10,14 @@ namespace {
 
 const char* typeName(AdType type) {
     switch (type) {
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::Banner: return "Banner";
-        case AdType::RewardedVideo: return "RewardedVideo";
-        case AdType::Mrec: return "Mrec";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::Banner:
+            return "Banner";
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Mrec:
+            return "Mrec";
     }
     return "?";
 }
@@ -23,19 +27,24 @@ const char* typeName(AdType type) {
 using Post = std::function<void(std::function<void()>)>;
 std::function<void(AdType)> logLine(Post post, const char* what) {
     return [post = std::move(post), what](AdType type) {
-        post([type, what] { engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " " + what); });
+        post([type, what] {
+            engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " " + what);
+        });
     };
 }
 
 }  // namespace
 
-NexadAdsService::NexadAdsService(AdsConfig config, IMediationProvider& mediation, engine::MainThreadQueue& queue)
+NexadAdsService::NexadAdsService(AdsConfig config, IMediationProvider& mediation,
+                                 engine::MainThreadQueue& queue)
     : AdsService(std::move(config)), mediation_(mediation), queue_(queue) {
     mediation_.setCallbacks(callbacks());
     mediation_.initialize(_adsConfig.AppKey, adTypes(), settings());
 }
 
-NexadAdsService::~NexadAdsService() { mediation_.setCallbacks({}); }
+NexadAdsService::~NexadAdsService() {
+    mediation_.setCallbacks({});
+}
 
 MediationSettings NexadAdsService::settings() const {
     MediationSettings s;
@@ -82,12 +91,19 @@ MediationCallbacks NexadAdsService::callbacks() {
         if (type == AdType::Interstitial) onLoop([this] { finishInterstitial(); });
         if (type == AdType::RewardedVideo) onLoop([this] { finishRewardVideo(false); });
     };
-    c.onRewardedVideoFinished = [this](double, const std::string&) { onLoop([this] { finishRewardVideo(true); }); };
-    c.onRewardedVideoClosed = [this](bool finished) { onLoop([this, finished] { finishRewardVideo(finished); }); };
-    c.onInitializationFinished = [post] { post([] { engine::Log::info("NexadAdsService initialization finished"); }); };
+    c.onRewardedVideoFinished = [this](double, const std::string&) {
+        onLoop([this] { finishRewardVideo(true); });
+    };
+    c.onRewardedVideoClosed = [this](bool finished) {
+        onLoop([this, finished] { finishRewardVideo(finished); });
+    };
+    c.onInitializationFinished = [post] {
+        post([] { engine::Log::info("NexadAdsService initialization finished"); });
+    };
     c.onLoaded = [post](AdType type, bool precache) {
         post([type, precache] {
-            engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " loaded" + (precache ? " (precache)" : ""));
+            engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " loaded" +
+                              (precache ? " (precache)" : ""));
         });
     };
     c.onFailedToLoad = logLine(post, "failed to load");
@@ -96,7 +112,8 @@ MediationCallbacks NexadAdsService::callbacks() {
     c.onExpired = logLine(post, "expired");
     c.onAdRevenue = [post](AdType type, double revenue) {
         post([type, revenue] {
-            engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " revenue " + std::to_string(revenue));
+            engine::Log::info(std::string("NexadAdsService ") + typeName(type) + " revenue " +
+                              std::to_string(revenue));
         });
     };
     return c;
@@ -128,11 +145,13 @@ bool NexadAdsService::ShowRewardVideo(std::function<void(bool)> callback) {
 }
 
 void NexadAdsService::ShowBanner(BannerStyle style) {
-    static constexpr BannerPosition positions[] = {BannerPosition::Top, BannerPosition::Bottom, BannerPosition::Left,
-                                                   BannerPosition::Right};
+    static constexpr BannerPosition positions[] = {BannerPosition::Top, BannerPosition::Bottom,
+                                                   BannerPosition::Left, BannerPosition::Right};
     mediation_.showBanner(positions[static_cast<int>(style)], placement);
 }
 
-void NexadAdsService::HideBanner() { mediation_.hideBanner(); }
+void NexadAdsService::HideBanner() {
+    mediation_.hideBanner();
+}
 
 }  // namespace game::Services::Ads

@@ -17,7 +17,7 @@ namespace game::Services::Ads {
 /// service still exists. Neither `mediation` nor `queue` is owned; both must
 /// outlive it.
 class NexadAdsService : public AdsService {
-public:
+  public:
     static constexpr const char* placement = "default";
 
     /// Configures and initialises the mediation service from `config`.
@@ -33,7 +33,7 @@ public:
     bool ShowRewardVideo(std::function<void(bool)> callback) override;
     bool IsCanShowRewardVideo() override;
 
-private:
+  private:
     MediationSettings settings() const;
     int adTypes() const;
     MediationCallbacks callbacks();

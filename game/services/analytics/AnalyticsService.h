@@ -6,7 +6,7 @@ namespace game::Services::Analytics {
 
 /// Base of the back-ends: an event without parameters is sent as one with none.
 class AnalyticsService : public IAnalyticsService {
-public:
+  public:
     using IAnalyticsService::LogEvent;
     void LogEvent(const std::string& eventName) override { LogEvent(eventName, EventValues()); }
 };

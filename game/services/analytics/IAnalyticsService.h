@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game::Services::Analytics {
 
@@ -12,7 +11,7 @@ using EventValues = nlohmann::ordered_json;
 
 /// An analytics back-end. Called from the game loop.
 class IAnalyticsService {
-public:
+  public:
     virtual ~IAnalyticsService() = default;
     virtual void LogEvent(const std::string& eventName) = 0;
     virtual void LogEvent(const std::string& eventName, const EventValues& keyValues) = 0;

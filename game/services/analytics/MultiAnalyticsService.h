@@ -14,7 +14,7 @@ namespace game::Services::Analytics {
 /// Sends each event to every back-end in list order. An exception from a
 /// back-end propagates at once; the back-ends after it do not get the event.
 class MultiAnalyticsService : public IAnalyticsService {
-public:
+  public:
     /// The game's back-ends: the mediation service's event log.
     explicit MultiAnalyticsService(Ads::IMediationProvider* mediation);
     explicit MultiAnalyticsService(std::vector<std::unique_ptr<IAnalyticsService>> services);
@@ -22,7 +22,7 @@ public:
     void LogEvent(const std::string& eventName) override;
     void LogEvent(const std::string& eventName, const EventValues& keyValues) override;
 
-private:
+  private:
     std::vector<std::unique_ptr<IAnalyticsService>> _services;
 };
 

@@ -12,12 +12,12 @@ namespace game::Services::Analytics {
 /// event log. `mediation` (not owned) must outlive it; with none, events go
 /// nowhere.
 class NexadAnalyticsService : public AnalyticsService {
-public:
+  public:
     explicit NexadAnalyticsService(Ads::IMediationProvider* mediation) : mediation_(mediation) {}
     using AnalyticsService::LogEvent;
     void LogEvent(const std::string& eventName, const EventValues& keyValues) override;
 
-private:
+  private:
     Ads::IMediationProvider* mediation_;
 };
 

@@ -7,7 +7,7 @@ namespace game::Services::Property {
 /// Typed values (a date-time or a flag) under a small set of named keys,
 /// written to disk at once.
 class IPropertyService {
-public:
+  public:
     enum class Key {
         NextShowingAdsDateTime = 0,
         EndDiscountStarterPackageWithNoAdsDateTime = 1,

@@ -20,9 +20,13 @@ const char* keyName(IPropertyService::Key key) {
     throw std::invalid_argument("unknown property key");
 }
 
-bool LocalStorePropertyService::HasKey(Key key) const { return Prefs::store().hasKey(keyName(key)); }
+bool LocalStorePropertyService::HasKey(Key key) const {
+    return Prefs::store().hasKey(keyName(key));
+}
 
-void LocalStorePropertyService::DeleteKey(Key key) { Prefs::store().deleteKey(keyName(key)); }
+void LocalStorePropertyService::DeleteKey(Key key) {
+    Prefs::store().deleteKey(keyName(key));
+}
 
 engine::DateTime LocalStorePropertyService::GetDateTime(Key key) const {
     if (!HasKey(key)) return engine::DateTime::minValue();
@@ -30,7 +34,8 @@ engine::DateTime LocalStorePropertyService::GetDateTime(Key key) const {
     long long binary = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), binary);
     try {
-        if (ec != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("not a number");
+        if (ec != std::errc() || end != text.data() + text.size())
+            throw std::invalid_argument("not a number");
         // Whatever kind was stored, the reading is the same local moment.
         auto moment = engine::DateTime::fromBinary(binary);
         moment.kind = engine::DateTime::Kind::Local;

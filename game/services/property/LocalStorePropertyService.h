@@ -8,7 +8,7 @@ namespace game::Services::Property {
 /// the decimal text of its 64-bit binary form, a flag as 1 or 0; every write
 /// is flushed to disk before Set returns.
 class LocalStorePropertyService : public IPropertyService {
-public:
+  public:
     bool HasKey(Key key) const override;
     void DeleteKey(Key key) override;
     engine::DateTime GetDateTime(Key key) const override;

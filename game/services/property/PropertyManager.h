@@ -9,11 +9,11 @@ namespace game {
 
 /// The persistent owner of the property service.
 class PropertyManager : public DontDestroyBehaviour<PropertyManager> {
-public:
+  public:
     /// The shared service, created on first use.
     Services::Property::IPropertyService& PropertyService();
 
-private:
+  private:
     std::unique_ptr<Services::Property::IPropertyService> service_;
 };
 

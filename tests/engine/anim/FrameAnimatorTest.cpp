@@ -22,9 +22,9 @@ struct FrameAnimators : ::testing::Test {
     FrameAnimators() {
         for (const char* name : {"start", "mid", "end", "disableObj"})
             animator.registerEvent(name, [this, name] { log.push_back(name); });
-        animator.addState("coinAnimation", {.duration = 0.5f,
-                                            .loop = true,
-                                            .events = {{0.25f, "mid"}, {0, "start"}, {0.5f, "end"}}});
+        animator.addState(
+            "coinAnimation",
+            {.duration = 0.5f, .loop = true, .events = {{0.25f, "mid"}, {0, "start"}, {0.5f, "end"}}});
         animator.addState("flash", {.duration = 0.25f, .events = {{0.25f, "disableObj"}}});
     }
     void steps(int n) {
@@ -32,7 +32,7 @@ struct FrameAnimators : ::testing::Test {
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
-private:
+  private:
     static Scene& load(Engine& e) {
         e.scenes().registerScene("Test", [](Scene&) {});
         return e.scenes().loadScene("Test");
@@ -54,7 +54,7 @@ TEST_F(FrameAnimators, EventsFireInTimeOrderAndRepeatEveryLoop) {
 
 TEST_F(FrameAnimators, OneFrameSpanningSeveralLoopsFiresEveryRoundInOrder) {
     animator.play("coinAnimation");
-    engine.time().setTimeScale(66);   // 1.1 game seconds in one step
+    engine.time().setTimeScale(66);  // 1.1 game seconds in one step
     steps(1);
     EXPECT_THAT(take(), ElementsAre("start", "mid", "end", "start", "mid", "end", "start"));
     EXPECT_NEAR(animator.stateTime(), 0.1f, 1e-4f);
@@ -80,9 +80,9 @@ TEST_F(FrameAnimators, PlayRestartsFromTheStartEvenTheSameState) {
 TEST_F(FrameAnimators, OperationPlayingAnotherStateCutsTheOldOneShort) {
     animator.registerEvent("mid", [this] { animator.play("flash"); });
     animator.play("coinAnimation");
-    engine.time().setTimeScale(30);   // 0.5 s per step: start, mid and end all due at once
+    engine.time().setTimeScale(30);  // 0.5 s per step: start, mid and end all due at once
     steps(1);
-    EXPECT_THAT(take(), ElementsAre("start", "mid"));   // both "mid" operations, no "end"
+    EXPECT_THAT(take(), ElementsAre("start", "mid"));  // both "mid" operations, no "end"
     EXPECT_EQ(animator.currentState(), "flash");
     steps(1);
     EXPECT_THAT(take(), ElementsAre("disableObj"));
@@ -126,7 +126,7 @@ TEST_F(FrameAnimators, RunsOnGameTimeOnlyWhileSwitchedOn) {
     steps(30);
     coin.setActive(true);
     steps(12);
-    EXPECT_NEAR(posed, 0.2f, 1e-5f);   // resumed where it stopped
+    EXPECT_NEAR(posed, 0.2f, 1e-5f);  // resumed where it stopped
 }
 
 TEST_F(FrameAnimators, ADefaultStatePlaysFromItsStartEachTimeTheObjectIsShown) {
@@ -134,7 +134,7 @@ TEST_F(FrameAnimators, ADefaultStatePlaysFromItsStartEachTimeTheObjectIsShown) {
     animator.registerEvent("disableObj", [this] { coin.setActive(false); });
     coin.setActive(false);
     coin.setActive(true);
-    steps(15);   // the flash ends with its event, which hides the coin
+    steps(15);  // the flash ends with its event, which hides the coin
     EXPECT_THAT(take(), ElementsAre("disableObj"));
     EXPECT_FALSE(coin.activeSelf());
     coin.setActive(true);

@@ -28,7 +28,7 @@ struct Tweens : ::testing::Test {
         return [this] { ++completed; };
     }
 
-private:
+  private:
     static Scene& load(Engine& e) {
         e.scenes().registerScene("Test", [](Scene&) {});
         return e.scenes().loadScene("Test");
@@ -40,12 +40,12 @@ TEST(TweenEase, SharesOfTheWay) {
         Ease ease;
         float p, share;
     } cases[] = {
-        {Ease::OutExpo, 0, 0},    {Ease::OutExpo, 0.1f, 0.5f}, {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::OutExpo, 1, 1},    {Ease::OutExpo, 1.5f, 1},    {Ease::Linear, 0.1f, 0.1f},
+        {Ease::OutExpo, 0, 0},      {Ease::OutExpo, 0.1f, 0.5f}, {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::OutExpo, 1, 1},      {Ease::OutExpo, 1.5f, 1},    {Ease::Linear, 0.1f, 0.1f},
         {Ease::Linear, 0.5f, 0.5f}, {Ease::Linear, 1, 1},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(easeShare(c.ease, c.p), c.share) << "p = " << c.p;
-    EXPECT_EQ(easeShare(Ease::OutExpo, 1), 1.0f);   // exactly, not 1 − 2^−10
+    EXPECT_EQ(easeShare(Ease::OutExpo, 1), 1.0f);  // exactly, not 1 − 2^−10
 }
 
 TEST_F(Tweens, ArrivesExactlyOnTheTargetOnceThenCompletes) {
@@ -68,7 +68,7 @@ TEST_F(Tweens, ArrivesExactlyOnTheTargetOnceThenCompletes) {
 
 TEST_F(Tweens, FollowsTheEaseOnTheWay) {
     Tween::moveTo(enemy, {11, 2, 0}, 1);
-    steps(6);   // p = 0.1: half the way
+    steps(6);  // p = 0.1: half the way
     EXPECT_NEAR(at(enemy).x, 6, 1e-3f);
     steps(24);  // p = 0.5
     EXPECT_NEAR(at(enemy).x, 1 + 10 * 0.96875f, 1e-3f);
@@ -85,7 +85,7 @@ TEST_F(Tweens, NewMoveReplacesTheRunningOneWithoutCompletingIt) {
     const float halfway = at(enemy).x;
     Tween::moveTo(enemy, {-5, 0, 0}, 0.5f, Ease::Linear);
     steps(1);
-    EXPECT_LT(at(enemy).x, halfway);   // heading for the new target from where it was
+    EXPECT_LT(at(enemy).x, halfway);  // heading for the new target from where it was
     steps(40);
     EXPECT_EQ(at(enemy), (Vec3{-5, 0, 0}));
     EXPECT_EQ(completed, 0);
@@ -95,8 +95,8 @@ TEST_F(Tweens, DelayWaitsThenStartsFromWhereTheObjectIsThen) {
     Tween::moveTo(enemy, {5, 2, 0}, 0.5f, Ease::Linear, 0.5f, countCompletion());
     steps(20);
     EXPECT_EQ(at(enemy), (Vec3{1, 2, 0}));
-    enemy.transform().position.x = 3;   // moved by code during the delay
-    steps(10 + 15);                     // delay over, then half the move
+    enemy.transform().position.x = 3;  // moved by code during the delay
+    steps(10 + 15);                    // delay over, then half the move
     EXPECT_NEAR(at(enemy).x, 4, 0.1f);
     steps(20);
     EXPECT_EQ(at(enemy), (Vec3{5, 2, 0}));
@@ -117,7 +117,7 @@ TEST_F(Tweens, KillStopsOneObjectAndKillAllTheWholeScene) {
     EXPECT_FALSE(Tween::isMoving(enemy));
     EXPECT_TRUE(Tween::isMoving(hero));
 
-    Tween::killAll(scene);   // the pet's delayed move goes too
+    Tween::killAll(scene);  // the pet's delayed move goes too
     const Vec3 heroStopped = at(hero);
     steps(120);
     EXPECT_EQ(at(hero), heroStopped);
@@ -131,7 +131,7 @@ TEST_F(Tweens, CountGameTime) {
     steps(100);
     EXPECT_EQ(at(enemy), (Vec3{1, 2, 0}));
 
-    engine.time().setTimeScale(0.5f);   // 0.75 game seconds take 1.5 s
+    engine.time().setTimeScale(0.5f);  // 0.75 game seconds take 1.5 s
     steps(88);
     EXPECT_LT(at(enemy).x, 2);
     steps(3);
@@ -151,13 +151,13 @@ TEST_F(Tweens, DestroyingTheObjectEndsItsTween) {
     Tween::moveTo(enemy, {2, 2, 0}, 1, Ease::Linear, 0, countCompletion());
     steps(5);
     enemy.destroy();
-    steps(100);   // the sanitizer build catches a write to the freed object
+    steps(100);  // the sanitizer build catches a write to the freed object
     EXPECT_EQ(completed, 0);
 }
 
 TEST_F(Tweens, MovesTheWorldPositionOfAChild) {
     auto& parent = place("Parent", {10, 0, 0});
-    enemy.setParent(&parent);   // local (1, 2): world (11, 2)
+    enemy.setParent(&parent);  // local (1, 2): world (11, 2)
     Tween::moveTo(enemy, {0, 0, 0}, 0.1f);
     steps(10);
     EXPECT_EQ(enemy.transform().worldPosition(), (Vec3{0, 0, 0}));

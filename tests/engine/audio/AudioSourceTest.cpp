@@ -17,7 +17,8 @@ using ::testing::IsEmpty;
 
 /// A clip of `seconds` of silence.
 ClipPtr clipOf(const std::string& name, double seconds) {
-    return std::make_shared<AudioClip>(name, 1, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::sampleRate)));
+    return std::make_shared<AudioClip>(
+        name, 1, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::sampleRate)));
 }
 
 struct AudioSourceTest : ::testing::Test {
@@ -62,7 +63,7 @@ TEST_F(AudioSourceTest, OneShotPlaysOverTheClipWithoutStoppingIt) {
 
 TEST_F(AudioSourceTest, ClipWithoutLoopStopsAfterItsLengthOfUnscaledTime) {
     auto& s = source(music);
-    engine.time().setTimeScale(0);   // a paused game does not hold the sound
+    engine.time().setTimeScale(0);  // a paused game does not hold the sound
     s.play();
     seconds(1.9);
     EXPECT_TRUE(s.isPlaying());
@@ -149,7 +150,7 @@ TEST(NullAudioBackendWithoutTime, PlaysUntilStopped) {
     backend.stop(voice);
     EXPECT_FALSE(backend.isPlaying(voice));
     backend.closeVoice(voice);
-    backend.play(voice, clipOf("beep", 0.01), 1, false);   // closed voices ignore requests
+    backend.play(voice, clipOf("beep", 0.01), 1, false);  // closed voices ignore requests
     EXPECT_EQ(backend.plays().size(), 1u);
 }
 
@@ -158,7 +159,7 @@ TEST(NullAudioBackendWithoutTime, PlaysUntilStopped) {
 TEST_F(AudioSourceTest, ASoundGroupPlaysAtItsVolumeAndNothingAtZero) {
     struct Case {
         float group;
-        std::vector<float> heard;   // the play, then the one-shot at half scale
+        std::vector<float> heard;  // the play, then the one-shot at half scale
     };
     for (const Case& c : {Case{0, {}}, Case{0.4f, {0.4f, 0.2f}}, Case{1, {1, 0.5f}}}) {
         SCOPED_TRACE(c.group);
@@ -170,7 +171,7 @@ TEST_F(AudioSourceTest, ASoundGroupPlaysAtItsVolumeAndNothingAtZero) {
         std::vector<float> heard;
         for (const auto& play : backend->plays()) heard.push_back(play.volume);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_FLOAT_EQ(speaker.volume(), c.group > 0 ? c.group : 0.7f);   // a silent group leaves it alone
+        EXPECT_FLOAT_EQ(speaker.volume(), c.group > 0 ? c.group : 0.7f);  // a silent group leaves it alone
     }
     EXPECT_FALSE(SoundGroup(1).play(nullptr));
 }

@@ -19,7 +19,9 @@ AudioClip slowClip() {
     slowClipMayBeMade.wait();
     return AudioClip("slow", 1, std::vector<float>(441, 0.5f));
 }
-AudioClip quickClip() { return AudioClip("quick", 2, std::vector<float>(882, 0.25f)); }
+AudioClip quickClip() {
+    return AudioClip("quick", 2, std::vector<float>(882, 0.25f));
+}
 
 TEST(ClipLibrary, HandsOutAClipAtOnceAndItsSamplesArriveWhenMade) {
     ClipLibrary library({{"slow", slowClip}, {"quick", quickClip}}, ClipLibrary::Making::Background);
@@ -37,7 +39,7 @@ TEST(ClipLibrary, HandsOutAClipAtOnceAndItsSamplesArriveWhenMade) {
     EXPECT_TRUE(backend.isPlaying(voice));
 
     letSlowClipBeMade.set_value();
-    EXPECT_EQ(slow->frames(), 441u);   // waits for it
+    EXPECT_EQ(slow->frames(), 441u);  // waits for it
     EXPECT_TRUE(slow->ready());
     EXPECT_FLOAT_EQ(slow->samples()[0], 0.5f);
     EXPECT_EQ(library.find("quick")->channels(), 2);
@@ -47,10 +49,11 @@ TEST(ClipLibrary, HandsOutAClipAtOnceAndItsSamplesArriveWhenMade) {
 
 TEST(ClipLibrary, ASilentLibraryMakesNothingAndKeepsTheNames) {
     static int made = 0;
-    ClipLibrary library({{"counted", [] {
-                             ++made;
-                             return quickClip();
-                         }}},
+    ClipLibrary library({{"counted",
+                          [] {
+                              ++made;
+                              return quickClip();
+                          }}},
                         ClipLibrary::Making::Silent);
     const ClipPtr clip = library.find("counted");
     ASSERT_NE(clip, nullptr);

@@ -25,7 +25,8 @@ float rms(const std::vector<float>& s) {
 
 /// A steady tone: no envelope shaping beyond full level for `held` seconds.
 Tone steady(Wave wave, float hz, float held = 1) {
-    return {.wave = wave, .startHz = hz, .held = held, .envelope = {0.0001f, 0.0001f, 1, 0.0001f}, .gain = 0.5f};
+    return {
+        .wave = wave, .startHz = hz, .held = held, .envelope = {0.0001f, 0.0001f, 1, 0.0001f}, .gain = 0.5f};
 }
 
 TEST(SynthRenderer, EveryWaveHasTheRequestedPitch) {
@@ -45,7 +46,7 @@ TEST(SynthRenderer, SweepGlidesFromStartToEndPitch) {
     tone.endHz = 800;
     const auto& s = renderer.render(tone);
     const auto tenth = static_cast<std::size_t>(rate / 10);
-    EXPECT_NEAR(upwardZeroCrossings(s, 0, tenth), 21, 2);               // about 200 Hz at the start
+    EXPECT_NEAR(upwardZeroCrossings(s, 0, tenth), 21, 2);                    // about 200 Hz at the start
     EXPECT_NEAR(upwardZeroCrossings(s, s.size() - tenth, s.size()), 77, 3);  // about 800 Hz at the end
 }
 
@@ -69,16 +70,25 @@ TEST(SynthRenderer, NoiseIsRepeatableBySeed) {
 
 TEST(Envelope, RisesDecaysSustainsAndReleases) {
     const Envelope env{.attack = 0.1f, .decay = 0.2f, .sustain = 0.5f, .release = 0.4f};
-    struct Case { float t, held, level; };
-    for (Case c : {Case{0, 1, 0}, {0.05f, 1, 0.5f}, {0.1f, 1, 1}, {0.2f, 1, 0.75f}, {0.5f, 1, 0.5f},
-                   {1.2f, 1, 0.25f}, {1.4f, 1, 0}, {2, 1, 0}, {0.15f, 0.05f, 0.375f}}) {
+    struct Case {
+        float t, held, level;
+    };
+    for (Case c : {Case{0, 1, 0},
+                   {0.05f, 1, 0.5f},
+                   {0.1f, 1, 1},
+                   {0.2f, 1, 0.75f},
+                   {0.5f, 1, 0.5f},
+                   {1.2f, 1, 0.25f},
+                   {1.4f, 1, 0},
+                   {2, 1, 0},
+                   {0.15f, 0.05f, 0.375f}}) {
         EXPECT_NEAR(env.at(c.t, c.held), c.level, 1e-4f) << "t=" << c.t << " held=" << c.held;
     }
 }
 
 TEST(SynthSequencer, LoopCarriesTheLastNoteIntoTheStart) {
     Instrument voice{steady(Wave::Sine, 440), 0};
-    SynthSequencer loop(120, 4, true);   // 2 s
+    SynthSequencer loop(120, 4, true);  // 2 s
     loop.note(voice, 3.5, 1, 69);       // from 1.75 s, held 0.5 s: 0.25 s past the end
     const AudioClip clip = loop.render("loop");
     ASSERT_EQ(clip.frames(), static_cast<std::size_t>(2 * rate));
@@ -89,7 +99,7 @@ TEST(SynthSequencer, LoopCarriesTheLastNoteIntoTheStart) {
     once.note(voice, 3.5, 1, 69);
     const AudioClip cut = once.render("once");
     EXPECT_EQ(cut.samples()[2], 0.0f);
-    EXPECT_EQ(cut.samples().back(), 0.0f);   // faded out at its end
+    EXPECT_EQ(cut.samples().back(), 0.0f);  // faded out at its end
 }
 
 TEST(AudioClip, ConvertsToStereo16AndBack) {
@@ -98,7 +108,7 @@ TEST(AudioClip, ConvertsToStereo16AndBack) {
     const AudioClip back = AudioClip::fromPcm16("b", 2, mono.toStereo16());
     EXPECT_EQ(back.frames(), 3u);
     EXPECT_NEAR(back.samples()[0], 0.5f, 1e-4f);
-    EXPECT_EQ(AudioClip("odd", 2, {0.1f, 0.2f, 0.3f}).frames(), 1u);   // a torn last frame is dropped
+    EXPECT_EQ(AudioClip("odd", 2, {0.1f, 0.2f, 0.3f}).frames(), 1u);  // a torn last frame is dropped
 }
 
 }  // namespace

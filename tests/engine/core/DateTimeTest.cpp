@@ -11,9 +11,10 @@ namespace {
 using Civil = DateTime::Civil;
 
 TEST(DateTimeTest, CivilRoundTripAcrossLeapYearsAndCalendarEnds) {
-    for (const Civil c : {Civil{1, 1, 1, 0, 0, 0}, Civil{1600, 2, 29, 12, 0, 0}, Civil{1900, 2, 28, 23, 59, 59},
-                          Civil{1900, 3, 1, 0, 0, 0}, Civil{2000, 2, 29, 6, 30, 0}, Civil{2024, 12, 31, 23, 59, 59},
-                          Civil{2026, 12, 20, 14, 5, 9}, Civil{9999, 12, 31, 23, 59, 59}}) {
+    for (const Civil c :
+         {Civil{1, 1, 1, 0, 0, 0}, Civil{1600, 2, 29, 12, 0, 0}, Civil{1900, 2, 28, 23, 59, 59},
+          Civil{1900, 3, 1, 0, 0, 0}, Civil{2000, 2, 29, 6, 30, 0}, Civil{2024, 12, 31, 23, 59, 59},
+          Civil{2026, 12, 20, 14, 5, 9}, Civil{9999, 12, 31, 23, 59, 59}}) {
         const DateTime d = DateTime::fromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second);
         EXPECT_EQ(d.civil(), c) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(d.kind, DateTime::Kind::Local);
@@ -21,7 +22,7 @@ TEST(DateTimeTest, CivilRoundTripAcrossLeapYearsAndCalendarEnds) {
     // Ticks as the rest of the world counts them: 1970-01-01 is 621355968000000000.
     EXPECT_EQ(DateTime::fromCivil(1970, 1, 1).ticks, 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::fromCivil(9999, 12, 31, 23, 59, 59).ticks + 9'999'999, DateTime::maxTicks);
-    EXPECT_EQ(DateTime::fromCivil(2026, 12, 20).dayOfWeek(), 0);   // a Sunday
+    EXPECT_EQ(DateTime::fromCivil(2026, 12, 20).dayOfWeek(), 0);  // a Sunday
 }
 
 TEST(DateTimeTest, ArithmeticCrossesMonthAndLeapDay) {
@@ -56,8 +57,8 @@ TEST(DateTimeTest, BinaryFormKeepsKindAndTicks) {
     }
     const DateTime local = DateTime::fromCivil(2026, 1, 1);
     EXPECT_EQ(static_cast<uint64_t>(local.toBinary()) >> 62, 2u);
-    EXPECT_LT(local.toBinary(), 0);   // the Local bit is the sign bit
-    EXPECT_THROW(DateTime::fromBinary(-1), std::invalid_argument);                    // kind bits 3
+    EXPECT_LT(local.toBinary(), 0);                                 // the Local bit is the sign bit
+    EXPECT_THROW(DateTime::fromBinary(-1), std::invalid_argument);  // kind bits 3
     EXPECT_THROW(DateTime::fromBinary(DateTime::maxTicks + 1), std::invalid_argument);
 }
 

@@ -14,8 +14,9 @@ TEST_F(EngineTest, AdvanceRunsWholeStepsAndCapsCatchUp) {
         int steps;
     };
     // Fed one after the other: the remainder of each call carries over.
-    for (auto [seconds, expected] : {Case{1.0 / 60, 1}, Case{0.5 / 60, 0}, Case{0.5 / 60, 1}, Case{3.0 / 60, 3},
-                                     Case{2.0, Time::maxCatchUpSteps}, Case{0.0, 0}, Case{-1, 0}})
+    for (auto [seconds, expected] :
+         {Case{1.0 / 60, 1}, Case{0.5 / 60, 0}, Case{0.5 / 60, 1}, Case{3.0 / 60, 3},
+          Case{2.0, Time::maxCatchUpSteps}, Case{0.0, 0}, Case{-1, 0}})
         EXPECT_EQ(engine.advance(seconds), expected) << seconds;
     EXPECT_EQ(engine.time().frameCount(), 5u + Time::maxCatchUpSteps);
 }
@@ -33,7 +34,7 @@ TEST_F(EngineTest, TimeScaleScalesGameTimeOnly) {
 
 TEST_F(EngineTest, FixedClockMovesWithStepsAndSet) {
     const DateTime start = engine.clock().now();
-    steps(60 * 90);   // 90 s of steps, at any time scale
+    steps(60 * 90);  // 90 s of steps, at any time scale
     engine.time().setTimeScale(0);
     steps(60 * 30);
     EXPECT_EQ((DateTime::Civil{2026, 12, 20, 14, 7, 9}), engine.clock().now().civil());

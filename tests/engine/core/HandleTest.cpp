@@ -32,7 +32,8 @@ TEST_F(HandleTest, FollowsItsTargetUntilTheTargetIsGone) {
 // The case of a pooled object pointing at a scene's controller: the scene
 // unloads, the pooled object stays.
 TEST_F(HandleTest, AHandleIntoAnUnloadedSceneIsEmpty) {
-    engine.scenes().registerScene("Battle", [](Scene& s) { s.createObject("Controller").addComponent<Battle>(); });
+    engine.scenes().registerScene("Battle",
+                                  [](Scene& s) { s.createObject("Controller").addComponent<Battle>(); });
     Scene& battleScene = engine.scenes().loadScene("Battle");
     const Handle<Battle> handle(battleScene.find("Controller")->getComponent<Battle>());
     ASSERT_TRUE(handle);

@@ -23,7 +23,8 @@ TEST_F(Lifecycle, CallbacksRunInDocumentedOrderParentsFirst) {
                                     "a.update", "b.update", "c.update"));
 
     parent.destroy();
-    EXPECT_THAT(take(), ElementsAre("a.disable", "b.disable", "c.disable", "a.destroy", "b.destroy", "c.destroy"));
+    EXPECT_THAT(take(),
+                ElementsAre("a.disable", "b.disable", "c.disable", "a.destroy", "b.destroy", "c.destroy"));
     EXPECT_THAT(scene.roots(), IsEmpty());
 }
 
@@ -50,7 +51,7 @@ TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStartsWhenFirstEnabled) {
     steps(2);
     r.setEnabled(true);
     steps(1);
-    r.setEnabled(true);   // no change, no callback
+    r.setEnabled(true);  // no change, no callback
     EXPECT_THAT(take(), ElementsAre("r.create", "r.enable", "r.disable", "r.enable", "r.start", "r.update"));
     object.destroy();
     EXPECT_THAT(take(), ElementsAre("r.disable", "r.destroy"));
@@ -69,7 +70,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAfterTheWalk) {
     take();
     steps(1);
     // b is skipped once marked; both go with callbacks after the walk.
-    EXPECT_THAT(take(), ElementsAre("a.start", "b.start", "a.update", "b.disable", "b.destroy", "a.disable", "a.destroy"));
+    EXPECT_THAT(take(), ElementsAre("a.start", "b.start", "a.update", "b.disable", "b.destroy", "a.disable",
+                                    "a.destroy"));
     EXPECT_THAT(scene.roots(), IsEmpty());
     steps(1);
     EXPECT_THAT(take(), IsEmpty());
@@ -94,7 +96,7 @@ TEST_F(Lifecycle, ReparentDuringWalkIsQueuedAndActivityFollowsNewParent) {
     auto& mover = scene.createObject("Mover");
     mover.addComponent<Recorder>(log, "m").onUpdateHook = [&](Recorder& r) {
         r.gameObject().setParent(&hidden);
-        EXPECT_EQ(r.gameObject().parent(), nullptr);   // not yet: the walk is running
+        EXPECT_EQ(r.gameObject().parent(), nullptr);  // not yet: the walk is running
     };
     steps(1);
     EXPECT_EQ(mover.parent(), &hidden);
@@ -102,7 +104,7 @@ TEST_F(Lifecycle, ReparentDuringWalkIsQueuedAndActivityFollowsNewParent) {
     EXPECT_THAT(take(), ElementsAre("m.create", "m.enable", "m.start", "m.update", "m.disable"));
 
     ErrorCapture errors;
-    mover.setParent(&mover);   // refused
+    mover.setParent(&mover);  // refused
     EXPECT_EQ(mover.parent(), &hidden);
     EXPECT_THAT(errors.lines, ElementsAre(::testing::HasSubstr("below itself")));
 }

@@ -22,7 +22,8 @@ std::string contents(const fs::path& file) {
 // Every line reaches the file; standard error keeps the errors, and with
 // the mirror every line.
 TEST(Log, WithAFileStandardErrorCarriesOnlyErrorsUnlessMirrored) {
-    const fs::path file = fs::temp_directory_path() / ("tw-log-" + std::to_string(std::random_device{}()) + ".txt");
+    const fs::path file =
+        fs::temp_directory_path() / ("tw-log-" + std::to_string(std::random_device{}()) + ".txt");
     for (const bool mirror : {false, true}) {
         SCOPED_TRACE(mirror);
         ASSERT_TRUE(Log::writeTo(file, mirror));
@@ -31,7 +32,7 @@ TEST(Log, WithAFileStandardErrorCarriesOnlyErrorsUnlessMirrored) {
         Log::error("cannot save");
         const std::string stderrText = testing::internal::GetCapturedStderr();
         Log::closeFile();
-        EXPECT_EQ(contents(file), "addExp 20\nerror: cannot save\n");   // emptied at each opening
+        EXPECT_EQ(contents(file), "addExp 20\nerror: cannot save\n");  // emptied at each opening
         EXPECT_EQ(stderrText, mirror ? "addExp 20\nerror: cannot save\n" : "error: cannot save\n");
     }
     fs::remove(file);

@@ -44,7 +44,7 @@ TEST(RandomTest, DegenerateAndExtremeRanges) {
     EXPECT_EQ(r.rangeInclusive(4, 4), 4);
     EXPECT_EQ(r.rangeInclusive(4, 1), 4);
     for (int i = 0; i < 100; ++i) {
-        const int full = r.rangeInclusive(INT_MIN, INT_MAX);   // span 2^32 must not overflow
+        const int full = r.rangeInclusive(INT_MIN, INT_MAX);  // span 2^32 must not overflow
         (void)full;
         EXPECT_LT(r.range(INT_MIN, INT_MAX), INT_MAX);
     }

@@ -12,12 +12,12 @@ namespace engine::test {
 /// Writes "<label>.<callback>" of every lifecycle callback into a shared log,
 /// and runs an optional hook on update.
 class Recorder : public Cloneable<Recorder> {
-public:
+  public:
     Recorder(std::vector<std::string>& log, std::string label) : log_(&log), label_(std::move(label)) {}
     std::function<void(Recorder&)> onUpdateHook;
     const std::string& label() const { return label_; }
 
-protected:
+  protected:
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onStart() override { note("start"); }
@@ -28,7 +28,7 @@ protected:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
 
-private:
+  private:
     void note(const char* what) { log_->push_back(label_ + "." + what); }
     std::vector<std::string>* log_;
     std::string label_;
@@ -47,7 +47,7 @@ struct ErrorCapture {
 
 /// An engine on a fixed clock with one empty active scene.
 struct EngineFixture {
-    std::vector<std::string> log;   // first: components still write to it while the engine shuts down
+    std::vector<std::string> log;  // first: components still write to it while the engine shuts down
     Engine engine{std::make_unique<FixedClock>(DateTime::fromCivil(2026, 12, 20, 14, 5, 9)), 7};
     Scene& scene;
 
@@ -57,7 +57,7 @@ struct EngineFixture {
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
-private:
+  private:
     static Scene& makeScene(Engine& e) {
         e.scenes().registerScene("Test", [](Scene&) {});
         return e.scenes().loadScene("Test");

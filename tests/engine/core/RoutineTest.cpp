@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 
 /// A component whose routines write "<name>@<frame>" into a log.
 class Runner : public Component {
-public:
+  public:
     explicit Runner(std::vector<std::string>& log) : log_(log) {}
 
     void mark(const std::string& what) {
@@ -43,7 +43,7 @@ public:
         mark("outer-begin");
         co_await inner();
         mark("outer-end");
-        co_await waitUntil([] { return true; });   // already true: no suspension
+        co_await waitUntil([] { return true; });  // already true: no suspension
         mark("outer-after-until");
     }
     Routine untilFlag(const bool& flag) {
@@ -59,7 +59,7 @@ public:
         mark("unreachable");
     }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
@@ -85,7 +85,7 @@ TEST_F(Routines, StopOneRoutineByIdAndAskWhetherItRuns) {
     EXPECT_FALSE(runner.isRoutineRunning(a));
     EXPECT_TRUE(runner.isRoutineRunning(b));
     steps(3);
-    EXPECT_FALSE(runner.isRoutineRunning(b));   // finished
+    EXPECT_FALSE(runner.isRoutineRunning(b));  // finished
     EXPECT_THAT(take(), ElementsAre("a@0", "b@0", "a@1", "b@1"));
 }
 
@@ -94,13 +94,13 @@ TEST_F(Routines, GameWaitsFollowTheTimeScaleUnscaledWaitsDoNot) {
     runner.startRoutine(runner.afterGameSeconds(0.5));
     runner.startRoutine(runner.afterUnscaledSeconds(0.5));
     steps(120);
-    EXPECT_THAT(take(), ElementsAre("unscaled@30"));   // game time has not moved
+    EXPECT_THAT(take(), ElementsAre("unscaled@30"));  // game time has not moved
 
     engine.time().setTimeScale(0.5f);
     steps(59);
     EXPECT_THAT(take(), IsEmpty());
     steps(1);
-    EXPECT_THAT(take(), ElementsAre("game@180"));   // 60 frames at half speed = 0.5 s
+    EXPECT_THAT(take(), ElementsAre("game@180"));  // 60 frames at half speed = 0.5 s
 }
 
 TEST_F(Routines, ZeroWaitResumesNextFrameEvenWhenTimeIsStopped) {
@@ -140,14 +140,14 @@ TEST_F(Routines, DeactivationStopsRoutinesDisablingDoesNot) {
     auto& child = object.createChild("Child");
     auto& childRunner = child.addComponent<Runner>(log);
     childRunner.startRoutine(childRunner.everyFrame("c", 10));
-    object.setActive(false);   // a parent going inactive stops the child's routines too
+    object.setActive(false);  // a parent going inactive stops the child's routines too
     object.setActive(true);
     steps(2);
     EXPECT_THAT(take(), ElementsAre("c@5"));
 }
 
 TEST_F(Routines, StoppingWhileInsideANestedRoutineFreesBoth) {
-    const int id = runner.startRoutine(runner.outer());   // now waiting inside inner()
+    const int id = runner.startRoutine(runner.outer());  // now waiting inside inner()
     object.setActive(false);
     EXPECT_FALSE(runner.isRoutineRunning(id));
     object.setActive(true);
@@ -168,7 +168,7 @@ TEST_F(Routines, DestroyingTheOwnerFromInsideItsRoutineIsSafe) {
         Routine run() {
             co_await nextFrame();
             gameObject().destroy();
-            gameObject().setActive(false);   // stops this very routine while it runs
+            gameObject().setActive(false);  // stops this very routine while it runs
             co_await nextFrame();
             ADD_FAILURE() << "resumed after its object was destroyed";
         }

@@ -24,7 +24,8 @@ struct Scenes : EngineFixture, ::testing::Test {
             s.createObject("Title").addComponent<Recorder>(log, "title");
             s.createObject("Keeper").addComponent<Marker>("menu-keeper");
         });
-        scenes.registerScene("Play", [this](Scene& s) { s.createObject("Hero").addComponent<Recorder>(log, "hero"); });
+        scenes.registerScene(
+            "Play", [this](Scene& s) { s.createObject("Hero").addComponent<Recorder>(log, "hero"); });
     }
 };
 
@@ -38,7 +39,7 @@ TEST_F(Scenes, LoadDestroysOldObjectsButKeepsDontDestroyOnLoadOnes) {
             r.gameObject().setName("ticked");
         }
     }(kept));
-    kept.gameObject().dontDestroyOnLoad();   // marks its root
+    kept.gameObject().dontDestroyOnLoad();  // marks its root
     steps(1);
     take();
 
@@ -49,7 +50,7 @@ TEST_F(Scenes, LoadDestroysOldObjectsButKeepsDontDestroyOnLoadOnes) {
     EXPECT_EQ(scenes.persistentScene().find("Keeper/ticked"), &kept.gameObject());
 
     kept.gameObject().setName("Child");
-    steps(1);   // persistent scene first, and its routine came along
+    steps(1);  // persistent scene first, and its routine came along
     EXPECT_THAT(take(), ElementsAre("kept.update", "hero.start", "hero.update"));
     EXPECT_EQ(kept.gameObject().name(), "ticked");
     EXPECT_EQ(scenes.findComponent<Marker>()->id, "menu-keeper");
@@ -57,8 +58,12 @@ TEST_F(Scenes, LoadDestroysOldObjectsButKeepsDontDestroyOnLoadOnes) {
 
 TEST_F(Scenes, AKeptObjectNotYetStartedStartsInThePersistentScene) {
     Scene& menu = scenes.loadScene("Menu");
-    menu.find("Keeper")->createChild("Late").addComponent<Recorder>(log, "late").gameObject().dontDestroyOnLoad();
-    scenes.loadScene("Play");   // before any frame: "late" has not started yet
+    menu.find("Keeper")
+        ->createChild("Late")
+        .addComponent<Recorder>(log, "late")
+        .gameObject()
+        .dontDestroyOnLoad();
+    scenes.loadScene("Play");  // before any frame: "late" has not started yet
     take();
     steps(1);
     EXPECT_THAT(take(), ElementsAre("late.start", "late.update", "hero.start", "hero.update"));
@@ -70,8 +75,8 @@ TEST_F(Scenes, LoadFromInsideAnUpdateUnloadsTheOldSceneAfterItsWalk) {
     };
     take();
     steps(1);
-    EXPECT_THAT(take(), ElementsAre("title.start", "title.update", "hero.create", "hero.enable", "title.disable",
-                                    "title.destroy"));
+    EXPECT_THAT(take(), ElementsAre("title.start", "title.update", "hero.create", "hero.enable",
+                                    "title.disable", "title.destroy"));
     EXPECT_EQ(scenes.activeScene()->name(), "Play");
 }
 
@@ -81,7 +86,7 @@ TEST_F(Scenes, ChangesToAnotherSceneDuringTheFrameWaitForItsEnd) {
     auto& boss = scenes.persistentScene().createObject("Boss").addComponent<Recorder>(log, "boss");
     boss.onUpdateHook = [&](Recorder&) {
         title->destroy();
-        EXPECT_EQ(title->name(), "Title");   // still there until the frame's updates end
+        EXPECT_EQ(title->name(), "Title");  // still there until the frame's updates end
     };
     take();
     steps(1);
@@ -99,7 +104,8 @@ TEST_F(Scenes, AsyncLoadProgressesOverFramesAndHoldsActivation) {
         engine.step();
         progress.push_back(load.progress());
     }
-    EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
+    EXPECT_THAT(progress, ElementsAre(FloatEq(0), FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f),
+                                      FloatEq(0.9f)));
     EXPECT_FALSE(load.isDone());
     EXPECT_EQ(scenes.activeScene()->name(), "Menu");
 

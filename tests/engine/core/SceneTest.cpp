@@ -36,12 +36,12 @@ TEST_F(SceneTest, InstantiateCopiesTheTreeFromADormantTemplateScene) {
     auto& weapon = enemy.createChild("Weapon");
     weapon.setActive(false);
     weapon.addComponent<Recorder>(log, "weapon");
-    EXPECT_EQ(hp.created, 0);   // a dormant scene runs no callbacks
+    EXPECT_EQ(hp.created, 0);  // a dormant scene runs no callbacks
     EXPECT_TRUE(log.empty());
 
     auto& holder = scene.createObject("Holder");
     GameObject& copy = scene.instantiate(enemy, &holder);
-    hp.points = 1;   // the copy is independent of the template
+    hp.points = 1;  // the copy is independent of the template
 
     EXPECT_EQ(copy.path(), "Holder/Enemy");
     EXPECT_EQ(copy.tag(), "Enemy");
@@ -84,7 +84,7 @@ TEST_F(SceneTest, SystemsAreCreatedOnceAndSteppedAfterUpdates) {
 TEST_F(SceneTest, WorldPositionGoesThroughParentsAndMirroring) {
     auto& root = scene.createObject("Root");
     root.transform().position = {10, 0, 0};
-    root.transform().rotationY = 180;   // facing left
+    root.transform().rotationY = 180;  // facing left
     auto& hand = root.createChild("Hand");
     hand.transform().position = {2, 1, 0};
     const Vec3 world = hand.transform().worldPosition();

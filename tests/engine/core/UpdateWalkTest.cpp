@@ -27,7 +27,7 @@ TEST_F(UpdateWalkTest, EveryComponentWithPerFrameWorkIsUpdatedWhereverItMoves) {
     steps(3);
     EXPECT_EQ(ticker.ticks, 3);
 
-    ticker.gameObject().setParent(&other);   // out of the quiet tree, into another
+    ticker.gameObject().setParent(&other);  // out of the quiet tree, into another
     steps(2);
     EXPECT_EQ(ticker.ticks, 5);
     ticker.gameObject().setParent(nullptr);

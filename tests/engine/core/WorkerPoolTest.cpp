@@ -25,7 +25,8 @@ TEST(WorkerPool, RunsEveryTaskOnceOnTheSameThreadsBatchAfterBatch) {
             std::lock_guard lock(mutex);
             threads.insert(std::this_thread::get_id());
         });
-        for (int i = 0; i < count; ++i) ASSERT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << batch << " " << i;
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << batch << " " << i;
     }
     EXPECT_LE(threads.size(), 4u);
     EXPECT_TRUE(threads.contains(std::this_thread::get_id()));

@@ -14,7 +14,7 @@ struct Bodies : PhysicsFixture, ::testing::Test {
 
 TEST_F(Bodies, FallsUnderGravityAndLandsOnTheGroundLine) {
     coin.groundY = -1;
-    steps(30);   // half a second
+    steps(30);  // half a second
     // Semi-implicit Euler: the drop after n steps is g·dt²·n(n+1)/2.
     EXPECT_NEAR(y(), 2 - 9.81f / 3600 * 30 * 31 / 2, 1e-3f);
     EXPECT_FALSE(coin.grounded());
@@ -65,7 +65,7 @@ TEST_F(Bodies, MovesOnlyInGameTimeAndWhileSwitchedOn) {
 TEST_F(Bodies, MovesInWorldSpaceUnderAParent) {
     auto& holder = scene.createObject("Holder");
     holder.transform().position = {10, 10, 0};
-    coinObject.setParent(&holder);   // local (0, 2): world (10, 12)
+    coinObject.setParent(&holder);  // local (0, 2): world (10, 12)
     coin.groundY = 11;
     steps(120);
     EXPECT_FLOAT_EQ(coinObject.transform().worldPosition().y, 11);

@@ -26,11 +26,11 @@ TEST_F(Contacts, BeginOncePerContactStartOnBothSidesAndEndOnSeparation) {
     steps(1);
     EXPECT_THAT(take(), IsEmpty());
 
-    coin.transform().position.x = 0.6f;   // box edge 0.5 + radius 0.25: overlapping
+    coin.transform().position.x = 0.6f;  // box edge 0.5 + radius 0.25: overlapping
     steps(3);
     EXPECT_THAT(take(), ElementsAre("Hero+coin", "Coin+hero"));
 
-    coin.transform().position.x = 0.8f;   // just apart
+    coin.transform().position.x = 0.8f;  // just apart
     steps(2);
     EXPECT_THAT(take(), ElementsAre("Hero-coin", "Coin-hero"));
 
@@ -67,7 +67,8 @@ TEST_P(Retrigger, SwitchingAColliderOffAndOnStartsANewContact) {
 const Toggle toggles[] = {
     {"Component", [](Contacts& f, bool on) { f.coinCircle.setEnabled(on); }},
     {"Object", [](Contacts& f, bool on) { f.coin.setActive(on); }},
-    {"Parent", [](Contacts& f, bool on) {
+    {"Parent",
+     [](Contacts& f, bool on) {
          if (!f.coin.parent()) f.coin.setParent(&f.scene.createObject("Holder"));
          f.coin.parent()->setActive(on);
      }},
@@ -111,7 +112,7 @@ TEST_F(Contacts, DestroyingTheOtherObjectFromACallbackDropsItsCallbacks) {
     hero.getComponent<ContactProbe>()->onEnter = [&](GameObject& other) {
         if (other.tag() != "coin") return;
         other.destroy();
-        collected = other.name();   // still there until the delivery is over
+        collected = other.name();  // still there until the delivery is over
     };
     steps(1);
     EXPECT_THAT(take(), UnorderedElementsAre("Hero+coin", "Hero+enemy", "Slime+hero"));
@@ -122,11 +123,11 @@ TEST_F(Contacts, DestroyingTheOtherObjectFromACallbackDropsItsCallbacks) {
 }
 
 TEST_F(Contacts, DisabledListenersAndSameObjectCollidersAreLeftOut) {
-    hero.addComponent<CircleCollider>(0.5f);   // overlaps the hero's own box: no contact
+    hero.addComponent<CircleCollider>(0.5f);  // overlaps the hero's own box: no contact
     coin.getComponent<ContactProbe>()->setEnabled(false);
     coin.transform().position.x = 0;
     steps(1);
-    EXPECT_THAT(take(), ElementsAre("Hero+coin", "Hero+coin"));   // one per hero collider
+    EXPECT_THAT(take(), ElementsAre("Hero+coin", "Hero+coin"));  // one per hero collider
 }
 
 TEST_F(Contacts, ObjectsKeptAcrossScenesTouchThoseOfTheActiveScene) {
@@ -161,7 +162,7 @@ TEST_F(Contacts, OffsetFollowsScaleMirroringAndParents) {
     rig.transform().position = {10, 1, 0};
     auto& arm = rig.createChild("Arm");
     arm.transform().scale = {2, 1, 1};
-    auto& box = arm.addComponent<BoxCollider>(Vec2{1, 1}, Vec2{1, 0});   // centre 12, half width 1
+    auto& box = arm.addComponent<BoxCollider>(Vec2{1, 1}, Vec2{1, 0});  // centre 12, half width 1
 
     auto hitsArm = [&](float x) {
         auto hits = world.overlapPoint({x, 1});
@@ -169,7 +170,7 @@ TEST_F(Contacts, OffsetFollowsScaleMirroringAndParents) {
     };
     EXPECT_TRUE(hitsArm(12.9f));
     EXPECT_FALSE(hitsArm(9.5f));
-    rig.transform().rotationY = 180;   // facing left: the box swings to x = 8
+    rig.transform().rotationY = 180;  // facing left: the box swings to x = 8
     EXPECT_TRUE(hitsArm(7.1f));
     EXPECT_FALSE(hitsArm(12));
 }
@@ -185,7 +186,10 @@ TEST(ColliderShape, OverlapAndContainment) {
         {"boxes sharing an edge", {K::Box, {0, 0}, {1, 1}}, {K::Box, {2, 0}, {1, 1}}, false},
         {"boxes apart in y only", {K::Box, {0, 0}, {1, 1}}, {K::Box, {0, 3}, {1, 1}}, false},
         {"circles overlapping", {K::Circle, {0, 0}, {1, 1}}, {K::Circle, {1.4f, 1.4f}, {1, 1}}, true},
-        {"circles apart on the diagonal", {K::Circle, {0, 0}, {1, 1}}, {K::Circle, {1.5f, 1.5f}, {1, 1}}, false},
+        {"circles apart on the diagonal",
+         {K::Circle, {0, 0}, {1, 1}},
+         {K::Circle, {1.5f, 1.5f}, {1, 1}},
+         false},
         {"circle by a box side", {K::Box, {0, 0}, {1, 1}}, {K::Circle, {1.4f, 0}, {0.5f, 0.5f}}, true},
         {"circle off a box corner", {K::Box, {0, 0}, {1, 1}}, {K::Circle, {1.4f, 1.4f}, {0.5f, 0.5f}}, false},
         {"circle inside a box", {K::Circle, {0, 0}, {0.1f, 0.1f}}, {K::Box, {0, 0}, {5, 5}}, true},
@@ -196,7 +200,7 @@ TEST(ColliderShape, OverlapAndContainment) {
     }
     const ColliderShape circle{K::Circle, {0, 0}, {1, 1}};
     EXPECT_TRUE(circle.contains({0.7f, 0.7f}));
-    EXPECT_FALSE(circle.contains({0.8f, 0.8f}));   // inside its bounding box only
+    EXPECT_FALSE(circle.contains({0.8f, 0.8f}));  // inside its bounding box only
 }
 
 TEST_F(Contacts, SweepFindsExactlyThePairsABruteForceFinds) {

@@ -14,7 +14,7 @@ namespace engine::test {
 /// Logs "<object>+<other tag>" on contact begin and "<object>-<other tag>"
 /// on contact end; `onEnter` runs after the begin is logged.
 class ContactProbe : public Component, public ContactListener {
-public:
+  public:
     explicit ContactProbe(std::vector<std::string>& log) : log_(&log) {}
     std::function<void(GameObject& other)> onEnter;
 
@@ -22,9 +22,11 @@ public:
         log_->push_back(gameObject().name() + "+" + other.tag());
         if (onEnter) onEnter(other);
     }
-    void onTriggerExit(GameObject& other) override { log_->push_back(gameObject().name() + "-" + other.tag()); }
+    void onTriggerExit(GameObject& other) override {
+        log_->push_back(gameObject().name() + "-" + other.tag());
+    }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -48,7 +50,7 @@ struct PhysicsFixture {
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
-private:
+  private:
     static Scene& load(Engine& e) {
         e.scenes().registerScene("Test", [](Scene&) {});
         return e.scenes().loadScene("Test");

@@ -24,7 +24,8 @@ void scene(RenderFrame& frame, float x) {
     sky.mesh.addGradientQuad(0, 0, 1280, 720, {40, 60, 120, 255}, {220, 150, 110, 255});
     DrawItem& hero = frame.add();
     hero.space = Space::Canvas;
-    hero.mesh.vertices = {{{x, 300}, {255, 255, 255, 200}}, {{x + 120, 420}, {255, 0, 0, 255}},
+    hero.mesh.vertices = {{{x, 300}, {255, 255, 255, 200}},
+                          {{x + 120, 420}, {255, 0, 0, 255}},
                           {{x - 40, 460}, {0, 255, 0, 128}}};
     DrawItem& label = frame.add();
     label.space = Space::Canvas;
@@ -42,7 +43,7 @@ std::string bytesOf(const fs::path& file) {
 }
 
 class SdlPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         dir_ = fs::temp_directory_path() / ("tw-window-" + std::to_string(std::random_device{}()));

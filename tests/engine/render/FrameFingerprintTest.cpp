@@ -32,7 +32,7 @@ TEST(FrameFingerprint, TheSameFrameGivesTheSameFingerprint) {
     fill(a);
     fill(b);
     EXPECT_EQ(fingerprint(a), fingerprint(b));
-    fill(a);   // refilled from its spare items
+    fill(a);  // refilled from its spare items
     EXPECT_EQ(fingerprint(a), fingerprint(b));
 }
 

@@ -7,10 +7,13 @@ namespace {
 
 using Clip = SoftwareRaster::Clip;
 
-Vertex at(float x, float y, Color c) { return {{x, y}, c}; }
+Vertex at(float x, float y, Color c) {
+    return {{x, y}, c};
+}
 
 /// An axis-aligned rectangle as two triangles.
-void rect(SoftwareRaster& r, const Clip& clip, float x0, float y0, float x1, float y1, Color top, Color bottom) {
+void rect(SoftwareRaster& r, const Clip& clip, float x0, float y0, float x1, float y1, Color top,
+          Color bottom) {
     r.triangle(clip, at(x0, y0, top), at(x1, y0, top), at(x1, y1, bottom));
     r.triangle(clip, at(x0, y0, top), at(x1, y1, bottom), at(x0, y1, bottom));
 }
@@ -59,7 +62,8 @@ TEST_F(Raster, NothingIsDrawnOutsideTheClip) {
 TEST_F(Raster, ThreadsOwningInterleavedStripesTogetherDrawTheWholePicture) {
     auto scene = [](SoftwareRaster& r, const Clip& clip) {
         rect(r, clip, 3, 1, 60, 45, {200, 40, 40, 255}, {40, 40, 200, 255});
-        r.triangle(clip, at(0, 47, {255, 255, 0, 160}), at(32, 2, {0, 255, 0, 90}), at(63, 40, {0, 255, 255, 200}));
+        r.triangle(clip, at(0, 47, {255, 255, 0, 160}), at(32, 2, {0, 255, 0, 90}),
+                   at(63, 40, {0, 255, 255, 200}));
     };
     SoftwareRaster whole;
     whole.resize(64, 48);
@@ -68,7 +72,8 @@ TEST_F(Raster, ThreadsOwningInterleavedStripesTogetherDrawTheWholePicture) {
     for (int stripes : {2, 3, 5}) {
         raster.clear({0, 0, 0, 255});
         for (int s = 0; s < stripes; ++s) scene(raster, {0, 0, 64, 48, s, stripes});
-        EXPECT_TRUE(std::equal(raster.pixels(), raster.pixels() + 64 * 48, whole.pixels())) << stripes << " stripes";
+        EXPECT_TRUE(std::equal(raster.pixels(), raster.pixels() + 64 * 48, whole.pixels()))
+            << stripes << " stripes";
     }
     const Clip second{0, 0, 64, 48, 1, 3};
     EXPECT_EQ(second.firstRow(0), SoftwareRaster::stripeRows);

@@ -1,6 +1,6 @@
-#include "engine/ui/UiShapes.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/UiShapes.h"
 
 namespace shapes = engine::ui_shapes;
 

@@ -13,7 +13,7 @@
 
 /// A run standing in the battle scene of a level made for the test.
 class BattleFixture : public GameFixture {
-protected:
+  protected:
     /// Adds level `name` ("9-1") with the given turns and boss array.
     void addLevel(const std::string& name, std::vector<std::string> t1, std::vector<std::string> t2,
                   std::vector<std::string> t3, std::vector<std::string> boss = {}) {
@@ -35,7 +35,8 @@ protected:
         game::DataHolder::selection().selectedlevel = number;
         auto& scenes = game().engine().scenes();
         if (!scenes.hasScene("GamePlay"))
-            scenes.registerScene("GamePlay", [this](engine::Scene& s) { game::buildGamePlayScene(s, game().assets()); });
+            scenes.registerScene("GamePlay",
+                                 [this](engine::Scene& s) { game::buildGamePlayScene(s, game().assets()); });
         scenes.loadScene("GamePlay");
         game().run(2);
         auto& gm = *game::GameManager::Instance;

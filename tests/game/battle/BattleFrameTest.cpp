@@ -8,7 +8,7 @@
 namespace {
 
 class BattleFrameTest : public BattleFixture {
-protected:
+  protected:
     /// The items the frame keeps (drawn and spare) after `frames` collections
     /// of the same, unchanged scene.
     std::size_t keptAfter(int frames) {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class BotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("tw-bot-" + std::to_string(std::random_device{}()));
         app::Options options;
@@ -93,7 +93,8 @@ TEST_F(BotTest, TheEventLogFollowsTheTutorialAndEveryBattle) {
     for (const json& line : battle("battle 1-1 0 bot; battle 1-2 1 idle; events")) {
         if (!line.is_object() || !line.contains("name")) continue;  // a battle's report
         const std::string name = line["name"];
-        if (name.starts_with("level_") || name.starts_with("tutorial_")) seen.emplace_back(name, line["params"]);
+        if (name.starts_with("level_") || name.starts_with("tutorial_"))
+            seen.emplace_back(name, line["params"]);
     }
     const json tutorial = {{"TutorialName", "GamePlay"}};
     const json oneOne = {{"level_name", "1-1"}, {"level_difficult", 0}};
@@ -103,9 +104,12 @@ TEST_F(BotTest, TheEventLogFollowsTheTutorialAndEveryBattle) {
         return level;
     };
     const std::vector<std::pair<std::string, json>> expected = {
-        {"tutorial_begin", tutorial},      {"level_start", oneOne},
-        {"tutorial_complete", tutorial},   {"level_start", oneOne},
-        {"level_status", status(oneOne, "Victory")}, {"level_start", oneTwo},
+        {"tutorial_begin", tutorial},
+        {"level_start", oneOne},
+        {"tutorial_complete", tutorial},
+        {"level_start", oneOne},
+        {"level_status", status(oneOne, "Victory")},
+        {"level_start", oneTwo},
         {"level_status", status(oneTwo, "Lose")},
     };
     EXPECT_EQ(seen, expected);
@@ -140,7 +144,8 @@ TEST_F(BotTest, TheBattleLineReportsWhatTheStoreGained) {
         EXPECT_EQ(player().ruby - ruby, line["rubies"].get<int>()) << "seed " << seed;
         EXPECT_EQ(inventory.scrollItems.size() - scrolls, line["scrolls"].size()) << "seed " << seed;
         for (int id = 1; id <= 12; ++id) {
-            const int gained = inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code) - materials[id];
+            const int gained =
+                inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code) - materials[id];
             const auto reported = line["materials"].value(std::to_string(id), 0);
             EXPECT_EQ(gained, reported) << "material " << id << " seed " << seed;
         }
@@ -154,7 +159,8 @@ TEST_F(BotTest, RefusalsAndBadArguments) {
     EXPECT_THROW(console_->runCommand("battle 3-1 0"), app::ConsoleError);
     EXPECT_THROW(console_->runCommand("battle 1-1 3"), app::ConsoleError);
     EXPECT_THROW(console_->runCommand("battle 1-1 0 fast"), app::ConsoleError);
-    EXPECT_EQ(battle("fight"), std::vector<nlohmann::json>{"error: NO_BATTLE"});  // the menu, no battle coming
+    EXPECT_EQ(battle("fight"),
+              std::vector<nlohmann::json>{"error: NO_BATTLE"});  // the menu, no battle coming
     EXPECT_THROW(console_->runCommand("fight fast"), app::ConsoleError);
 }
 

@@ -20,7 +20,7 @@ constexpr const char* rubyContinue = "Canvas/Result/PopupResult/Panel/GroupLose/
 constexpr const char* videoContinue = "Canvas/Result/PopupResult/Panel/GroupLose/BtnWatchVideo";
 
 class ContinueTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { endGame(); }
     void endGame() {
         console_.reset();
@@ -66,7 +66,8 @@ protected:
         for (const char* button : {rubyContinue, rubyContinue, rubyContinue, videoContinue}) {
             if (results.back() != "Lose") break;
             // A video answers when it has been watched: give it a moment.
-            EXPECT_EQ(run(std::string("press ") + button + "; wait 0.5"), std::vector<std::string>{}) << level.name();
+            EXPECT_EQ(run(std::string("press ") + button + "; wait 0.5"), std::vector<std::string>{})
+                << level.name();
             results.push_back(fight()["result"]);
         }
         run("press Canvas/Result/PopupResult/Panel/BtnHome; wait 1");
@@ -92,7 +93,8 @@ TEST_F(ContinueTest, ThreeRubyContinuesOnOneTenHardComeToAnEnd) {
         results.push_back(fight()["result"]);
     }
     for (const auto& result : results) EXPECT_NE(result, "stuck");
-    EXPECT_TRUE(results.back() == "Victory" || results.size() == 4u) << "every continue the rules allow was used";
+    EXPECT_TRUE(results.back() == "Victory" || results.size() == 4u)
+        << "every continue the rules allow was used";
 }
 
 // A new hero through every level of Hard, continuing each defeat as far as
@@ -105,7 +107,8 @@ TEST_F(ContinueTest, EveryHardLevelContinuedEndsEachTime) {
         for (int map = 1; map <= 2; ++map)
             for (int level = 1; level <= 20; ++level) {
                 const auto results = playContinuingEveryDefeat({map, level, 2});
-                for (const auto& result : results) EXPECT_NE(result, "stuck") << map << "-" << level << " seed " << seed;
+                for (const auto& result : results)
+                    EXPECT_NE(result, "stuck") << map << "-" << level << " seed " << seed;
                 continued += static_cast<int>(results.size()) - 1;
                 EXPECT_EQ(console_->game().engine().scenes().activeScene()->name(), "MainMenu")
                     << map << "-" << level << " seed " << seed;

@@ -4,23 +4,23 @@
 
 #include "EnemyFixture.h"
 #include "engine/physics/Body.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/drops/Coin.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/drops/EnemiesPooling.h"
 #include "game/battle/drops/ListCoins.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/battle/drops/MaterialItems.h"
 #include "game/battle/drops/MaterialItemsEat.h"
-#include "game/items/MainItemsDefine.h"
-#include "game/items/ResourceItem.h"
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/items/ResourceItem.h"
 
 namespace {
 
 class DropsTest : public EnemyFixture {
-protected:
+  protected:
     void SetUp() override {
         EnemyFixture::SetUp();
         // A bare controller holding the scene's pickup sets; not a running battle.

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Saturate.h"
 #include "EnemyFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Saturate.h"
 #include "game/battle/drops/EnemiesPooling.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/ScoreEffect.h"
@@ -18,7 +18,7 @@ namespace {
 using game::Enemies;
 
 class EnemiesTest : public EnemyFixture {
-protected:
+  protected:
     // The row of the worked example: hp 100 growing by 1.2 a level.
     game::EnemyDefine row{"Grunt", 100, 20, 10, 50, 0.3f, 1.2f};
 
@@ -52,8 +52,9 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
     };
     // Below 1 becomes 1; a critical blow is trunc(damage × 1.5 − defence).
     // At the int limits a blow holds there instead of wrapping into healing.
-    for (const Case c : {Case{30, 40, 1, 5}, Case{100, 40, 60, 110}, Case{15, 30, 1, 1}, Case{31, 0, 31, 46},
-                         Case{2147483647, 0, 2147483647, 2147483647}, Case{0, -2147483647 - 1, 2147483647, 2147483647}}) {
+    for (const Case c :
+         {Case{30, 40, 1, 5}, Case{100, 40, 60, 110}, Case{15, 30, 1, 1}, Case{31, 0, 31, 46},
+          Case{2147483647, 0, 2147483647, 2147483647}, Case{0, -2147483647 - 1, 2147483647, 2147483647}}) {
         for (const bool critical : {false, true}) {
             criticalRolls(critical ? 100 : 0);
             Enemies& enemy = makeEnemy(0);
@@ -61,7 +62,8 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
             enemy.defend = c.defend;
             enemy.hit(c.damage);
             const int expected = critical ? c.critical : c.plain;
-            EXPECT_EQ(enemy.damageHit, expected) << c.damage << " vs " << c.defend << (critical ? " critical" : "");
+            EXPECT_EQ(enemy.damageHit, expected)
+                << c.damage << " vs " << c.defend << (critical ? " critical" : "");
             EXPECT_EQ(enemy.HP, engine::saturatingSub(1000, expected));
             const game::ScoreEffect* shown = critical ? enemy.oneHitEffect : enemy.hitEffect;
             ASSERT_NE(shown->txtSave, nullptr);

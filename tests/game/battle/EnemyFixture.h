@@ -17,7 +17,7 @@
 /// A run standing in an empty scene of its own, with a hero and helpers to
 /// make enemies from the real templates, outside any battle flow.
 class EnemyFixture : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         game::EnemyTemplates::loadContent(game::ContentLoader(game::ContentLoader::defaultRoot()),

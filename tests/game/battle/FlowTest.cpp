@@ -6,18 +6,18 @@
 #include <cmath>
 
 #include "BattleFixture.h"
-#include "game/battle/GameConfig.h"
-#include "game/battle/drops/EnemiesPooling.h"
-#include "game/battle/drops/RubyEat.h"
-#include "game/battle/result/GameResult.h"
-#include "game/battle/tutorial/CameraFollow.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerTap.h"
 #include "engine/ui/Text.h"
-#include "game/menus/shell/NotificationPopup.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/drops/EnemiesPooling.h"
+#include "game/battle/drops/RubyEat.h"
+#include "game/battle/result/GameResult.h"
+#include "game/battle/tutorial/CameraFollow.h"
 #include "game/data/ButtonTimeCountDown.h"
+#include "game/menus/shell/NotificationPopup.h"
 #include "game/player/PlayerData.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
 #include "game/skills/SkillData.h"
@@ -265,7 +265,7 @@ TEST_F(FlowTest, ContinueResumesPacedReleasesAfterOneSecond) {
     startTurn(gm);
     game().run(0.5);
     gm.gameLose();  // the battle is decided: the paced routine stops after its pending release
-    game().run(8);    // the result shows after 2 s of game time at 0.3 and restores the time scale
+    game().run(8);  // the result shows after 2 s of game time at 0.3 and restores the time scale
     EXPECT_EQ(onField(), 2);
     data().playerData->ruby = 100;
     gm.continueRuby();
@@ -295,7 +295,8 @@ TEST_F(FlowTest, AfterAContinueEveryEnemyOnTheFieldActsAgain) {
     data().playerData->ruby = 100;
     gm.continueRuby();
     game().run(2);
-    for (size_t i = 0; i < far.size(); ++i) EXPECT_LT(distance(far[i]), before[i] - 1) << "enemy " << i << " stands still";
+    for (size_t i = 0; i < far.size(); ++i)
+        EXPECT_LT(distance(far[i]), before[i] - 1) << "enemy " << i << " stands still";
 }
 
 TEST_F(FlowTest, ABlowAfterTheLastKillCannotTurnTheVictoryIntoADefeat) {
@@ -324,9 +325,9 @@ TEST_F(FlowTest, TutorialBattleEndsAfterTurnOneAndReloadsTheRealBattle) {
     game().run(1.1);
     killAll();
     EXPECT_EQ(game::Prefs::store().getInt("theFirstGamePlay"), 1);
-    EXPECT_FALSE(gm.boxGameStart->activeSelf());  // no gate in the tutorial
+    EXPECT_FALSE(gm.boxGameStart->activeSelf());               // no gate in the tutorial
     for (auto* ruby : gm._rubies) EXPECT_FALSE(ruby->canEat);  // nothing drops
-    game().run(3.9);  // 2 s of game time at half speed
+    game().run(3.9);                                           // 2 s of game time at half speed
     EXPECT_FALSE(gm.notice->showing());
     game().run(0.2);
     ASSERT_TRUE(gm.notice->showing());
@@ -396,9 +397,11 @@ TEST_F(FlowKeysTest, LearnedSkillsAreLiveWithTheirLevelsCooldown) {
         bool live;
         float cooldown;
     };
-    for (const Case c : {Case{0, true, static_cast<float>(define.getActive("TORNADO")->getCoolDownSeconds(3))},
-                         Case{1, false, 0}, Case{2, true, static_cast<float>(define.getActive("SOLRAY")->getCoolDownSeconds(2))},
-                         Case{3, false, 0}}) {
+    for (const Case c :
+         {Case{0, true, static_cast<float>(define.getActive("TORNADO")->getCoolDownSeconds(3))},
+          Case{1, false, 0},
+          Case{2, true, static_cast<float>(define.getActive("SOLRAY")->getCoolDownSeconds(2))},
+          Case{3, false, 0}}) {
         SCOPED_TRACE(c.button);
         const auto& button = *gm.btnTimeCountDowns[c.button];
         EXPECT_EQ(button.gameObject().activeSelf(), c.live);

@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
-#include "tests/game/ContentCopy.h"
 #include "../GameFixture.h"
 #include "game/battle/EnemiesDefine.h"
 #include "game/battle/flow/PlayPath.h"
@@ -13,11 +11,9 @@
 #include "game/data/GameAssets.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
+#include "tests/game/ContentCopy.h"
 
-
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(BattleContent, FortyLevelsOfThreeTurnsWithBossesEveryFifthLevel) {
     game::GameAssets assets;
@@ -43,13 +39,20 @@ TEST(BattleContent, BadLevelDataStopsStartUpNamingFileAndField) {
         std::string file, from, to, expected;
     };
     const std::vector<Case> cases = {
-        {"GameData/LevelData/1-3.json", "\"Grunt\"", "\"Nobody\"", "GameData/LevelData/1-3.json: turn1[0] \"Nobody\": no such enemy"},
-        {"GameData/LevelData/1-4.json", "\"turn2\": \\[", "\"turn2\": [\"Grunt\",", "GameData/LevelData/1-4.json: turn2: "},
-        {"GameData/LevelData/2-7.json", "\"materialTurn1\": \\[\\s*\\d+", "\"materialTurn1\": [13", "2-7.json: materialTurn1[0]: material id 13"},
-        {"GameData/LevelData/2-8.json", "\"materialTurn2\": \\[", "\"materialTurn2\": [1,", "2-8.json: materialTurn2: 3 elements, needs whole pairs"},
-        {"GameData/LevelData/1-9.json", "\"scroll\": \\[\\s*\\d+", "\"scroll\": [31", "1-9.json: scroll[0]: no scroll with id 31"},
-        {"GameData/LevelData/1-10.json", "\"boss\": \\[", "\"boss\": [\"Brute\",\"x\",\"3\",", "1-10.json: boss[0] \"Brute\": count \"x\""},
-        {"battle/EnemiesDefine.json", "\"hp\": \\d+", "\"hp\": 0", "battle/EnemiesDefine.json: list[0] \"Grunt\": field hp"},
+        {"GameData/LevelData/1-3.json", "\"Grunt\"", "\"Nobody\"",
+         "GameData/LevelData/1-3.json: turn1[0] \"Nobody\": no such enemy"},
+        {"GameData/LevelData/1-4.json", "\"turn2\": \\[", "\"turn2\": [\"Grunt\",",
+         "GameData/LevelData/1-4.json: turn2: "},
+        {"GameData/LevelData/2-7.json", "\"materialTurn1\": \\[\\s*\\d+", "\"materialTurn1\": [13",
+         "2-7.json: materialTurn1[0]: material id 13"},
+        {"GameData/LevelData/2-8.json", "\"materialTurn2\": \\[", "\"materialTurn2\": [1,",
+         "2-8.json: materialTurn2: 3 elements, needs whole pairs"},
+        {"GameData/LevelData/1-9.json", "\"scroll\": \\[\\s*\\d+", "\"scroll\": [31",
+         "1-9.json: scroll[0]: no scroll with id 31"},
+        {"GameData/LevelData/1-10.json", "\"boss\": \\[", "\"boss\": [\"Brute\",\"x\",\"3\",",
+         "1-10.json: boss[0] \"Brute\": count \"x\""},
+        {"battle/EnemiesDefine.json", "\"hp\": \\d+", "\"hp\": 0",
+         "battle/EnemiesDefine.json: list[0] \"Grunt\": field hp"},
     };
     for (const auto& c : cases) {
         ContentCopy copy;
@@ -90,7 +93,8 @@ TEST_F(PlayPathTest, NearlyFullMaterialSlotsWarnFirstAndIgnoreStillPays) {
     auto& player = *data().playerData;
     player.energy = 30;
     auto& inventory = *data().inventory;
-    while (inventory.getFreeSlotResource() >= game::PlayPath::freeSlotsNeeded) inventory.currentOpenSlotResource -= 1;
+    while (inventory.getFreeSlotResource() >= game::PlayPath::freeSlotsNeeded)
+        inventory.currentOpenSlotResource -= 1;
     game::PlayPath path;
     EXPECT_EQ(path.play(), game::PlayPath::Outcome::OutOfSlots);
     EXPECT_EQ(path.checkSlotFrom, "PLAY");

@@ -49,7 +49,8 @@ TEST_F(SkillObjects, TheShotFliesTheWayTheHeroFacesAndComesBackAfterTwoSeconds) 
         } else {
             hero.skill_3();
         }
-        ASSERT_TRUE(shot.activeSelf()) << game::Hero::flags().heroCanAttack << game::Hero::flags().animationDone;
+        ASSERT_TRUE(shot.activeSelf())
+            << game::Hero::flags().heroCanAttack << game::Hero::flags().animationDone;
         step();
         EXPECT_EQ(shot.parent(), nullptr) << "it leaves the hero";
         const float start = worldX(shot);

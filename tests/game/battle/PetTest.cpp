@@ -56,7 +56,8 @@ TEST_F(PetTest, DamageIsTheSkillValueWhateverTheHeroAttack) {
         GameSave::current().heroOneHit = 0;  // no critical roll
         summon(gm);
         game().run(flyIn + 6);  // the sweeps cross the whole section
-        EXPECT_EQ(GameSave::current().damagePet, skillDamage) << "level " << c.summonLevel << ", attack " << c.atk;
+        EXPECT_EQ(GameSave::current().damagePet, skillDamage)
+            << "level " << c.summonLevel << ", attack " << c.atk;
         EXPECT_EQ(grunt->damageHit, std::max(1, skillDamage - grunt->defend));
         EXPECT_LT(grunt->HP, 1000000) << "the beam touched the Grunt";
     }

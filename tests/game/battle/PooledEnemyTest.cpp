@@ -20,7 +20,7 @@ TEST_F(PooledEnemyTest, AnEnemyForgetsTheBattleOnceItsSceneIsGone) {
     game().engine().scenes().loadScene("MainMenu");
     game().run(0.5);
     EXPECT_FALSE(enemy->_gamemanager);
-    enemy->hit(100000000);   // a late blow finds no battle to report to
+    enemy->hit(100000000);  // a late blow finds no battle to report to
     game().run(0.1);
 }
 

@@ -129,9 +129,12 @@ TEST_F(ResultTest, NextGoesAlongTheChapterThenToTheNextChapterThenTheNextDifficu
         game::GameSave::current().isNextGame = false;
         result->can_click = true;
         result->btnNext();
-        EXPECT_EQ(DataHolder::selection().selectedMap, c.nextMap) << c.map << "-" << c.level << " d" << c.difficult;
-        EXPECT_EQ(DataHolder::selection().selectedlevel, c.nextLevel) << c.map << "-" << c.level << " d" << c.difficult;
-        EXPECT_EQ(DataHolder::selection().difficult, c.nextDifficult) << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_EQ(DataHolder::selection().selectedMap, c.nextMap)
+            << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_EQ(DataHolder::selection().selectedlevel, c.nextLevel)
+            << c.map << "-" << c.level << " d" << c.difficult;
+        EXPECT_EQ(DataHolder::selection().difficult, c.nextDifficult)
+            << c.map << "-" << c.level << " d" << c.difficult;
         EXPECT_TRUE(game::GameSave::current().isNextGame);
     }
     result->can_click = false;  // until the stars are shown nothing moves

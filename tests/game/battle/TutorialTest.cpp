@@ -7,8 +7,8 @@
 
 #include "BattleFixture.h"
 #include "engine/anim/FrameAnimator.h"
-#include "engine/core/Input.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/result/Timer.h"

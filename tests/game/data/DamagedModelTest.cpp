@@ -10,24 +10,33 @@
 #include "engine/core/Log.h"
 #include "game/battle/EnemiesDefine.h"
 #include "game/data/GameAssets.h"
+#include "game/items/Inventory.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
 #include "game/shop/ShopDefine.h"
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"
-#include "game/player/PlayerDefine.h"
-#include "game/items/Inventory.h"
-#include "game/player/PlayerData.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-const char* const modelKeys[] = {"PlayerData",      "Inventory",    "SkillData",       "VideoGiftData",
-                                 "MissionData",     "TutorialData", "AchievementData", "Shop.ShopDefine",
-                                 "Event.DailyGiftDefine", "Event.VipGiftDefine", "Event.GrownGiftDefine",
-                                 "PlayerDefine",    "EnemiesDefine"};
+const char* const modelKeys[] = {"PlayerData",
+                                 "Inventory",
+                                 "SkillData",
+                                 "VideoGiftData",
+                                 "MissionData",
+                                 "TutorialData",
+                                 "AchievementData",
+                                 "Shop.ShopDefine",
+                                 "Event.DailyGiftDefine",
+                                 "Event.VipGiftDefine",
+                                 "Event.GrownGiftDefine",
+                                 "PlayerDefine",
+                                 "EnemiesDefine"};
 
 struct DamageCase {
     const char* key;
@@ -37,14 +46,16 @@ struct DamageCase {
     const char* field;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.key << " at " << c.field; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.key << " at " << c.field;
+}
 
 auto set(const char* pointer, json value) {
     return [pointer, value](json& doc) { doc[json::json_pointer(pointer)] = value; };
 }
 
 class DamagedModelTest : public GameFixture, public ::testing::WithParamInterface<DamageCase> {
-protected:
+  protected:
     /// Every stored model; the player's derived stats left out, as they
     /// follow the equipment a reset inventory no longer holds.
     std::map<std::string, std::string> storedModels() {
@@ -98,50 +109,56 @@ TEST_P(DamagedModelTest, OnlyTheDamagedModelStartsOverAndIsKeptAside) {
         EXPECT_EQ(after.at(c.key), before.at(c.key)) << "designer data comes back as shipped";
     }
     // The fresh copy is what the game plays with, and it passes its check.
-    game::DataModel* models[] = {data().playerData, data().inventory, data().skillData, data().missionData,
-                                 data().tutorialData, data().achievementData, data().playerDefine,
-                                 data().shopDefine, data().enemiesDefine};
-    for (game::DataModel* model : models) EXPECT_EQ(model->problem(game().assets()), "") << model->storageKey();
+    game::DataModel* models[] = {data().playerData,   data().inventory,    data().skillData,
+                                 data().missionData,  data().tutorialData, data().achievementData,
+                                 data().playerDefine, data().shopDefine,   data().enemiesDefine};
+    for (game::DataModel* model : models)
+        EXPECT_EQ(model->problem(game().assets()), "") << model->storageKey();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerState, DamagedModelTest,
-    ::testing::Values(DamageCase{"PlayerData", set("/level", -1), "level: -1 is outside 0..99"},
-                      DamageCase{"PlayerData", set("/gold", -500), "gold: -500"},
-                      DamageCase{"PlayerData", set("/energy", -5), "energy: -5"},
-                      DamageCase{"PlayerData", set("/exp", -1000000000), "exp: -1000000000"},
-                      DamageCase{"PlayerData", set("/dailyGift", json::array({0, 1})), "dailyGift: 2 entries"},
-                      DamageCase{"PlayerData", set("/armorSlot", "RING-KAIRO-WHITE|2"), "armorSlot"},
-                      DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
-                      DamageCase{"Inventory", set("/mainItems/0/level", 100), "mainItems[0].level: 100"},
-                      DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
-                      DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
-                      DamageCase{"Inventory", set("/currentOpenSlotMainItem", -1), "currentOpenSlotMainItem: -1"},
-                      DamageCase{"Inventory", set("/currentOpenSlotResource", 1000000000),
-                                 "currentOpenSlotResource: 1000000000"},
-                      DamageCase{"Inventory",
-                                 set("/resourceItems", json::array({{{"code", "DA-THU"}, {"key", "DA-THU|1"},
-                                                                     {"number", -5}}})),
-                                 "resourceItems[0].number: -5"},
-                      DamageCase{"Inventory",
-                                 set("/attritionItems", json::array({{{"code", "SILVER-KEY"},
-                                                                      {"key", "SILVER-KEY|1"},
-                                                                      {"number", 1000000000}}})),
-                                 "attritionItems[0].number: 1000000000"},
-                      DamageCase{"Inventory",
-                                 [](json& doc) {
-                                     doc["mainItems"] = json::array();
-                                     for (int i = 0; i < 100000; ++i)
-                                         doc["mainItems"].push_back({{"code", "ARMOR-KAIRO-WHITE"},
-                                                                     {"key", "ARMOR-KAIRO-WHITE|" + std::to_string(i)},
-                                                                     {"level", 0}});
-                                 },
-                                 "mainItems: 100000 entries"},
-                      DamageCase{"SkillData", set("/skillSaves/0/level", 100), "level: 100"},
-                      DamageCase{"MissionData", set("/missions/0/done", -10), "done: -10"},
-                      DamageCase{"AchievementData", set("/achievements/0/curStep", 1000000000), "curStep"},
-                      DamageCase{"TutorialData", set("/tutorials/0/status", 99), "status: 99"},
-                      DamageCase{"VideoGiftData", set("/status", json::array({0})), "status: 1 entries"}));
+    ::
+        testing::
+            Values(
+                DamageCase{"PlayerData", set("/level", -1), "level: -1 is outside 0..99"},
+                DamageCase{"PlayerData", set("/gold", -500), "gold: -500"},
+                DamageCase{"PlayerData", set("/energy", -5), "energy: -5"},
+                DamageCase{"PlayerData", set("/exp", -1000000000), "exp: -1000000000"},
+                DamageCase{"PlayerData", set("/dailyGift", json::array({0, 1})), "dailyGift: 2 entries"},
+                DamageCase{"PlayerData", set("/armorSlot", "RING-KAIRO-WHITE|2"), "armorSlot"},
+                DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
+                DamageCase{"Inventory", set("/mainItems/0/level", 100), "mainItems[0].level: 100"},
+                DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
+                DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
+                DamageCase{"Inventory", set("/currentOpenSlotMainItem", -1), "currentOpenSlotMainItem: -1"},
+                DamageCase{"Inventory", set("/currentOpenSlotResource", 1000000000),
+                           "currentOpenSlotResource: 1000000000"},
+                DamageCase{"Inventory",
+                           set("/resourceItems",
+                               json::array({{{"code", "DA-THU"}, {"key", "DA-THU|1"}, {"number", -5}}})),
+                           "resourceItems[0].number: -5"},
+                DamageCase{
+                    "Inventory",
+                    set("/attritionItems",
+                        json::array(
+                            {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
+                    "attritionItems[0].number: 1000000000"},
+                DamageCase{
+                    "Inventory",
+                    [](json& doc) {
+                        doc["mainItems"] = json::array();
+                        for (int i = 0; i < 100000; ++i)
+                            doc["mainItems"].push_back({{"code", "ARMOR-KAIRO-WHITE"},
+                                                        {"key", "ARMOR-KAIRO-WHITE|" + std::to_string(i)},
+                                                        {"level", 0}});
+                    },
+                    "mainItems: 100000 entries"},
+                DamageCase{"SkillData", set("/skillSaves/0/level", 100), "level: 100"},
+                DamageCase{"MissionData", set("/missions/0/done", -10), "done: -10"},
+                DamageCase{"AchievementData", set("/achievements/0/curStep", 1000000000), "curStep"},
+                DamageCase{"TutorialData", set("/tutorials/0/status", 99), "status: 99"},
+                DamageCase{"VideoGiftData", set("/status", json::array({0})), "status: 1 entries"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DesignerData, DamagedModelTest,

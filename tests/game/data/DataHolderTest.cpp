@@ -1,5 +1,3 @@
-#include "game/data/DataHolder.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/battle/EnemiesDefine.h"
+#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
 #include "tests/game/GameFixture.h"
@@ -14,10 +13,19 @@
 namespace {
 
 const char* const dayKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
-const char* const modelKeys[] = {"PlayerData",      "Inventory",    "SkillData",       "VideoGiftData",
-                                 "MissionData",     "TutorialData", "AchievementData", "Shop.ShopDefine",
-                                 "Event.DailyGiftDefine", "Event.VipGiftDefine", "Event.GrownGiftDefine",
-                                 "PlayerDefine",    "EnemiesDefine"};
+const char* const modelKeys[] = {"PlayerData",
+                                 "Inventory",
+                                 "SkillData",
+                                 "VideoGiftData",
+                                 "MissionData",
+                                 "TutorialData",
+                                 "AchievementData",
+                                 "Shop.ShopDefine",
+                                 "Event.DailyGiftDefine",
+                                 "Event.VipGiftDefine",
+                                 "Event.GrownGiftDefine",
+                                 "PlayerDefine",
+                                 "EnemiesDefine"};
 
 std::map<std::string, std::string> snapshot(engine::PrefStore& store) {
     std::map<std::string, std::string> all;
@@ -80,14 +88,15 @@ TEST_F(DataHolderTest, AnOldEnemyTableGainsTheKindsAddedSinceAndKeepsItsRows) {
     auto table = nlohmann::json::parse(store().getString("EnemiesDefine"));
     auto& rows = table["list"];
     const std::string added = rows.back()["_name"];
-    rows.erase(rows.size() - 1);   // a save made before that kind existed
-    rows[0]["hp"] = 4321;          // and a row as that save keeps it
+    rows.erase(rows.size() - 1);  // a save made before that kind existed
+    rows[0]["hp"] = 4321;         // and a row as that save keeps it
     const std::string first = rows[0]["_name"];
     store().setString("EnemiesDefine", table.dump());
     restart();
     ASSERT_NE(data().enemiesDefine->getEnemies(added), nullptr);
     EXPECT_EQ(data().enemiesDefine->getEnemies(first)->hp, 4321);
-    EXPECT_NE(store().getString("EnemiesDefine").find("\"" + added + "\""), std::string::npos) << "stored again";
+    EXPECT_NE(store().getString("EnemiesDefine").find("\"" + added + "\""), std::string::npos)
+        << "stored again";
 }
 
 TEST_F(DataHolderTest, RestartClearsTheClassWideChoices) {

@@ -1,23 +1,23 @@
-#include "game/data/DatePassHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/data/DatePassHelper.h"
 #include "tests/game/GameFixture.h"
 
 using game::DatePassHelper;
 using F = DatePassHelper::DateFormat;
 
 class DatePassHelperTest : public GameFixture {
-protected:
+  protected:
     void setClock(int y, int mo, int d, int h = 10, int mi = 0, int s = 0) {
         game().engine().clock().set(engine::DateTime::fromCivil(y, mo, d, h, mi, s));
     }
     // Runs the rule and tells which branch it took.
     std::string newDay(const std::string& key) {
         std::string taken;
-        DatePassHelper::processIfNewDay(key, F::ddMMyyyy, [&] { taken = "true"; }, [&] { taken = "false"; }, true);
+        DatePassHelper::processIfNewDay(
+            key, F::ddMMyyyy, [&] { taken = "true"; }, [&] { taken = "false"; }, true);
         return taken;
     }
 };
@@ -39,8 +39,10 @@ TEST_F(DatePassHelperTest, NewDayRuleRunsOncePerDayAndAgainAfterTheClockGoesBack
 
 TEST_F(DatePassHelperTest, NewDayRuleWithoutOverwriteKeepsTheStoredDay) {
     int calls = 0;
-    DatePassHelper::processIfNewDay("TEST-DAY", F::ddMMyyyy, [&] { ++calls; }, nullptr, false);
-    DatePassHelper::processIfNewDay("TEST-DAY", F::ddMMyyyy, [&] { ++calls; }, nullptr, false);
+    DatePassHelper::processIfNewDay(
+        "TEST-DAY", F::ddMMyyyy, [&] { ++calls; }, nullptr, false);
+    DatePassHelper::processIfNewDay(
+        "TEST-DAY", F::ddMMyyyy, [&] { ++calls; }, nullptr, false);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(store().hasKey("TEST-DAY"));
 }
@@ -90,7 +92,7 @@ TEST(DatePassHelperClockText, SplitsSecondsIntoTwoDigitParts) {
         const char* text;
     };
     for (const Case& c : {Case{59, false, "00:59"}, Case{59, true, "00:00:59"}, Case{3600, false, "01:00:00"},
-                          Case{360000, true, "100:00:00"}, Case{245, false, "04:05"}, Case{3845, false, "01:04:05"},
-                          Case{0, false, "00:00"}})
+                          Case{360000, true, "100:00:00"}, Case{245, false, "04:05"},
+                          Case{3845, false, "01:04:05"}, Case{0, false, "00:00"}})
         EXPECT_EQ(DatePassHelper::splitSecondToString(c.seconds, c.full), c.text) << c.seconds;
 }

@@ -1,14 +1,13 @@
-#include "game/services/property/PropertyManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/store/PrefStore.h"
+#include "game/services/property/PropertyManager.h"
 #include "tests/game/GameFixture.h"
 
 using Key = game::Services::Property::IPropertyService::Key;
 
 class PropertyServiceTest : public GameFixture {
-protected:
+  protected:
     game::Services::Property::IPropertyService& service() {
         return game::PropertyManager::Instance()->PropertyService();
     }
@@ -29,7 +28,8 @@ TEST_F(PropertyServiceTest, WritesAreOnDiskWhenSetReturns) {
     // A second store opened on the same folder sees the file as it is now.
     engine::PrefStore onDisk(dataDir_);
     EXPECT_EQ(onDisk.getInt("NoAdsBool"), 1);
-    EXPECT_EQ(onDisk.getString("EndDiscountStarterPackageWithNoAdsDateTime"), std::to_string(moment.toBinary()));
+    EXPECT_EQ(onDisk.getString("EndDiscountStarterPackageWithNoAdsDateTime"),
+              std::to_string(moment.toBinary()));
 
     EXPECT_TRUE(service().GetBool(Key::NoAdsBool));
     EXPECT_EQ(service().GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime), moment);

@@ -8,7 +8,7 @@
 #include "tests/game/GameFixture.h"
 
 class TimersTest : public GameFixture {
-protected:
+  protected:
     engine::GameObject& object(const char* name) {
         return game().engine().scenes().activeScene()->createObject(name);
     }

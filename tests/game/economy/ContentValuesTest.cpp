@@ -1,8 +1,8 @@
 // Designer files that are well-formed JSON of the right types but would
 // break the game: each stops start-up with one line "bad content: FILE:
 // FIELD: reason", FILE relative to the content folder.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -21,7 +21,9 @@ struct ValueCase {
     const char* says;  // after "bad content: FILE: "
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.file << ": " << c.says; }
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.file << ": " << c.says;
+}
 
 auto set(const char* pointer, json value) {
     return [pointer, value](json& doc) { doc[json::json_pointer(pointer)] = value; };
@@ -35,7 +37,7 @@ auto rename(const char* pointer, const char* from, const char* to) {
 }
 
 class ContentValuesTest : public ::testing::TestWithParam<ValueCase> {
-protected:
+  protected:
     ContentCopy content_;
 };
 
@@ -71,17 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownMembers, ContentValuesTest,
-    ::testing::Values(ValueCase{"player/PlayerDefine.json", rename("", "baseHp", "baseHP"), "baseHP: unknown member"},
-                      ValueCase{"items/MainItemsDefine.json", rename("/mainItem/0", "sellValue", "sellvalue"),
-                                "mainItem[0].sellvalue: unknown member"},
-                      ValueCase{"battle/EnemiesDefine.json", rename("/list/0", "_name", "_nme"),
-                                "list[0]._nme: unknown member"},
-                      ValueCase{"GameData/LevelData/1-1.json", rename("", "turn1", "trun1"),
-                                "trun1: unknown member"}));
+    ::testing::Values(
+        ValueCase{"player/PlayerDefine.json", rename("", "baseHp", "baseHP"), "baseHP: unknown member"},
+        ValueCase{"items/MainItemsDefine.json", rename("/mainItem/0", "sellValue", "sellvalue"),
+                  "mainItem[0].sellvalue: unknown member"},
+        ValueCase{"battle/EnemiesDefine.json", rename("/list/0", "_name", "_nme"),
+                  "list[0]._nme: unknown member"},
+        ValueCase{"GameData/LevelData/1-1.json", rename("", "turn1", "trun1"), "trun1: unknown member"}));
 
 TEST(ContentMessageTest, ALongValueIsCutAndTheLineStaysOne) {
     ContentCopy content;
-    content.editJson("GameData/LevelData/1-1.json", set("/code", std::string(1 << 20, 'x') + "\nsecond line"));
+    content.editJson("GameData/LevelData/1-1.json",
+                     set("/code", std::string(1 << 20, 'x') + "\nsecond line"));
     const std::string error = content.loadError();
     EXPECT_THAT(error, ::testing::StartsWith("bad content: GameData/LevelData/1-1.json: code \"xxx"));
     EXPECT_LT(error.size(), 300u);
@@ -104,6 +107,7 @@ TEST(ContentMessageTest, AnAdPauseBelowZeroIsRefused) {
         game::Services::Ads::AdsConfig::load(game::ContentLoader(content.root()));
         FAIL() << "loaded";
     } catch (const game::ContentError& e) {
-        EXPECT_STREQ(e.what(), "bad content: ads/AdsConfig.json: InterstitialIntervalSeconds: -1 is outside 0..86400");
+        EXPECT_STREQ(e.what(),
+                     "bad content: ads/AdsConfig.json: InterstitialIntervalSeconds: -1 is outside 0..86400");
     }
 }

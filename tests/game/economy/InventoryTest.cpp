@@ -1,10 +1,9 @@
-#include "game/items/Inventory.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "game/data/GameError.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
@@ -16,7 +15,7 @@ using game::GameError;
 using game::ItemFactory;
 
 class InventoryTest : public GameFixture {
-protected:
+  protected:
     game::Inventory& inv() { return *data().inventory; }
     // Leaves exactly `free` material slots.
     void freeMaterialSlots(int free) {
@@ -32,7 +31,7 @@ protected:
 };
 
 TEST_F(InventoryTest, FirstRunHoldsTheSixStarterPiecesUnderKeysOneToSix) {
-    const char* keys[] = {"ARMOR-KAIRO-WHITE|1", "RING-KAIRO-WHITE|2", "AMULET-KAIRO-WHITE|3",
+    const char* keys[] = {"ARMOR-KAIRO-WHITE|1", "RING-KAIRO-WHITE|2",  "AMULET-KAIRO-WHITE|3",
                           "SHOE-KAIRO-WHITE|4",  "PANTS-KAIRO-WHITE|5", "GLOVER-KAIRO-WHITE|6"};
     ASSERT_EQ(inv().mainItems.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
@@ -61,7 +60,8 @@ TEST_F(InventoryTest, NewStacksNeedFreeSlotsAndWhatDoesNotFitIsLost) {
 }
 
 TEST_F(InventoryTest, PickUpTopsUpTheEarliestOpenStackThenOverflows) {
-    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100), ItemFactory::makeASellRes("CAT|2", "CAT", 90),
+    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100),
+                           ItemFactory::makeASellRes("CAT|2", "CAT", 90),
                            ItemFactory::makeASellRes("CAT|3", "CAT", 95)};
     inv().pickUpAItem(ItemFactory::makeAResItem("CAT", 30));
     EXPECT_EQ(stacks(), (std::vector<int>{100, 100, 95, 20}));
@@ -75,7 +75,8 @@ TEST_F(InventoryTest, KeysStackBeyondTheOpenSlots) {
 }
 
 TEST_F(InventoryTest, TakingWalksBackFromTheLastStackAndLeavesEmptiedOnesForTheCleanUp) {
-    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100), ItemFactory::makeASellRes("CAT|2", "CAT", 50)};
+    inv().resourceItems = {ItemFactory::makeASellRes("CAT|1", "CAT", 100),
+                           ItemFactory::makeASellRes("CAT|2", "CAT", 50)};
     inv().minusResourceItem("CAT", 120);
     EXPECT_EQ(stacks(), (std::vector<int>{30, 0}));
     inv().clearResList();
@@ -130,8 +131,10 @@ TEST_F(InventoryTest, SellingWhatIsNotOwnedChangesNothing) {
         }
         return std::string("sold");
     };
-    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes("VAI-THO|99", "VAI-THO", 1)); }), "NOT_EXIST");
-    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 4)); }), "NOT_ENOUGHT_RES");
+    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes("VAI-THO|99", "VAI-THO", 1)); }),
+              "NOT_EXIST");
+    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 4)); }),
+              "NOT_ENOUGHT_RES");
     EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeAMainItem("RING-KAIRO-WHITE")); }), "NOT_EXIST");
     EXPECT_EQ(data().playerData->gold, gold);
     EXPECT_EQ(inv().resourceItems[0].number, 3);

@@ -19,7 +19,7 @@ struct BrokenItemCase {
 
 // Copies the shipped content, breaks one file and loads everything.
 class ItemContentTest : public ::testing::TestWithParam<BrokenItemCase> {
-protected:
+  protected:
     ContentCopy content_;
 };
 
@@ -43,18 +43,22 @@ constexpr const char* curve = "player/PlayerDefine.json";
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemContentTest,
     ::testing::Values(
-        BrokenItemCase{items, set("/scrollItems/0/costRes/0/code", "IRON"),
-                       "entry scrollItems[0] \"ARMOR-KAIRO-GREEN-SCROLL\": field costRes[0].code: no material \"IRON\""},
+        BrokenItemCase{
+            items, set("/scrollItems/0/costRes/0/code", "IRON"),
+            "entry scrollItems[0] \"ARMOR-KAIRO-GREEN-SCROLL\": field costRes[0].code: no material \"IRON\""},
         BrokenItemCase{items, set("/scrollItems/1/codeProduct", "ARMOR-KAIRO-GOLD"),
                        "entry scrollItems[1] \"ARMOR-KAIRO-BLUE-SCROLL\": field codeProduct: no equipment "
                        "\"ARMOR-KAIRO-GOLD\""},
-        BrokenItemCase{items, set("/scrollItems/2/costRes", json::array()),
-                       "entry scrollItems[2] \"ARMOR-KAIRO-PINK-SCROLL\": field costRes: needs 1 to 3 materials"},
-        BrokenItemCase{items, set("/mainItem/0/itemType", 1),
-                       "entry mainItem[0] \"ARMOR-KAIRO-WHITE\": field code: expected \"RING-KAIRO-WHITE\" for its "
-                       "slot and colour"},
-        BrokenItemCase{items, set("/mainItem/1/optionItem/0/increTarget", 9),
-                       "entry mainItem[1] \"ARMOR-KAIRO-GREEN\": field optionItem[0].increTarget: not an IncreaTarget"},
+        BrokenItemCase{
+            items, set("/scrollItems/2/costRes", json::array()),
+            "entry scrollItems[2] \"ARMOR-KAIRO-PINK-SCROLL\": field costRes: needs 1 to 3 materials"},
+        BrokenItemCase{
+            items, set("/mainItem/0/itemType", 1),
+            "entry mainItem[0] \"ARMOR-KAIRO-WHITE\": field code: expected \"RING-KAIRO-WHITE\" for its "
+            "slot and colour"},
+        BrokenItemCase{
+            items, set("/mainItem/1/optionItem/0/increTarget", 9),
+            "entry mainItem[1] \"ARMOR-KAIRO-GREEN\": field optionItem[0].increTarget: not an IncreaTarget"},
         BrokenItemCase{items, set("/resourceItem/0/code", "THAO-MOC"),
                        "entry resourceItem[1] \"THAO-MOC\": field code: used twice"},
         BrokenItemCase{items, erase("/resourceItem", 11),
@@ -72,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "entry goldCostToCraft: field length: has 5 entries, expected 6"},
         BrokenItemCase{curve, erase("/playerStats", 99),
                        "entry playerStats: field length: has 99 rows, needs 100 (rows 1 to 99 are read)"},
-        BrokenItemCase{curve, set("/playerStats/7", "7,1,2"), "entry playerStats[7]: field row: fewer than four values"},
+        BrokenItemCase{curve, set("/playerStats/7", "7,1,2"),
+                       "entry playerStats[7]: field row: fewer than four values"},
         BrokenItemCase{curve, set("/playerStats/8", "8,1,2,lots"),
                        "entry playerStats[8]: field row: not a list of integers"},
         BrokenItemCase{curve, set("/iapGiftPoint", json::array({5, 20, 20, 100, 250})),

@@ -21,7 +21,7 @@ const std::string max = std::to_string(INT_MAX);
 const std::string min = std::to_string(INT_MIN);
 
 class LimitsTest : public GameFixture {
-protected:
+  protected:
     /// The operation's printed result, or "error: CODE" for a refusal.
     std::string call(const std::string& name, const game::QaRegistry::Args& args) {
         try {
@@ -102,13 +102,14 @@ TEST_F(LimitsTest, AbsurdArgumentsAreRefusedWithACodeAndChangeNothing) {
         const std::string before = store().formatted("PlayerData") + store().formatted("Inventory") +
                                    store().formatted("MissionData") + store().formatted("AchievementData");
         EXPECT_EQ(call(c.operation, c.args), std::string("error: ") + c.code) << c.operation;
-        EXPECT_EQ(store().formatted("PlayerData") + store().formatted("Inventory") + store().formatted("MissionData") +
-                      store().formatted("AchievementData"),
+        EXPECT_EQ(store().formatted("PlayerData") + store().formatted("Inventory") +
+                      store().formatted("MissionData") + store().formatted("AchievementData"),
                   before)
             << c.operation;
     }
     EXPECT_EQ(call("PlayerData.addTotalIAPPurchared", {"3e38"}), "ok");
-    EXPECT_EQ(call("PlayerData.addTotalIAPPurchared", {"3e38"}), "error: INVALID_AMOUNT") << "no infinite total";
+    EXPECT_EQ(call("PlayerData.addTotalIAPPurchared", {"3e38"}), "error: INVALID_AMOUNT")
+        << "no infinite total";
     EXPECT_EQ(give("res", "DA-THU", 0), "error: INVALID_AMOUNT");
     EXPECT_EQ(give("key", "SILVER-KEY", -5), "error: INVALID_AMOUNT");
 }

@@ -1,5 +1,3 @@
-#include "game/items/MainItemInven.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -7,6 +5,7 @@
 #include "game/data/Runtime.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/items/MainItemInven.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
 #include "game/player/PlayerData.h"
@@ -17,7 +16,7 @@
 namespace {
 
 class MainItemInvenTest : public GameFixture {
-protected:
+  protected:
     game::Inventory& inv() { return *data().inventory; }
     game::MainItemInven& owned(const std::string& key) { return *inv().getMainItemByKey(key); }
     // The WHITE upgrade table: every starter item uses it.
@@ -90,7 +89,8 @@ TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZe
     auto& scroll = inv().scrollItems.back();
     EXPECT_FALSE(scroll.canCraft());
     EXPECT_THROW(scroll.craft(), game::GameError);
-    for (const auto& need : recipe.costRes) inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
+    for (const auto& need : recipe.costRes)
+        inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
     ASSERT_TRUE(scroll.canCraft());
     scroll.craft();
     EXPECT_TRUE(inv().scrollItems.empty());
@@ -105,8 +105,10 @@ TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZe
 TEST_F(MainItemInvenTest, CraftingWithoutAFreeEquipmentSlotTakesNothing) {
     const auto& recipe = *data().mainItemsDefine->getScrollByCode("ARMOR-KAIRO-GREEN-SCROLL");
     inv().pickUpAItem(game::ItemFactory::makeAScrollItem(recipe.code));
-    for (const auto& need : recipe.costRes) inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
-    while (inv().getFreeSlotMain() > 0) inv().pickUpAItem(game::ItemFactory::makeAMainItem("RING-KAIRO-WHITE"));
+    for (const auto& need : recipe.costRes)
+        inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
+    while (inv().getFreeSlotMain() > 0)
+        inv().pickUpAItem(game::ItemFactory::makeAMainItem("RING-KAIRO-WHITE"));
     const size_t pieces = inv().mainItems.size();
     try {
         inv().scrollItems.back().craft();
@@ -116,8 +118,8 @@ TEST_F(MainItemInvenTest, CraftingWithoutAFreeEquipmentSlotTakesNothing) {
     }
     EXPECT_EQ(inv().scrollItems.size(), 1u);
     EXPECT_EQ(inv().mainItems.size(), pieces);
-    for (const auto& need : recipe.costRes) EXPECT_EQ(inv().getAllResByCode(need.code), need.cost) << need.code;
+    for (const auto& need : recipe.costRes)
+        EXPECT_EQ(inv().getAllResByCode(need.code), need.cost) << need.code;
 }
 
 }  // namespace
-

@@ -1,5 +1,3 @@
-#include "game/player/PlayerData.h"
-
 #include <gtest/gtest.h>
 
 #include "game/data/GameError.h"
@@ -7,6 +5,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
 #include "tests/game/GameFixture.h"
 
@@ -15,17 +14,19 @@ namespace {
 using game::MainItemType;
 
 class PlayerDataTest : public GameFixture {
-protected:
+  protected:
     game::PlayerData& player() { return *data().playerData; }
     game::PlayerDefine& curve() { return *data().playerDefine; }
 };
 
 TEST_F(PlayerDataTest, FirstRunStartsWithTheStarterKitAndTheFirstDailyGiftOpen) {
     const auto& p = player();
-    EXPECT_EQ(std::tie(p.gold, p.ruby, p.energy, p.skip, p.level, p.exp), std::make_tuple(1000, 100, 100, 5, 0, 0));
+    EXPECT_EQ(std::tie(p.gold, p.ruby, p.energy, p.skip, p.level, p.exp),
+              std::make_tuple(1000, 100, 100, 5, 0, 0));
     EXPECT_EQ(p.armorSlot, "ARMOR-KAIRO-WHITE|1");
     EXPECT_EQ(p.gloverSlot, "GLOVER-KAIRO-WHITE|6");
-    for (int slot = 0; slot < 6; ++slot) EXPECT_NE(p.getItemByType(static_cast<MainItemType>(slot)), nullptr) << slot;
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_NE(p.getItemByType(static_cast<MainItemType>(slot)), nullptr) << slot;
     ASSERT_EQ(p.dailyGift.size(), 28u);
     EXPECT_EQ(p.dailyGift[0], 0);
     EXPECT_EQ(p.dailyGift[1], -1);
@@ -109,7 +110,8 @@ TEST_F(PlayerDataTest, NewDayReopensOnlyTheClaimedGiftOfTheCurrentTier) {
 }
 
 TEST_F(PlayerDataTest, RatingIsOfferedAtTheSecondPlayAndEveryFifth) {
-    for (auto [count, shown] : {std::pair{0, false}, {1, false}, {2, true}, {3, false}, {5, true}, {6, false}, {10, true}}) {
+    for (auto [count, shown] :
+         {std::pair{0, false}, {1, false}, {2, true}, {3, false}, {5, true}, {6, false}, {10, true}}) {
         player().playCount = count;
         EXPECT_EQ(player().canShowRate(), shown) << count;
     }

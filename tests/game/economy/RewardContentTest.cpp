@@ -24,7 +24,7 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
 
 // Copies the shipped content, breaks one file and loads everything.
 class RewardContentTest : public ::testing::TestWithParam<BrokenCase> {
-protected:
+  protected:
     ContentCopy content_;
 };
 

@@ -20,7 +20,7 @@ using game::UIController;
 using Key = game::Services::Property::IPropertyService::Key;
 
 class ArrivalTest : public MenuFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuFixture::SetUp();
         player().name = "Ayla";
@@ -115,8 +115,8 @@ TEST_F(ArrivalTest, RatePromptAtItsPlayCountsUntilRated) {
         bool rated;
         bool prompt;
     };
-    for (const Case c : {Case{0, false, false}, Case{2, false, true}, Case{3, false, false}, Case{10, false, true},
-                         Case{10, true, false}}) {
+    for (const Case c : {Case{0, false, false}, Case{2, false, true}, Case{3, false, false},
+                         Case{10, false, true}, Case{10, true, false}}) {
         player().playCount = c.playCount;
         player().clickedRate = c.rated;
         openMenu();
@@ -146,7 +146,8 @@ TEST_F(ArrivalTest, RatingRemembersAndOpensTheStorePage) {
 }
 
 TEST_F(ArrivalTest, StarterPackCountsDownTheOfferOrDropsAnEndedOne) {
-    property().Set(Key::EndDiscountStarterPackageWithNoAdsDateTime, game().engine().clock().now().addSeconds(3725.5));
+    property().Set(Key::EndDiscountStarterPackageWithNoAdsDateTime,
+                   game().engine().clock().now().addSeconds(3725.5));
     openMenu();
     EXPECT_TRUE(shown("Canvas/Menu/StarterPack"));
     EXPECT_EQ(object("Canvas/Menu/StarterPack").getComponent<game::SimpleTimer>()->_timeSeconds, 3725);
@@ -154,7 +155,8 @@ TEST_F(ArrivalTest, StarterPackCountsDownTheOfferOrDropsAnEndedOne) {
     step(2);  // the button was built hidden: its clock must tick all the same
     EXPECT_EQ(text("Canvas/Menu/StarterPack/Label"), "Starter Pack 01:02:03");
 
-    property().Set(Key::EndDiscountStarterPackageWithNoAdsDateTime, game().engine().clock().now().addSeconds(-1));
+    property().Set(Key::EndDiscountStarterPackageWithNoAdsDateTime,
+                   game().engine().clock().now().addSeconds(-1));
     openMenu();
     EXPECT_FALSE(shown("Canvas/Menu/StarterPack"));
     EXPECT_FALSE(property().HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime));

@@ -15,12 +15,13 @@ using game::DatePassHelper;
 constexpr auto withTime = DatePassHelper::DateFormat::ddMMyyyyhhmmss;
 
 class CountersTest : public MenuFixture {
-protected:
+  protected:
     std::string stored() { return game::Prefs::store().getString(CountDownEnergy::restoreKey); }
     std::string now() { return DatePassHelper::format(game().engine().clock().now(), withTime); }
     void storePeriodStart(double secondsAgo) {
-        game::Prefs::store().setString(CountDownEnergy::restoreKey,
-                                       DatePassHelper::format(game().engine().clock().now().addSeconds(-secondsAgo), withTime));
+        game::Prefs::store().setString(
+            CountDownEnergy::restoreKey,
+            DatePassHelper::format(game().engine().clock().now().addSeconds(-secondsAgo), withTime));
     }
     bool countDownShown() { return shown("Canvas/TopBar/EnergyBox/CountDown"); }
     std::string countDown() { return text("Canvas/TopBar/EnergyBox/CountDown"); }

@@ -13,10 +13,11 @@
 /// A run whose "MainMenu" is the real menu. Set up the player's state,
 /// then openMenu() builds the menu and runs its first frame.
 class MenuFixture : public GameFixture {
-protected:
+  protected:
     void openMenu() {
         auto& scenes = game().engine().scenes();
-        scenes.registerScene("MainMenu", [this](engine::Scene& s) { game::buildMainMenuScene(s, game().assets()); });
+        scenes.registerScene("MainMenu",
+                             [this](engine::Scene& s) { game::buildMainMenuScene(s, game().assets()); });
         scenes.loadScene("MainMenu");
         step();
     }

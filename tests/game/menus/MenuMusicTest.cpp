@@ -16,7 +16,8 @@ TEST_F(MenuMusicTest, ALaunchPlaysTheMenuMusicAtTheStoredVolumeFromTheStart) {
         SCOPED_TRACE(stored);
         store().setFloat("MUSIC_VOLUME", stored);
         restart();
-        auto* backend = dynamic_cast<engine::NullAudioBackend*>(game().engine().service<engine::AudioBackend>());
+        auto* backend =
+            dynamic_cast<engine::NullAudioBackend*>(game().engine().service<engine::AudioBackend>());
         ASSERT_NE(backend, nullptr);
         game().run(0.5);
         std::vector<float> music;

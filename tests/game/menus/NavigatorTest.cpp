@@ -7,7 +7,7 @@
 namespace {
 
 class NavigatorTest : public MenuFixture {
-protected:
+  protected:
     void tap(const char* key) {
         auto* input = game().engine().service<engine::Input>();
         input->setKey(key, true);
@@ -77,4 +77,3 @@ TEST_F(NavigatorTest, APadCrossesTheInventoryIntoAPopupAndBackOut) {
 }
 
 }  // namespace
-

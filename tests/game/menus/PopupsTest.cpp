@@ -2,14 +2,14 @@
 
 #include <set>
 
-#include "game/menus/shell/LevelUpPopup.h"
-#include "game/player/PlayerDefine.h"
 #include "engine/anim/FrameAnimator.h"
+#include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/NotificationPopup.h"
-#include "game/menus/shell/PopupController.h"
 #include "game/menus/shell/OutOfSlotItem.h"
+#include "game/menus/shell/PopupController.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
+#include "game/player/PlayerDefine.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -19,7 +19,7 @@ using game::OutOfSlotItem;
 using game::TipController;
 
 class PopupsTest : public MenuFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuFixture::SetUp();
         player().name = "Ayla";
@@ -63,8 +63,9 @@ TEST_F(PopupsTest, OutOfSlotShowsTheMessageOfItsType) {
     ASSERT_NE(popup, nullptr);
     popup->init(OutOfSlotItem::TypeOut::PLAY);
     EXPECT_TRUE(shown("Canvas/OutOfSlot"));
-    EXPECT_EQ(text("Canvas/OutOfSlot/Panel/Content"),
-              "You must free at least 3 material slot in your inventory to pickup item what droped in game. ");
+    EXPECT_EQ(
+        text("Canvas/OutOfSlot/Panel/Content"),
+        "You must free at least 3 material slot in your inventory to pickup item what droped in game. ");
     EXPECT_EQ(OutOfSlotItem::message(OutOfSlotItem::TypeOut::CHEST_X10),
               "You must free at least 10 material slot in your inventory to buy this items. ");
     for (int t = 0; t <= 6; ++t) {
@@ -132,9 +133,11 @@ TEST(Tips, SeventeenTipsEachLineStartsWithTip) {
     EXPECT_EQ(std::set<std::string>(TipController::tips.begin(), TipController::tips.end()).size(), 17u);
     EXPECT_EQ(TipController::tipText(0), "Tip: Collect all requrie material to carft powerful item.");
     EXPECT_EQ(TipController::tipText(6),
-              "Tip: <color=red>Legendary</color> > <color=yellow>Imortal</color> > <color=magenta>Mythical</color> > "
+              "Tip: <color=red>Legendary</color> > <color=yellow>Imortal</color> > "
+              "<color=magenta>Mythical</color> > "
               "<color=blue>Rare</color> > <color=green>UnCommon</color> > <color=white>Common</color> item.");
-    EXPECT_EQ(TipController::tipText(16), "Tip: You can hit the attack button after jump to destroy fly monster.");
+    EXPECT_EQ(TipController::tipText(16),
+              "Tip: You can hit the attack button after jump to destroy fly monster.");
 }
 
 TEST_F(PopupsTest, MenuShowsOneOfTheTipsAndEveryTipComesUp) {

@@ -214,9 +214,9 @@ TEST_F(PrePlayTest, VideoThatCannotPlaySaysItIsNotReady) {
         Mode mode;
         double loadFirst;  // seconds on the sheet before the press
     };
-    for (const Case c : {Case{"pressed before the video loaded", Mode::Watch, 0.5},
-                         Case{"nothing to show", Mode::None, 3}, Case{"no network", Mode::Offline, 3},
-                         Case{"the video fails", Mode::Fail, 3}}) {
+    for (const Case c :
+         {Case{"pressed before the video loaded", Mode::Watch, 0.5}, Case{"nothing to show", Mode::None, 3},
+          Case{"no network", Mode::Offline, 3}, Case{"the video fails", Mode::Fail, 3}}) {
         auto& house = *game().engine().service<game::Services::Ads::HouseAdsProvider>();
         house.setMode(c.mode);
         openLevel(1);

@@ -14,7 +14,7 @@
 namespace {
 
 class SaveProblemNoticeTest : public MenuFixture {
-protected:
+  protected:
     void SetUp() override {
         MenuFixture::SetUp();
         player().name = "Ayla";

@@ -7,7 +7,7 @@
 namespace {
 
 class AdsRun : public ServicesFixture {
-protected:
+  protected:
     bool interstitialShowing() { return house().showing() == AdType::Interstitial; }
     /// Enough loop time for a shown interstitial to close itself (headless).
     void closeInterstitial() { game().run(House::interstitialCloseAfter + 0.5); }

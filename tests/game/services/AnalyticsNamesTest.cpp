@@ -91,8 +91,8 @@ TEST(MultiAnalyticsService, SendsToEveryBackendInOrder) {
     Services::Analytics::MultiAnalyticsService multi(std::move(list));
     multi.LogEvent("rate_us", {{"location", "RateUs"}});
     multi.LogEvent("plain");
-    EXPECT_EQ(seen, (std::vector<std::string>{"a:rate_us{\"location\":\"RateUs\"}", "b:rate_us{\"location\":\"RateUs\"}",
-                                              "a:plain", "b:plain"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:rate_us{\"location\":\"RateUs\"}",
+                                              "b:rate_us{\"location\":\"RateUs\"}", "a:plain", "b:plain"}));
 }
 
 TEST(MultiAnalyticsService, AnExceptionFromABackendPropagatesAndStopsTheWalk) {

@@ -9,7 +9,8 @@
 namespace {
 
 TEST(ServiceConsole, AdsModesRewardLinesAndEvents) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tw-ads-console-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tw-ads-console-" + std::to_string(std::random_device{}()));
     std::ostringstream out;
     {
         app::Options options;
@@ -32,10 +33,14 @@ TEST(ServiceConsole, AdsModesRewardLinesAndEvents) {
               "ok\nreward: true\n"
               "mode: none\ninterstitial: none\nrewarded_video: none\nbanner: hidden\n"
               // the main menu's arrival tries the run's one-time interstitial before any has loaded
-              R"({"time":"2026-12-20T10:00:00","name":"CanShowInterstitialAdOneTime","params":{}})" "\n"
-              R"({"time":"2026-12-20T10:00:03","name":"CanShowRewardedAd","params":{}})" "\n"
-              R"({"time":"2026-12-20T10:00:12","name":"CanShowRewardedAd","params":{}})" "\n"
-              R"({"time":"2026-12-20T10:00:17","name":"showed_rewarded_ad","params":{}})" "\n");
+              R"({"time":"2026-12-20T10:00:00","name":"CanShowInterstitialAdOneTime","params":{}})"
+              "\n"
+              R"({"time":"2026-12-20T10:00:03","name":"CanShowRewardedAd","params":{}})"
+              "\n"
+              R"({"time":"2026-12-20T10:00:12","name":"CanShowRewardedAd","params":{}})"
+              "\n"
+              R"({"time":"2026-12-20T10:00:17","name":"showed_rewarded_ad","params":{}})"
+              "\n");
 }
 
 }  // namespace

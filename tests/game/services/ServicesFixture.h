@@ -14,7 +14,7 @@
 /// A whole headless run with its ads and analytics started and the house
 /// ads network reachable.
 class ServicesFixture : public GameFixture {
-protected:
+  protected:
     using House = game::Services::Ads::HouseAdsProvider;
     using AdType = game::Services::Ads::AdType;
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/data/ContentLoader.h"
-
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "game/data/ContentLoader.h"
 #include "game/services/ads/NexadAdsService.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
 
@@ -19,7 +18,6 @@ namespace {
 game::Services::Ads::AdsConfig houseConfig() {
     return game::Services::Ads::AdsConfig::load(game::ContentLoader(game::ContentLoader::defaultRoot()));
 }
-
 
 TEST(MainThreadQueue, TasksFromOtherThreadsRunOnlyWhenTheLoopDrains) {
     engine::MainThreadQueue queue;
@@ -80,7 +78,8 @@ struct NexadCallbacks : ::testing::Test {
     engine::MainThreadQueue queue;
     std::vector<bool> rewards;
     std::vector<std::thread::id> threads;
-    std::unique_ptr<NexadAdsService> service = std::make_unique<NexadAdsService>(houseConfig(), mediation, queue);
+    std::unique_ptr<NexadAdsService> service =
+        std::make_unique<NexadAdsService>(houseConfig(), mediation, queue);
 
     void showVideo() {
         ASSERT_TRUE(service->ShowRewardVideo([this](bool b) {

@@ -21,7 +21,7 @@ namespace {
 using HouseAds = game::Services::Ads::HouseAdsProvider;
 
 class ServicesTest : public GameFixture {
-protected:
+  protected:
     game::PlayerData& player() { return *data().playerData; }
 
     /// Plays 1-1 on Easy with the bot (the tutorial battle done before) and

@@ -48,7 +48,8 @@ TEST(ClipLibrary, EveryClipIsAudibleAndNeverClips) {
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name(), name);
         const auto& s = clip->samples();
-        const float peak = *std::max_element(s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+        const float peak = *std::max_element(s.begin(), s.end(),
+                                             [](float a, float b) { return std::fabs(a) < std::fabs(b); });
         EXPECT_LE(std::fabs(peak), 0.9f);
         EXPECT_GT(std::fabs(peak), 0.5f);
         EXPECT_GT(rms(s), 0.02f);
@@ -62,9 +63,17 @@ TEST(ClipLibrary, EffectsAreShortAndMusicLoopsAreWholeBars) {
         EXPECT_GT(len, 0.02) << r.name;
         EXPECT_LT(len, 2.0) << r.name;
     }
-    struct Loop { const char* name; double bpm; int bars; };
-    for (Loop l : {Loop{"musicMenu", 120, 8}, {"musicTurn1", 132, 8}, {"musicTurn2", 140, 8}, {"musicTurn3", 148, 8},
-                   {"musicBoss", 150, 8}, {"musicLowHealth", 96, 4}}) {
+    struct Loop {
+        const char* name;
+        double bpm;
+        int bars;
+    };
+    for (Loop l : {Loop{"musicMenu", 120, 8},
+                   {"musicTurn1", 132, 8},
+                   {"musicTurn2", 140, 8},
+                   {"musicTurn3", 148, 8},
+                   {"musicBoss", 150, 8},
+                   {"musicLowHealth", 96, 4}}) {
         ClipPtr clip = library().find(l.name);
         EXPECT_EQ(clip->channels(), 2);
         EXPECT_NEAR(clip->length(), l.bars * 4 * 60 / l.bpm, 1.0 / rate) << l.name;
@@ -73,7 +82,8 @@ TEST(ClipLibrary, EffectsAreShortAndMusicLoopsAreWholeBars) {
 }
 
 TEST(ClipLibrary, LoopsJoinSmoothlyAndStingsEndInSilence) {
-    for (const char* name : {"musicMenu", "musicTurn1", "musicTurn2", "musicTurn3", "musicBoss", "musicLowHealth", "run"}) {
+    for (const char* name :
+         {"musicMenu", "musicTurn1", "musicTurn2", "musicTurn3", "musicBoss", "musicLowHealth", "run"}) {
         ClipPtr clip = library().find(name);
         const auto& s = clip->samples();
         const std::size_t c = static_cast<std::size_t>(clip->channels());
@@ -92,7 +102,9 @@ TEST(ClipLibrary, LoopsJoinSmoothlyAndStingsEndInSilence) {
 
 TEST(GameClips, TheInterfaceSoundsAndTheMenuMusicAreMadeBeforeTheBattleMusic) {
     const auto& names = library().names();
-    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    const auto at = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     EXPECT_LT(at("buttonClick"), at("musicMenu"));
     EXPECT_LT(at("musicMenu"), at("musicTurn1"));
 }

@@ -8,7 +8,7 @@ namespace game::test {
 namespace {
 
 class MusicPreview : public SoundFixture {
-protected:
+  protected:
     MusicPreview() {
         bg.setClip(menuMusic);
         bg.setLoop(true);
@@ -52,7 +52,7 @@ TEST_F(MusicPreview, SetupMakesTheBossClipTheBossArrivalMusic) {
     row.setup();
     EXPECT_EQ(bossComing, bossMusic);
     EXPECT_FALSE(preview.isPlaying());
-    EXPECT_EQ(bg.clip(), menuMusic);   // the background keeps its music, back at full volume
+    EXPECT_EQ(bg.clip(), menuMusic);  // the background keeps its music, back at full volume
     EXPECT_FLOAT_EQ(bg.volume(), 1);
 }
 

@@ -11,11 +11,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PrefStore.h"
-#include "engine/core/Application.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
 #include "game/session/GameSession.h"
@@ -23,7 +23,7 @@
 namespace game::test {
 
 class SoundFixture : public ::testing::Test {
-protected:
+  protected:
     SoundFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tw-sound-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -53,8 +53,10 @@ protected:
     std::filesystem::path folder_;
     std::unique_ptr<engine::PrefStore> store;
     GameAssets assets;
-    engine::Engine engine{std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 5, 1, 9, 0, 0)), 3};
-    std::shared_ptr<engine::NullAudioBackend> backend = std::make_shared<engine::NullAudioBackend>(&engine.time());
+    engine::Engine engine{
+        std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 5, 1, 9, 0, 0)), 3};
+    std::shared_ptr<engine::NullAudioBackend> backend =
+        std::make_shared<engine::NullAudioBackend>(&engine.time());
     std::unique_ptr<GameSession> session;
     engine::Scene* scene = nullptr;
 };

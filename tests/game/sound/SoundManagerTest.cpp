@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/audio/ClipLibrary.h"
-#include "game/sound/GameClips.h"
 #include "engine/ui/Slider.h"
+#include "game/sound/GameClips.h"
 #include "game/sound/Setting.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SpecialSoundManager.h"
@@ -18,10 +18,11 @@ using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 using ::testing::IsEmpty;
 
-const char* const soundNames[] = {"ButtonClick", "PayRuby", "PayGold", "PayPurchaser", "PopUpOpen", "Unlock", "Back"};
+const char* const soundNames[] = {"ButtonClick", "PayRuby", "PayGold", "PayPurchaser",
+                                  "PopUpOpen",   "Unlock",  "Back"};
 
 class SoundManagerTest : public SoundFixture {
-protected:
+  protected:
     /// A menu sound player with its two sources and a clip per sound name
     /// (named after the sound), started.
     SoundManager& menuPlayer() {
@@ -116,23 +117,24 @@ TEST_F(SoundManagerTest, SettingsSaveStoresSlidersAndUpdatesListeningPlayers) {
     setting.musicSlider = &music;
     setting.soundSlider = &sound;
     step();
-    EXPECT_FLOAT_EQ(music.value(), 0.7f);   // the stored volumes are shown
+    EXPECT_FLOAT_EQ(music.value(), 0.7f);  // the stored volumes are shown
     EXPECT_FLOAT_EQ(sound.value(), 0.6f);
 
-    sound.setValue(0.2f);   // a slider change saves at once
+    sound.setValue(0.2f);  // a slider change saves at once
     EXPECT_FLOAT_EQ(store->getFloat("SOUND_VOLUME"), 0.2f);
     EXPECT_FLOAT_EQ(manager.volume, 0.2f);
     music.setValue(0.1f);
     EXPECT_FLOAT_EQ(manager.bgAudioSource->volume(), 0.1f);
 
-    manager.setEnabled(false);   // a disabled player stops listening
+    manager.setEnabled(false);  // a disabled player stops listening
     sound.setValue(0.9f);
     EXPECT_FLOAT_EQ(manager.volume, 0.2f);
     EXPECT_FLOAT_EQ(store->getFloat("SOUND_VOLUME"), 0.9f);
 }
 
 TEST_F(SoundManagerTest, ClipsComeFromTheLibraryByName) {
-    static const auto library = std::make_shared<engine::ClipLibrary>(gameClips(), engine::ClipLibrary::Making::Silent);
+    static const auto library =
+        std::make_shared<engine::ClipLibrary>(gameClips(), engine::ClipLibrary::Making::Silent);
     engine.provide<engine::ClipLibrary>(library);
     auto& manager = scene->createObject("SoundManager").addComponent<SoundManager>();
     manager.audioSource = &source("Effects");
@@ -140,11 +142,12 @@ TEST_F(SoundManagerTest, ClipsComeFromTheLibraryByName) {
     for (const char* name : soundNames) manager.playAudio(name);
     std::vector<std::string> clips;
     for (const auto& play : backend->plays()) clips.push_back(play.clip);
-    EXPECT_THAT(clips, ElementsAre("buttonClick", "payRuby", "payGold", "purchase", "popupOpen", "unlock", "back"));
+    EXPECT_THAT(clips,
+                ElementsAre("buttonClick", "payRuby", "payGold", "purchase", "popupOpen", "unlock", "back"));
 }
 
 class SpecialSoundManagerTest : public SoundFixture {
-protected:
+  protected:
     SpecialSoundManager& shopPlayer() {
         auto& manager = scene->createObject("SpecialSoundManager").addComponent<SpecialSoundManager>();
         manager.audioSource = &source("Effects");

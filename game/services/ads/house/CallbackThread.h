@@ -12,7 +12,7 @@ namespace game::Services::Ads {
 /// The house-ads network's own thread, on which it calls its user back,
 /// as an outside service would. Tasks run one at a time in posting order.
 class CallbackThread {
-public:
+  public:
     CallbackThread();
     /// Runs what is still queued, then joins.
     ~CallbackThread();
@@ -27,7 +27,7 @@ public:
     void waitIdle();
     std::thread::id id() const { return thread_.get_id(); }
 
-private:
+  private:
     void run();
 
     std::mutex mutex_;

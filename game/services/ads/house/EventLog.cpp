@@ -10,8 +10,8 @@ namespace game::Services::Ads {
 std::string timeText(engine::DateTime moment) {
     const auto c = moment.civil();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                  c.minute, c.second);
     return text;
 }
 

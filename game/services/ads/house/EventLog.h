@@ -2,10 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
 
@@ -15,7 +14,7 @@ namespace game::Services::Ads {
 /// a file in the data folder, {"time": "2026-12-20T10:00:00", "name": ...,
 /// "params": {...}}. Events stay on the device. Main thread only.
 class EventLog {
-public:
+  public:
     EventLog(std::filesystem::path file, std::function<engine::DateTime()> now);
 
     /// `params`: a JSON object, or null for none (written as {}).
@@ -24,11 +23,11 @@ public:
     const std::vector<nlohmann::ordered_json>& thisRun() const { return thisRun_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::function<engine::DateTime()> now_;
     std::vector<nlohmann::ordered_json> thisRun_;
-    bool failedOnce_ = false;   // a write error is logged once, not per event
+    bool failedOnce_ = false;  // a write error is logged once, not per event
 };
 
 /// "YYYY-MM-DDTHH:MM:SS".

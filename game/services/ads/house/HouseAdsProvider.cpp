@@ -64,7 +64,9 @@ HouseAdsProvider::Slot HouseAdsProvider::slot(AdType type) const {
     return f ? f->slot : Slot::Empty;
 }
 
-bool HouseAdsProvider::isLoaded(AdType type) const { return slot(type) == Slot::Loaded; }
+bool HouseAdsProvider::isLoaded(AdType type) const {
+    return slot(type) == Slot::Loaded;
+}
 
 bool HouseAdsProvider::canShow(AdType type, const std::string& placement) const {
     const Format* f = findFormat(type);
@@ -112,7 +114,9 @@ void HouseAdsProvider::showBanner(BannerPosition position, const std::string& /*
     thread_.waitIdle();
 }
 
-void HouseAdsProvider::hideBanner() { banner_.reset(); }
+void HouseAdsProvider::hideBanner() {
+    banner_.reset();
+}
 
 void HouseAdsProvider::logEvent(const std::string& name, const nlohmann::ordered_json& params) {
     log_.append(name, params);
@@ -202,11 +206,16 @@ void HouseAdsProvider::endShow(AdType type) {
 
 const char* HouseAdsProvider::modeName(Mode mode) {
     switch (mode) {
-        case Mode::Watch: return "watch";
-        case Mode::Skip: return "skip";
-        case Mode::Fail: return "fail";
-        case Mode::None: return "none";
-        case Mode::Offline: return "offline";
+        case Mode::Watch:
+            return "watch";
+        case Mode::Skip:
+            return "skip";
+        case Mode::Fail:
+            return "fail";
+        case Mode::None:
+            return "none";
+        case Mode::Offline:
+            return "offline";
     }
     return "?";
 }
@@ -219,10 +228,14 @@ std::optional<HouseAdsProvider::Mode> HouseAdsProvider::modeFromName(const std::
 
 const char* HouseAdsProvider::slotName(Slot slot) {
     switch (slot) {
-        case Slot::Empty: return "none";
-        case Slot::Loading: return "loading";
-        case Slot::Loaded: return "loaded";
-        case Slot::Showing: return "showing";
+        case Slot::Empty:
+            return "none";
+        case Slot::Loading:
+            return "loading";
+        case Slot::Loaded:
+            return "loaded";
+        case Slot::Showing:
+            return "showing";
     }
     return "?";
 }

@@ -21,7 +21,7 @@ namespace game::Services::Ads {
 /// The mode sets how the following requests go, for tests and the console.
 /// Operations: main thread only.
 class HouseAdsProvider : public IMediationProvider {
-public:
+  public:
     enum class Mode {
         Watch,    // ads load and, shown, run to their end
         Skip,     // a rewarded video is closed before its end
@@ -82,12 +82,12 @@ public:
     static std::optional<Mode> modeFromName(const std::string& name);
     static const char* slotName(Slot slot);
 
-private:
+  private:
     struct Format {
-        bool enabled = false;    // initialised
+        bool enabled = false;  // initialised
         bool autoCache = false;
         Slot slot = Slot::Empty;
-        double loadLeft = 0;     // seconds until a load in progress ends
+        double loadLeft = 0;  // seconds until a load in progress ends
     };
     Format& format(AdType type);
     const Format* findFormat(AdType type) const;
@@ -105,7 +105,7 @@ private:
     MediationCallbacks callbacks_;
     EventLog log_;
     Mode mode_ = Mode::Watch;
-    Mode showMode_ = Mode::Watch;   // the mode the ad on screen was shown in
+    Mode showMode_ = Mode::Watch;  // the mode the ad on screen was shown in
     bool playerPresent_ = false;
     bool initialized_ = false;
     Format interstitial_, video_;

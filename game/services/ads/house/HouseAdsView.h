@@ -20,19 +20,19 @@ class HouseAdsProvider;
 /// provider on by the frame's unscaled time, so ads run while the game is
 /// paused. `provider` (not owned) outlives the scenes.
 class HouseAdsView : public engine::Component {
-public:
+  public:
     explicit HouseAdsView(HouseAdsProvider& provider) : provider_(provider) {}
 
-protected:
+  protected:
     void onCreate() override;
     void onUpdate(float dt) override;
 
-private:
+  private:
     struct Panel {
         engine::GameObject* root = nullptr;
         engine::Text* title = nullptr;
         engine::Text* body = nullptr;
-        engine::Text* status = nullptr;   // the countdown or the close hint
+        engine::Text* status = nullptr;  // the countdown or the close hint
         engine::Button* close = nullptr;
     };
     Panel makePanel(const char* name, uint32_t rgba);
@@ -42,7 +42,7 @@ private:
     HouseAdsProvider& provider_;
     Panel interstitial_, video_;
     engine::GameObject* banner_ = nullptr;
-    int promoted_ = -1;   // which show the panels' texts were filled for
+    int promoted_ = -1;  // which show the panels' texts were filled for
 };
 
 }  // namespace game::Services::Ads
