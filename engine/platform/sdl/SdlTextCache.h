@@ -42,7 +42,7 @@ class SdlTextCache {
     };
     Entry* find(const Key& key);
     Entry* make(Key key);
-    static constexpr size_t capacity = 768;
+    static constexpr size_t capacity = 384;
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;

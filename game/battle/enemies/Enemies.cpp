@@ -26,6 +26,7 @@
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/sound/EffectSounds.h"
 
 namespace game {
 namespace {
@@ -234,9 +235,7 @@ void Enemies::stopAudio() {
 }
 
 void Enemies::playAudio(const engine::ClipPtr& clip) {
-    if (GameConfig::current().soundVolume <= 0 || !_audio || !clip) return;
-    if (_audio->volume() != GameConfig::current().soundVolume)
-        _audio->setVolume(GameConfig::current().soundVolume);
+    if (!clip || !effectSounds().ready(_audio)) return;
     _audio->setClip(clip);
     _audio->play();
 }
