@@ -47,6 +47,9 @@ class AudioClip {
     /// Signed 16-bit stereo interleaved, mono copied to both sides: the form
     /// the mixer plays.
     std::vector<int16_t> toStereo16() const;
+    /// The samples as stored (frames × channels values); valid as long as
+    /// the clip lives and once ready().
+    const std::vector<int16_t>& pcm16() const { return made().pcm_; }
 
   private:
     struct Pcm16 {};

@@ -132,9 +132,13 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const ClipPtr& clip) {
     Chunk& entry = it->second;
     if (added) {
         entry.clip = clip;
-        entry.pcm = clip->toStereo16();
-        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.pcm.data()),
-                                        static_cast<Uint32>(entry.pcm.size() * sizeof(int16_t)));
+        // A stereo clip already has the mixer's layout: the chunk plays its
+        // samples where they are (the entry keeps the clip alive), so long
+        // music is not held twice. A mono one is spread to both sides.
+        if (clip->channels() != 2) entry.pcm = clip->toStereo16();
+        const std::vector<int16_t>& pcm = clip->channels() == 2 ? clip->pcm16() : entry.pcm;
+        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.data())),
+                                        static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
         if (!entry.chunk) Log::error("audio: cannot load clip " + clip->name() + ": " + Mix_GetError());
     }
     return entry.chunk;

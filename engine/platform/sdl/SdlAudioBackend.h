@@ -62,8 +62,9 @@ class SdlAudioBackend : public AudioBackend {
         std::vector<Waiting> oneShotsWaiting;
     };
     struct Chunk {
-        ClipPtr clip;              // keeps the clip alive while the chunk exists
-        std::vector<int16_t> pcm;  // the chunk's samples (the chunk does not own them)
+        ClipPtr clip;  // keeps the clip alive while the chunk exists
+        std::vector<int16_t>
+            pcm;  // a mono clip spread to stereo, played by the chunk (which does not own it)
         Mix_Chunk* chunk = nullptr;
     };
 
