@@ -21,9 +21,10 @@ void ContentLoader::fail(const std::string& file, const std::string& what) {
 }
 
 std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) const {
+    if (auto known = rigs_.find(name); known != rigs_.end()) return known->second;
     const std::string relative = "rigs/" + name + ".json";
     try {
-        return engine::RigLoader::parse(readText(relative), relative);
+        return rigs_[name] = engine::RigLoader::parse(readText(relative), relative);
     } catch (const engine::RigError& e) {
         // The rig's message starts with the path it was given: the relative one.
         fail(relative, std::string(e.what()).substr(relative.size() + 2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,7 +44,8 @@ class ContentLoader {
     }
 
     /// The rig "rigs/NAME.json"; a missing or faulty rig throws ContentError
-    /// naming that file and the faulty part.
+    /// naming that file and the faulty part. Each rig is read once per
+    /// loader: the enemy kinds share a few rigs.
     std::shared_ptr<const engine::Rig> rig(const std::string& name) const;
 
     /// Throws ContentError "bad content: FILE: WHAT", FILE relative to the
@@ -53,6 +55,7 @@ class ContentLoader {
   private:
     std::string readText(const std::string& relative) const;
     std::filesystem::path root_;
+    mutable std::map<std::string, std::shared_ptr<const engine::Rig>> rigs_;
 };
 
 /// The message of the ContentError that `check` throws, or empty: a designer
