@@ -93,6 +93,21 @@ wait_gone() {
     fail "$1 still shows after $2 s"
 }
 
+# take_level_up LEVEL: the level-up popup shows the bonus of stored level
+# LEVEL (50 × level + 500 gold, 5 × level + 25 rubies); BONUS_GOLD and
+# BONUS_RUBIES are what it shows, then its OK closes it.
+take_level_up() {
+    text_of Overlay/LevelUp/Group/Panel/Gold
+    [ "$TEXT" = "$((50 * $1 + 500))" ] || fail "level-up gold for level $1: $TEXT"
+    BONUS_GOLD=$TEXT
+    text_of Overlay/LevelUp/Group/Panel/Ruby
+    [ "$TEXT" = "$((5 * $1 + 25))" ] || fail "level-up rubies for level $1: $TEXT"
+    BONUS_RUBIES=$TEXT
+    click Overlay/LevelUp/Group/Panel/Ok
+    ask "wait 0.5"
+    shows Overlay/LevelUp/Group && fail "OK closes the level-up popup"
+}
+
 # close_ad: when a full-screen ad covers the game (leaving a battle may show
 # one), wait for its close button as a person does and tap it. AD_RUBIES
 # is what the closed ad paid (an interstitial pays 5 rubies), else 0.

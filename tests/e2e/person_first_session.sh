@@ -80,15 +80,9 @@ look level-up
 text_of Overlay/LevelUp/Group/Panel/LevelAfter
 level=$((TEXT - 1))  # the player's stored level counts from 0
 [ "$level" -ge 1 ] || fail "the first victory levels the hero up: $TEXT"
-text_of Overlay/LevelUp/Group/Panel/Gold
-[ "$TEXT" = "$((50 * level + 500))" ] || fail "level-up gold for level $level: $TEXT"
-bonusGold=$TEXT
-text_of Overlay/LevelUp/Group/Panel/Ruby
-[ "$TEXT" = "$((5 * level + 25))" ] || fail "level-up rubies for level $level: $TEXT"
-bonusRubies=$TEXT
-click Overlay/LevelUp/Group/Panel/Ok
-ask "wait 0.5"
-shows Overlay/LevelUp/Group && fail "OK closes the level-up popup"
+take_level_up "$level"
+bonusGold=$BONUS_GOLD
+bonusRubies=$BONUS_RUBIES
 
 # The result's own explanation of the stars: tapped through as it asks.
 for step in 1 2 3; do

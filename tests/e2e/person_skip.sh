@@ -53,14 +53,9 @@ levelAfter=${levelAfter%% *}
 [ "$levelAfter" -gt "$levelBefore" ] || fail "the skip's experience levels a hero of level $levelBefore up"
 shows Overlay/LevelUp/Group || fail "the level-up popup shows after the skip's result"
 level=$((levelAfter - 1))
-text_of Overlay/LevelUp/Group/Panel/Gold
-[ "$TEXT" = "$((50 * level + 500))" ] || fail "level-up gold for level $level: $TEXT"
-bonusGold=$TEXT
-text_of Overlay/LevelUp/Group/Panel/Ruby
-[ "$TEXT" = "$((5 * level + 25))" ] || fail "level-up rubies for level $level: $TEXT"
-bonusRubies=$TEXT
-click Overlay/LevelUp/Group/Panel/Ok
-ask "wait 0.5"
+take_level_up "$level"
+bonusGold=$BONUS_GOLD
+bonusRubies=$BONUS_RUBIES
 
 # HOME: back on the map, which answers the player's clicks again.
 click Canvas/Result/PopupResult/Panel/BtnHome

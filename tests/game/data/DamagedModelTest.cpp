@@ -19,24 +19,13 @@
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/data/ModelKeys.h"
 
 namespace {
 
 using nlohmann::json;
 
-const char* const modelKeys[] = {"PlayerData",
-                                 "Inventory",
-                                 "SkillData",
-                                 "VideoGiftData",
-                                 "MissionData",
-                                 "TutorialData",
-                                 "AchievementData",
-                                 "Shop.ShopDefine",
-                                 "Event.DailyGiftDefine",
-                                 "Event.VipGiftDefine",
-                                 "Event.GrownGiftDefine",
-                                 "PlayerDefine",
-                                 "EnemiesDefine"};
+using game::test::modelKeys;
 
 struct DamageCase {
     const char* key;

@@ -9,23 +9,12 @@
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/data/ModelKeys.h"
 
 namespace {
 
 const char* const dayKeys[] = {"VIDEOGIFT", "MISSIONDAILY", "STACKGIFT", "DAILYGIFT"};
-const char* const modelKeys[] = {"PlayerData",
-                                 "Inventory",
-                                 "SkillData",
-                                 "VideoGiftData",
-                                 "MissionData",
-                                 "TutorialData",
-                                 "AchievementData",
-                                 "Shop.ShopDefine",
-                                 "Event.DailyGiftDefine",
-                                 "Event.VipGiftDefine",
-                                 "Event.GrownGiftDefine",
-                                 "PlayerDefine",
-                                 "EnemiesDefine"};
+using game::test::modelKeys;
 
 std::map<std::string, std::string> snapshot(engine::PrefStore& store) {
     std::map<std::string, std::string> all;

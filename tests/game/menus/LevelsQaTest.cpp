@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataHolder.h"
-#include "game/data/GameError.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/player/PlayerData.h"
 #include "tests/game/menus/LevelMapFixture.h"
+#include "tests/game/menus/QaCalls.h"
 
 namespace {
 
@@ -12,20 +12,15 @@ class LevelsQaTest : public LevelMapFixture {
   protected:
     void SetUp() override {
         LevelMapFixture::SetUp();
-        game::registerLevelsQa(qa_);
+        game::registerLevelsQa(qa_.registry);
     }
     std::string call(const std::string& name, game::QaRegistry::Args args = {}) {
         return qa_.call(name, args);
     }
     std::string refusal(const std::string& name, game::QaRegistry::Args args = {}) {
-        try {
-            call(name, std::move(args));
-        } catch (const game::GameError& e) {
-            return e.code();
-        }
-        return "no refusal";
+        return qa_.refusal(name, std::move(args));
     }
-    game::QaRegistry qa_;
+    game::test::QaCalls qa_;
 };
 
 TEST_F(LevelsQaTest, OperationsDriveTheMapAndTheSheet) {

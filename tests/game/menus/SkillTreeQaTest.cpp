@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/data/GameError.h"
 #include "game/menus/skills/SkillTreeQa.h"
+#include "tests/game/menus/QaCalls.h"
 #include "tests/game/menus/SkillTreeFixture.h"
 
 namespace {
@@ -10,20 +10,15 @@ class SkillTreeQaTest : public SkillTreeFixture {
   protected:
     void SetUp() override {
         SkillTreeFixture::SetUp();
-        game::registerSkillTreeQa(qa_);
+        game::registerSkillTreeQa(qa_.registry);
     }
     std::string call(const std::string& name, game::QaRegistry::Args args = {}) {
         return qa_.call(name, args);
     }
     std::string refusal(const std::string& name, game::QaRegistry::Args args = {}) {
-        try {
-            call(name, std::move(args));
-        } catch (const game::GameError& e) {
-            return e.code();
-        }
-        return "no refusal";
+        return qa_.refusal(name, std::move(args));
     }
-    game::QaRegistry qa_;
+    game::test::QaCalls qa_;
 };
 
 TEST_F(SkillTreeQaTest, OperationsActAsTheScreensButtons) {
