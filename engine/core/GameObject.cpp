@@ -132,6 +132,7 @@ void GameObject::destroy() {
 }
 
 void GameObject::addToCounts(int updaters, int starters) {
+    if (updaters != 0) scene_->updatingStale_ = true;
     for (GameObject* o = this; o; o = o->parent_) {
         o->updaters_ += updaters;
         o->starters_ += starters;

@@ -108,7 +108,7 @@ void Scene::update(float dt) {
     walk_ = ++lastWalk_;
     if (awaitingStart_ > 0)
         for (size_t i = 0; i < roots_.size(); ++i) startPass(*roots_[i]);
-    for (size_t i = 0; i < roots_.size(); ++i) updatePass(*roots_[i], dt);
+    updatePass(dt);
     scheduler_.run();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->step(dt);
     walk_ = 0;
@@ -127,13 +127,25 @@ void Scene::startPass(GameObject& object) {
     for (size_t i = 0; i < object.children_.size(); ++i) startPass(*object.children_[i]);
 }
 
-void Scene::updatePass(GameObject& object, float dt) {
-    if (object.destroyed_ || !object.active_ || object.updaters_ == 0) return;
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        auto& c = *object.components_[i];
-        if (c.updates_ && c.started_ && c.live_ && !object.destroyed_) c.onUpdate(dt);
+void Scene::updatePass(float dt) {
+    if (updatingStale_) {
+        updating_.clear();
+        for (auto* root : roots_) collectUpdating(*root);
+        updatingStale_ = false;
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) updatePass(*object.children_[i], dt);
+    // Nothing is freed while the scene is busy, so every listed component
+    // is still there; one switched off or destroyed since is skipped.
+    for (size_t i = 0; i < updating_.size(); ++i) {
+        auto& c = *updating_[i];
+        if (c.updates_ && c.started_ && c.live_ && !c.owner_->destroyed_) c.onUpdate(dt);
+    }
+}
+
+void Scene::collectUpdating(GameObject& object) {
+    if (object.destroyed_ || !object.active_ || object.updaters_ == 0) return;
+    for (const auto& c : object.components_)
+        if (c->updates_ && c->live_) updating_.push_back(c.get());
+    for (auto* child : object.children_) collectUpdating(*child);
 }
 
 void Scene::apply(std::function<void()> change) {
@@ -199,6 +211,7 @@ void Scene::drain() {
 }
 
 void Scene::unlink(GameObject& object) {
+    if (object.updaters_ != 0) updatingStale_ = true;
     if (object.parent_) object.parent_->addToCounts(-object.updaters_, -object.starters_);
     std::erase(object.parent_ ? object.parent_->children_ : roots_, &object);
 }
@@ -206,6 +219,7 @@ void Scene::unlink(GameObject& object) {
 void Scene::adopt(Scene& from, GameObject& root) {
     from.unlink(root);
     root.parent_ = nullptr;
+    from.updatingStale_ = updatingStale_ = true;
     const auto all = subtree(root);
     std::unordered_set<const GameObject*> moving(all.begin(), all.end());
     for (auto* o : all) {

@@ -33,6 +33,10 @@ class SceneSystem {
 /// order when that is done; outside that they apply at once.
 /// Created objects and added components join the lists immediately but
 /// first start and update on the next frame when made during a walk.
+/// The components with per-frame work are kept in a list in walk order,
+/// made again at the start of a frame when that set changed: a component
+/// switched on during a frame's updates first updates on the next frame,
+/// one switched off is skipped at once.
 ///
 /// A dormant scene holds templates for instantiate(): it runs no callbacks
 /// at all and is never updated.
@@ -96,7 +100,11 @@ class Scene {
     void unlink(GameObject& object);
     void destroyAll();
     void startPass(GameObject& object);
-    void updatePass(GameObject& object, float dt);
+    /// Calls onUpdate of every started, live component with per-frame work.
+    void updatePass(float dt);
+    /// Appends the live components with per-frame work of `object`'s
+    /// subtree to updating_, parents before children.
+    void collectUpdating(GameObject& object);
 
     Engine& engine_;
     std::string name_;
@@ -110,8 +118,10 @@ class Scene {
     std::vector<GameObject*> graveyard_;  // destroyed, waiting to be freed after the queue
     int busy_ = 0;
     bool draining_ = false;
-    uint64_t walk_ = 0;      // id of the running walk, 0 when not walking
-    int awaitingStart_ = 0;  // live components not yet started: the start pass is skipped at 0
+    uint64_t walk_ = 0;                 // id of the running walk, 0 when not walking
+    int awaitingStart_ = 0;             // live components not yet started: the start pass is skipped at 0
+    std::vector<Component*> updating_;  // see collectUpdating
+    bool updatingStale_ = true;         // updating_ misses or holds a component it should not
     uint64_t lastWalk_ = 0;
     Scheduler scheduler_;
 };

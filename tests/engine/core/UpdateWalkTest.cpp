@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/core/Recorder.h"
 
 namespace engine::test {
@@ -44,6 +47,33 @@ TEST_F(UpdateWalkTest, EveryComponentWithPerFrameWorkIsUpdatedWhereverItMoves) {
     copy.find("Part")->addComponent<Ticker>();
     steps(2);
     EXPECT_EQ(copy.find("Part")->getComponent<Ticker>()->ticks, 5);
+}
+
+// Within a frame: updates go parents first, in sibling order; a component
+// switched off or destroyed by an earlier update is skipped at once, one
+// switched on waits for the next frame.
+TEST_F(UpdateWalkTest, ChangesMadeByAnUpdateTakeEffectSafelyWithinTheFrame) {
+    auto& first = scene.createObject("First").addComponent<Recorder>(log, "first");
+    auto& parent = scene.createObject("Parent");
+    parent.addComponent<Recorder>(log, "parent");
+    auto& child = parent.createChild("Child").addComponent<Recorder>(log, "child");
+    auto& doomed = scene.createObject("Doomed").addComponent<Recorder>(log, "doomed");
+    auto& sleeper = scene.createObject("Sleeper").addComponent<Recorder>(log, "sleeper");
+    steps(1);
+    sleeper.setEnabled(false);
+    take();
+
+    first.onUpdateHook = [&](Recorder&) {
+        child.gameObject().setActive(false);
+        doomed.gameObject().destroy();
+        sleeper.setEnabled(true);
+        first.onUpdateHook = nullptr;
+    };
+    steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"first.update", "child.disable", "sleeper.enable",
+                                                "parent.update", "doomed.disable", "doomed.destroy"}));
+    steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"first.update", "parent.update", "sleeper.update"}));
 }
 
 }  // namespace
