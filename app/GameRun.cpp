@@ -38,7 +38,8 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
 
     assets_ = std::make_unique<game::GameAssets>();
-    assets_->loadContent(game::ContentLoader(game::ContentLoader::defaultRoot()));
+    const game::ContentLoader content(game::ContentLoader::defaultRoot());
+    assets_->loadContent(content);
 
     const uint64_t seed = options.seeded ? options.seed : std::random_device{}();
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);
@@ -53,8 +54,9 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     auto audio = frontend.openAudio ? frontend.openAudio(&engine_->time())
                                     : std::make_shared<engine::NullAudioBackend>(&engine_->time());
     engine_->provide<engine::AudioBackend>(audio);
-    engine_->provide<engine::RigCache>(
-        std::make_shared<engine::RigCache>((game::ContentLoader::defaultRoot() / "rigs").string()));
+    auto rigs = std::make_shared<engine::RigCache>((content.root() / "rigs").string());
+    for (const auto& [name, rig] : content.rigsRead()) rigs->keep(name, rig);
+    engine_->provide<engine::RigCache>(rigs);
     // Callbacks from the ad service are applied before the frame's changes
     // are handed to the store, so they reach the disk in the same frame.
     engine::MainThreadQueue::installOn(*engine_);

@@ -47,6 +47,8 @@ class ContentLoader {
     /// naming that file and the faulty part. Each rig is read once per
     /// loader: the enemy kinds share a few rigs.
     std::shared_ptr<const engine::Rig> rig(const std::string& name) const;
+    /// Every rig read so far, by name.
+    const std::map<std::string, std::shared_ptr<const engine::Rig>>& rigsRead() const { return rigs_; }
 
     /// Throws ContentError "bad content: FILE: WHAT", FILE relative to the
     /// content folder; a long WHAT is cut.

@@ -89,6 +89,11 @@ TEST(RigCache, LoadsEachRigOnceAndRetriesAfterAFault) {
     EXPECT_EQ(cache.get("hero"), hero);
     EXPECT_THROW(cache.get("missing"), RigError);
     EXPECT_THROW(cache.get("missing"), RigError);
+
+    // A rig read elsewhere is handed out without reading its file.
+    RigCache elsewhere("no/such/folder");
+    elsewhere.keep("hero", hero);
+    EXPECT_EQ(elsewhere.get("hero"), hero);
 }
 
 /// The game's behaviours wait for these clip and event names; a rig edit
