@@ -113,7 +113,7 @@ std::string BattleReport::json() const {
     v["heroHp"] = heroHp;
     v["heroHpMax"] = heroHpMax;
     v["gameSeconds"] = std::round(gameSeconds * 10) / 10;
-    v["wallMs"] = wallMs;
+    v["wallMs"] = std::lround(wallSeconds * 1000);
     return v.dump();
 }
 
@@ -180,9 +180,7 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
             return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
         BattleReport r = report(battle, choice.name(), choice.difficulty, enemiesAtStart);
         r.gameSeconds = run.engine().time().time() - gameStart;
-        r.wallMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now() - wallStart)
-                                         .count());
+        r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (battle.tutorialDone) {
             r.result = r.stars > 0 ? "Victory" : "Lose";
             onBattle(r);

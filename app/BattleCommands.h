@@ -23,7 +23,7 @@ struct BattleReport {
     std::vector<std::string> scrolls;
     int heroHp = 0, heroHpMax = 0;
     double gameSeconds = 0;
-    long wallMs = 0;
+    double wallSeconds = 0;  // printed as whole milliseconds
 
     std::string json() const;
 };

@@ -15,11 +15,11 @@
 namespace {
 
 // A whole level played headless by the bot: 2-20 on Hard, the last and
-// hardest battle, by a top-level hero. Reports game seconds per wall second (at least 1000 wanted)
+// hardest battle, by a top-level hero. Reports game seconds per wall second (at least 5000 wanted)
 // and the battle's outcome figures.
 void BM_BattleBotHard2_20(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "tw-battle-bench";
-    double gameSeconds = 0, wallMs = 0;
+    double gameSeconds = 0, wallSeconds = 0;
     int battles = 0, victories = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,7 +44,7 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"),
                                              app::BattleMode::Bot, [&](const app::BattleReport& r) {
                                                  gameSeconds += r.gameSeconds;
-                                                 wallMs += static_cast<double>(r.wallMs);
+                                                 wallSeconds += r.wallSeconds;
                                                  ++battles;
                                                  victories += r.result == "Victory";
                                              });
@@ -57,8 +57,8 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
     if (battles == 0) return;
     state.counters["gameSeconds"] = gameSeconds / battles;
     state.counters["victories"] = victories;
-    state.counters["speedup"] = wallMs > 0 ? gameSeconds * 1000 / wallMs : 0;
+    state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(BM_BattleBotHard2_20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BattleBotHard2_20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

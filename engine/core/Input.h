@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,10 +18,11 @@ namespace engine {
 class Input {
   public:
     void setKey(const std::string& name, bool down);
-    bool keyHeld(const std::string& name) const { return held_.count(name) != 0; }
+    // Asked many times a frame by name: the empty case costs no hashing.
+    bool keyHeld(std::string_view name) const { return !held_.empty() && held_.contains(name); }
     /// Went down since the last endFrame().
-    bool keyPressed(const std::string& name) const { return pressed_.count(name) != 0; }
-    bool keyReleased(const std::string& name) const { return released_.count(name) != 0; }
+    bool keyPressed(std::string_view name) const { return !pressed_.empty() && pressed_.contains(name); }
+    bool keyReleased(std::string_view name) const { return !released_.empty() && released_.contains(name); }
 
     /// Maps a key to a game action ("Attack", "Jump" ...). Several keys may
     /// map to one action; the table is the only place keys are chosen.
@@ -51,7 +54,13 @@ class Input {
     void endFrame();
 
   private:
-    std::unordered_set<std::string> held_, pressed_, released_;
+    // Looks names up without making a string of them.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using KeySet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+    KeySet held_, pressed_, released_;
     std::unordered_map<std::string, std::string> bindings_;  // key -> action
     std::vector<PointerEvent> pointerEvents_;
     Vec2 pointer_;

@@ -1,5 +1,6 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -12,27 +13,24 @@ void MainThreadQueue::post(std::function<void()> task) {
 }
 
 int MainThreadQueue::drain() {
-    std::deque<std::function<void()>> batch;
+    std::vector<std::function<void()>> batch;  // empty: no allocation on a quiet frame
     {
         std::lock_guard lock(mutex_);
         batch.swap(tasks_);
     }
-    int ran = 0;
-    while (!batch.empty()) {
-        auto task = std::move(batch.front());
-        batch.pop_front();
+    for (size_t i = 0; i < batch.size(); ++i) {
+        auto task = std::move(batch[i]);
         try {
             task();
         } catch (...) {
             // What was not run goes back ahead of anything posted meanwhile.
             std::lock_guard lock(mutex_);
-            tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin()),
+            tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin() + static_cast<long>(i) + 1),
                           std::make_move_iterator(batch.end()));
             throw;
         }
-        ++ran;
     }
-    return ran;
+    return static_cast<int>(batch.size());
 }
 
 size_t MainThreadQueue::pending() const {

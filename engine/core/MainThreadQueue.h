@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -31,7 +31,7 @@ class MainThreadQueue {
 
   private:
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> tasks_;
+    std::vector<std::function<void()>> tasks_;
 };
 
 }  // namespace engine

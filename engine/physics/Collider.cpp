@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -20,6 +21,20 @@ Collider::Placement Collider::placement() const {
     }
     const Vec2 world = transform().worldPosition().xy();
     return {{world.x + offset.x * scale.x, world.y + offset.y * scale.y}, scale};
+}
+
+const std::vector<Collider::Listener>& Collider::listeners() const {
+    // Components are never taken off an object, so the count tells whether
+    // the list is still whole.
+    const auto& components = gameObject().components();
+    if (listenersFor_ != components.size()) {
+        listeners_.clear();
+        for (const auto& c : components)
+            if (auto* listener = dynamic_cast<ContactListener*>(c.get()))
+                listeners_.push_back({c.get(), listener});
+        listenersFor_ = components.size();
+    }
+    return listeners_;
 }
 
 void Collider::onEnable() {

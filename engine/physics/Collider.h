@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class ContactListener;
 class PhysicsWorld;
 
 /// Base of the trigger colliders. A collider takes part in contacts while it
@@ -42,9 +44,19 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;  // the world it is registered with, while switched on
-    uint64_t serial_ = 0;            // contact identity, new each time it is switched on
-    size_t slot_ = 0;                // index in the world's collider list
+    struct Listener {
+        Component* component;
+        ContactListener* listener;
+    };
+    /// The object's components that listen to contacts, in order; found
+    /// again only when the object has gained components since.
+    const std::vector<Listener>& listeners() const;
+
+    mutable std::vector<Listener> listeners_;
+    mutable size_t listenersFor_ = 0;  // the object's component count when they were found
+    PhysicsWorld* world_ = nullptr;    // the world it is registered with, while switched on
+    uint64_t serial_ = 0;              // contact identity, new each time it is switched on
+    size_t slot_ = 0;                  // index in the world's collider list
 };
 
 }  // namespace engine

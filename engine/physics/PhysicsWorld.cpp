@@ -88,6 +88,7 @@ void PhysicsWorld::findContacts() {
     }
     std::sort(touching_.begin(), touching_.end());
 
+    if (touching_ == contacts_) return;  // most steps: nothing began or ended
     queueMissing(contacts_, touching_, false);
     queueMissing(touching_, contacts_, true);
     std::swap(contacts_, touching_);
@@ -130,14 +131,14 @@ void PhysicsWorld::notify(const Event& event, bool aSide) {
         Collider* self = live(selfSerial);
         Collider* other = live(otherSerial);
         if (!self || !other || self->gameObject().destroyed() || other->gameObject().destroyed()) return;
-        const auto& components = self->gameObject().components();
-        if (i >= components.size()) return;
-        auto* listener = dynamic_cast<ContactListener*>(components[i].get());
-        if (!listener || !components[i]->isActiveAndEnabled()) continue;
+        const auto& listeners = self->listeners();
+        if (i >= listeners.size()) return;
+        const Collider::Listener at = listeners[i];
+        if (!at.component->isActiveAndEnabled()) continue;
         if (event.begin)
-            listener->onTriggerEnter(other->gameObject());
+            at.listener->onTriggerEnter(other->gameObject());
         else
-            listener->onTriggerExit(other->gameObject());
+            at.listener->onTriggerExit(other->gameObject());
     }
 }
 

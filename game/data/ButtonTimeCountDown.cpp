@@ -1,5 +1,6 @@
 #include "game/data/ButtonTimeCountDown.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/ui/Image.h"
@@ -20,10 +21,13 @@ void ButtonTimeCountDown::onUpdate(float dt) {
     timeCount += dt;
     const float remaining = time - timeCount;
     ratio = remaining / time;
-    if (remaining != timeShow) {
-        timeShow = remaining;
+    // The text shows tenths of a second: it is written again only when
+    // the shown tenth changes.
+    const float shown = std::round(remaining * 10) / 10;
+    if (shown != timeShow) {
+        timeShow = shown;
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(remaining));
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(shown));
         if (txt) txt->text = buf;
     }
     if (ratio > 1) ratio = 1;

@@ -19,7 +19,7 @@ class ButtonTimeCountDown : public engine::Component {
     float time = 1;       // cooldown length, seconds
     float timeCount = 0;  // seconds elapsed in the current cooldown
     float ratio = 0;      // remaining fraction, 0..1
-    float timeShow = 0;   // remaining seconds last written to the text
+    float timeShow = 0;   // remaining seconds as the text last showed them, in tenths
     engine::Image* img = nullptr;
     engine::Text* txt = nullptr;
     /// Kept by the battle: whether the button's action is available at all.
