@@ -12,8 +12,13 @@ Component::~Component() {
 }
 
 void Component::onUpdate(float) {
-    if (live_) owner_->addToCounts(-1, 0);
-    updates_ = false;
+    setUpdating(false);
+}
+
+void Component::setUpdating(bool updating) {
+    if (updates_ == updating) return;
+    updates_ = updating;
+    if (live_) owner_->addToCounts(updating ? 1 : -1, 0);
 }
 
 bool Component::destroyed() const {

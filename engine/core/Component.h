@@ -99,6 +99,9 @@ class Component {
     /// A component that does not override onUpdate has no per-frame work:
     /// after this first call it is not called every frame again.
     virtual void onUpdate(float /*dt*/);
+    /// Stops or resumes the onUpdate calls, for a component whose per-frame
+    /// work comes and goes (a number that floats only after a hit).
+    void setUpdating(bool updating);
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -131,7 +134,7 @@ class Component {
     bool live_ = false;        // onEnable called without a matching onDisable yet
     bool started_ = false;     // onStart called
     bool finished_ = false;    // onDestroy called
-    bool updates_ = true;      // has per-frame work (overrides onUpdate)
+    bool updates_ = true;      // has per-frame work now (overrides onUpdate, not paused)
     uint64_t bornInWalk_ = 0;  // the scene walk during which it was added, 0 outside walks
     int nextInvokeId_ = 1;
     int nextRoutineId_ = 1;

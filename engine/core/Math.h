@@ -36,8 +36,12 @@ inline float lerp(float a, float b, float t) {
 
 /// Cosine and sine of an angle in degrees. Most objects are not turned at
 /// all, so 0 is answered without the trigonometry (exactly as it would be).
+// Facing left is a turn of 180 degrees about y: asked for every object,
+// every frame, so the exact answers for it skip the cosine.
 inline float cosDegrees(float degrees) {
-    return degrees == 0 ? 1 : std::cos(degrees * (3.14159265358979f / 180));
+    if (degrees == 0) return 1;
+    if (degrees == 180 || degrees == -180) return -1;
+    return std::cos(degrees * (3.14159265358979f / 180));
 }
 inline float sinDegrees(float degrees) {
     return degrees == 0 ? 0 : std::sin(degrees * (3.14159265358979f / 180));

@@ -115,11 +115,13 @@ void PhysicsWorld::deliverHeld() {
 }
 
 void PhysicsWorld::deliver() {
-    const auto events = std::exchange(pending_, {});
-    for (const auto& event : events) {
+    // Callbacks never step the world, so the scratch list is not reentered.
+    delivering_.swap(pending_);
+    for (const auto& event : delivering_) {
         notify(event, true);
         notify(event, false);
     }
+    delivering_.clear();
 }
 
 void PhysicsWorld::notify(const Event& event, bool aSide) {

@@ -56,7 +56,11 @@ class PhysicsWorld {
     struct Contact {
         uint64_t a;
         uint64_t b;
-        friend auto operator<=>(const Contact&, const Contact&) = default;
+        // Written out: the sort and the diff of every step compare these.
+        friend bool operator<(const Contact& l, const Contact& r) {
+            return l.a < r.a || (l.a == r.a && l.b < r.b);
+        }
+        friend bool operator==(const Contact& l, const Contact& r) { return l.a == r.a && l.b == r.b; }
     };
     struct Event {
         Contact contact;
@@ -97,6 +101,7 @@ class PhysicsWorld {
     std::vector<Proxy> proxies_;     // scratch, in collider order
     std::vector<SortKey> keys_;      // scratch, by left edge
     std::vector<Event> pending_;
+    std::vector<Event> delivering_;  // scratch: the events being delivered
     uint64_t nextSerial_ = 1;
 };
 

@@ -40,12 +40,13 @@ void FloatingNumber::show(int value, engine::Color color) {
     color_ = color;
     age_ = 0;
     showing_ = true;
+    setUpdating(true);
 }
 
 void FloatingNumber::onUpdate(float dt) {
-    if (!showing_) return;
     age_ += dt;
-    showing_ = age_ < lifetime;
+    showing_ = showing_ && age_ < lifetime;
+    if (!showing_) setUpdating(false);  // until the next show
 }
 
 void FloatingNumber::draw(engine::RenderFrame& frame) const {

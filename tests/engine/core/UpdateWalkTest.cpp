@@ -16,6 +16,18 @@ struct Ticker : Cloneable<Ticker> {
     void onUpdate(float) override { ++ticks; }
 };
 struct Still : Cloneable<Still> {};
+// Ticks `left` times after each wake, then stops asking for updates.
+struct Burst : Cloneable<Burst> {
+    int ticks = 0, left = 0;
+    void wake(int n) {
+        left = n;
+        setUpdating(true);
+    }
+    void onUpdate(float) override {
+        ++ticks;
+        if (--left <= 0) setUpdating(false);
+    }
+};
 
 struct UpdateWalkTest : EngineFixture, ::testing::Test {};
 
@@ -47,6 +59,19 @@ TEST_F(UpdateWalkTest, EveryComponentWithPerFrameWorkIsUpdatedWhereverItMoves) {
     copy.find("Part")->addComponent<Ticker>();
     steps(2);
     EXPECT_EQ(copy.find("Part")->getComponent<Ticker>()->ticks, 5);
+}
+
+TEST_F(UpdateWalkTest, AComponentPausesAndResumesItsOwnUpdates) {
+    auto& burst = scene.createObject("Burst").addComponent<Burst>();
+    burst.wake(2);
+    steps(5);
+    EXPECT_EQ(burst.ticks, 2);
+    burst.wake(3);
+    burst.gameObject().setActive(false);  // paused and inactive: both must hold for updates
+    steps(2);
+    burst.gameObject().setActive(true);
+    steps(5);
+    EXPECT_EQ(burst.ticks, 5);
 }
 
 // Within a frame: updates go parents first, in sibling order; a component
