@@ -30,6 +30,14 @@ std::shared_ptr<engine::ClipLibrary> clipsFor(const Frontend& frontend) {
     return made;
 }
 
+// The rigs never change while the game runs: read once per process and
+// shared by every run, starting with those the content check has read.
+std::shared_ptr<engine::RigCache> rigsFor(const game::ContentLoader& content) {
+    static auto rigs = std::make_shared<engine::RigCache>((content.root() / "rigs").string());
+    for (const auto& [name, rig] : content.rigsRead()) rigs->keep(name, rig);
+    return rigs;
+}
+
 }  // namespace
 
 GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend)
@@ -54,9 +62,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     auto audio = frontend.openAudio ? frontend.openAudio(&engine_->time())
                                     : std::make_shared<engine::NullAudioBackend>(&engine_->time());
     engine_->provide<engine::AudioBackend>(audio);
-    auto rigs = std::make_shared<engine::RigCache>((content.root() / "rigs").string());
-    for (const auto& [name, rig] : content.rigsRead()) rigs->keep(name, rig);
-    engine_->provide<engine::RigCache>(rigs);
+    engine_->provide<engine::RigCache>(rigsFor(content));
     // Callbacks from the ad service are applied before the frame's changes
     // are handed to the store, so they reach the disk in the same frame.
     engine::MainThreadQueue::installOn(*engine_);

@@ -21,8 +21,11 @@ class RigCache {
     /// file is missing or faulty (and tries again on the next call).
     std::shared_ptr<const Rig> get(const std::string& name);
     /// Takes a rig already read elsewhere (the content check reads the
-    /// enemies' rigs), so the first battle does not read it again.
-    void keep(const std::string& name, std::shared_ptr<const Rig> rig) { rigs_[name] = std::move(rig); }
+    /// enemies' rigs), so the first battle does not read it again. A rig
+    /// the cache holds already stays.
+    void keep(const std::string& name, std::shared_ptr<const Rig> rig) {
+        rigs_.try_emplace(name, std::move(rig));
+    }
     /// Loads every rig file of the folder, so faults show at start-up.
     /// Returns the names loaded.
     std::vector<std::string> loadAll();
