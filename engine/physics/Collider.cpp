@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -35,6 +37,14 @@ const std::vector<Collider::Listener>& Collider::listeners() const {
         listenersFor_ = components.size();
     }
     return listeners_;
+}
+
+void Collider::setLayer(int layer) {
+    if (layer < 0 || layer >= PhysicsWorld::layerCount) {
+        Log::error("collider of '" + gameObject().path() + "': no contact layer " + std::to_string(layer));
+        return;
+    }
+    layer_ = static_cast<uint8_t>(layer);
 }
 
 void Collider::onEnable() {

@@ -22,6 +22,11 @@ class PhysicsWorld;
 class Collider : public Component {
   public:
     Vec2 offset;
+    /// Its contact layer, 0 to 31 (0 at first): the world pairs two
+    /// colliders only when their layers touch (PhysicsWorld::setLayersTouch;
+    /// all do at first). Another number is refused with an error logged.
+    void setLayer(int layer);
+    uint8_t layer() const { return layer_; }
 
     const std::string& tag() const;
     /// The collider's area in the world now.
@@ -30,7 +35,7 @@ class Collider : public Component {
   protected:
     explicit Collider(Vec2 colliderOffset) : offset(colliderOffset) {}
     /// A copy for templates: same settings, not registered anywhere.
-    Collider(const Collider& other) : Component(other), offset(other.offset) {}
+    Collider(const Collider& other) : Component(other), offset(other.offset), layer_(other.layer_) {}
 
     /// The world centre and the object's world scale (x negative when mirrored).
     struct Placement {
@@ -54,9 +59,10 @@ class Collider : public Component {
 
     mutable std::vector<Listener> listeners_;
     mutable size_t listenersFor_ = 0;  // the object's component count when they were found
-    PhysicsWorld* world_ = nullptr;    // the world it is registered with, while switched on
-    uint64_t serial_ = 0;              // contact identity, new each time it is switched on
-    size_t slot_ = 0;                  // index in the world's collider list
+    uint8_t layer_ = 0;
+    PhysicsWorld* world_ = nullptr;  // the world it is registered with, while switched on
+    uint64_t serial_ = 0;            // contact identity, new each time it is switched on
+    size_t slot_ = 0;                // index in the world's collider list
 };
 
 }  // namespace engine

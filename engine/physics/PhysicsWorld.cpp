@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
@@ -57,6 +59,28 @@ void PhysicsWorld::remove(Body& body) {
     body.world_ = nullptr;
 }
 
+namespace {
+bool isLayer(int layer) {
+    return layer >= 0 && layer < PhysicsWorld::layerCount;
+}
+}  // namespace
+
+void PhysicsWorld::setLayersTouch(int a, int b, bool touch) {
+    if (!isLayer(a) || !isLayer(b)) {
+        Log::error("no such contact layers: " + std::to_string(a) + ", " + std::to_string(b));
+        return;
+    }
+    auto set = [touch](uint32_t& row, int layer) {
+        row = touch ? row | (1u << layer) : row & ~(1u << layer);
+    };
+    set(touches_[a], b);
+    set(touches_[b], a);
+}
+
+bool PhysicsWorld::layersTouch(int a, int b) const {
+    return isLayer(a) && isLayer(b) && (touches_[a] >> b & 1u) != 0;
+}
+
 void PhysicsWorld::step(float dt) {
     if (dt <= 0) return;
     for (auto* body : bodies_) body->integrate(dt);
@@ -70,7 +94,7 @@ void PhysicsWorld::findContacts() {
     for (auto* c : colliders_) {
         const ColliderShape shape = c->shape();
         keys_.push_back({shape.minX(), static_cast<uint32_t>(proxies_.size())});
-        proxies_.push_back({shape, &c->gameObject(), c->serial_});
+        proxies_.push_back({shape, &c->gameObject(), c->serial_, touches_[c->layer_], c->layer_});
     }
     std::sort(keys_.begin(), keys_.end(), [](SortKey l, SortKey r) { return l.minX < r.minX; });
 
@@ -81,7 +105,8 @@ void PhysicsWorld::findContacts() {
         const float maxX = p.shape.maxX();
         for (size_t j = i + 1; j < keys_.size() && keys_[j].minX < maxX; ++j) {
             const Proxy& q = proxies_[keys_[j].proxy];
-            if (p.object == q.object || !p.shape.overlaps(q.shape)) continue;
+            if ((p.touches >> q.layer & 1u) == 0 || p.object == q.object || !p.shape.overlaps(q.shape))
+                continue;
             const auto [lo, hi] = std::minmax(p.serial, q.serial);
             touching_.push_back({lo, hi});
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,7 @@ class GameObject;
 /// later callbacks of that delivery to or about them are dropped.
 class PhysicsWorld {
   public:
-    explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
+    explicit PhysicsWorld(Engine& engine) : engine_(engine) { touches_.fill(~0u); }
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -40,6 +41,14 @@ class PhysicsWorld {
 
     /// One step of `dt` game seconds: bodies, contacts, then the callbacks.
     void step(float dt);
+
+    /// Whether colliders of layers `a` and `b` (0 to 31) are paired at all;
+    /// every pair of layers touches until told otherwise. Pairs the game
+    /// never reacts to (coins lying on coins) then cost no contact. A
+    /// layer out of range is refused with an error logged.
+    static constexpr int layerCount = 32;
+    void setLayersTouch(int a, int b, bool touch);
+    bool layersTouch(int a, int b) const;
 
     /// The switched-on colliders whose area holds `point` (world units), in
     /// the order they were switched on. For pointer events on colliders.
@@ -71,6 +80,8 @@ class PhysicsWorld {
         ColliderShape shape;
         const GameObject* object;
         uint64_t serial;
+        uint32_t touches;  // the layers its own layer touches
+        uint8_t layer;
     };
     // Sorting these small keys instead of the proxies keeps the sort cheap.
     struct SortKey {
@@ -103,6 +114,7 @@ class PhysicsWorld {
     std::vector<Event> pending_;
     std::vector<Event> delivering_;  // scratch: the events being delivered
     uint64_t nextSerial_ = 1;
+    std::array<uint32_t, layerCount> touches_;  // per layer, a bit for each layer it touches
 };
 
 }  // namespace engine

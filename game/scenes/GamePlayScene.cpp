@@ -8,11 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/ItemIcon.h"
+#include "game/battle/ContactLayers.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
@@ -67,7 +69,7 @@ void buildArena(engine::Scene& scene, GameManager& gm) {
     // The ground stops what falls on it (fireballs, enemy shots).
     auto& ground = shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
     ground.setTag("platform");
-    box(ground, {100, 3}, {0, 0});
+    box(ground, {100, 3}, {0, 0}).setLayer(GroundLayer);
     gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
     gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
     auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
@@ -146,6 +148,7 @@ void buildGamePlayScene(engine::Scene& scene, GameAssets& assets) {
     auto& root = scene.createObject("GameManager");
     auto& gm = root.addComponent<GameManager>();
     gm.assets = &assets;
+    applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);
     buildArena(scene, gm);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
+#include "game/battle/ContactLayers.h"
 #include "game/battle/drops/Coin.h"
 #include "game/battle/drops/EnemiesPooling.h"
 #include "game/battle/drops/FloatingNumber.h"
@@ -92,6 +93,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
     coin._sprite = &look(object, goldCoin, 6);
     coin._sprite->setEnabled(false);
     coin.box = &object.addComponent<engine::CircleCollider>(coinReach);
+    coin.box->setLayer(PickupLayer);
     coin.box->setEnabled(false);
     coin._audio = &sound(object, "coinPickup");
     coin._animator = &object.addComponent<engine::FrameAnimator>();
@@ -106,7 +108,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
 
 RubyEat& buildRuby(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("Ruby" + std::to_string(index));
-    object.addComponent<engine::CircleCollider>(pickupReach);
+    object.addComponent<engine::CircleCollider>(pickupReach).setLayer(PickupLayer);
     sound(object, "rubyPickup");
     auto& ruby = object.addComponent<RubyEat>();
     ruby.eff = &part(object, "eff", glow, 5, false);
@@ -118,7 +120,9 @@ RubyEat& buildRuby(engine::GameObject& parent, int index) {
 
 MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("Material" + std::to_string(index));
-    object.addComponent<engine::CircleCollider>(pickupReach).setEnabled(false);
+    auto& reach = object.addComponent<engine::CircleCollider>(pickupReach);
+    reach.setLayer(PickupLayer);
+    reach.setEnabled(false);
     sound(object, "itemPickup");
     auto& material = object.addComponent<MaterialItems>();
     material.effect = &part(object, "effect", glow, 5, false);
@@ -131,7 +135,7 @@ MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
 
 ItemsDrop& buildItem(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("ItemDrop" + std::to_string(index));
-    object.addComponent<engine::CircleCollider>(pickupReach);
+    object.addComponent<engine::CircleCollider>(pickupReach).setLayer(PickupLayer);
     auto& item = object.addComponent<ItemsDrop>();
     item._audio = &sound(object, "itemPickup");
     item.eff = &part(object, "eff", glow, 5, true);

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/battle/ContactLayers.h"
 #include "game/battle/EnemiesDefine.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
@@ -179,7 +180,8 @@ void buildArt(engine::GameObject& root, const EnemyTemplate& t, engine::Engine& 
 
 void buildBoxes(engine::GameObject& root, const EnemyTemplate& t) {
     root.addComponent<engine::BoxCollider>(engine::Vec2{t.hurtWidth, t.hurtHeight},
-                                           engine::Vec2{0, t.hurtCenterY});
+                                           engine::Vec2{0, t.hurtCenterY})
+        .setLayer(EnemyBodyLayer);
     auto& box = root.createChild(EnemiesAnimationArmature::boxName);
     box.setTag("enemyAtt");
     box.addComponent<engine::BoxCollider>(engine::Vec2{t.attackWidth, t.attackHeight},

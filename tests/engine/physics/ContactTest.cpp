@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "tests/engine/core/Recorder.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace engine::test {
@@ -173,6 +174,33 @@ TEST_F(Contacts, OffsetFollowsScaleMirroringAndParents) {
     rig.transform().rotationY = 180;  // facing left: the box swings to x = 8
     EXPECT_TRUE(hitsArm(7.1f));
     EXPECT_FALSE(hitsArm(12));
+}
+
+// Colliders on layers that do not touch are never paired; the others keep
+// theirs, and a refused layer number changes nothing.
+TEST_F(Contacts, LayersThatDoNotTouchAreNeverPaired) {
+    auto& pile = object("Pile", "coin", 0);
+    pile.addComponent<CircleCollider>(0.25f).setLayer(1);
+    coinCircle.setLayer(1);
+    coin.transform().position.x = 0;
+    world.setLayersTouch(1, 1, false);
+    steps(1);
+    EXPECT_THAT(take(), UnorderedElementsAre("Hero+coin", "Coin+hero", "Hero+coin", "Pile+hero"));
+    EXPECT_EQ(world.contactCount(), 2u);
+    EXPECT_FALSE(world.layersTouch(1, 1));
+    EXPECT_TRUE(world.layersTouch(0, 1));
+
+    world.setLayersTouch(0, 1, false);  // the hero's layer and the coins' part: both contacts end
+    steps(1);
+    EXPECT_THAT(take(), UnorderedElementsAre("Hero-coin", "Coin-hero", "Hero-coin", "Pile-hero"));
+    EXPECT_EQ(world.contactCount(), 0u);
+
+    ErrorCapture errors;
+    world.setLayersTouch(0, 32, true);
+    coinCircle.setLayer(-1);
+    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(coinCircle.layer(), 1);
+    EXPECT_FALSE(world.layersTouch(0, 32));
 }
 
 TEST(ColliderShape, OverlapAndContainment) {
