@@ -414,6 +414,7 @@ void SdlPlatform::drawSoftware(const RenderFrame& frame) {
 }
 
 void SdlPlatform::draw(const RenderFrame& frame) {
+    text_->newFrame();
     if (software_) return drawSoftware(frame);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer_);

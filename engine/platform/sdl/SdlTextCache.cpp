@@ -50,10 +50,27 @@ int SdlTextCache::measure(const std::string& text, int pixelSize, bool bold) {
     return w;
 }
 
+void SdlTextCache::newFrame() {
+    ++frame_;
+    trim(capacity);  // a picture with more runs than that let the cache grow for it
+}
+
+void SdlTextCache::trim(size_t keep) {
+    while (entries_.size() > keep) {
+        auto oldest = entries_.find(ages_.back());
+        if (oldest->second.frame == frame_) return;  // every run is in this picture
+        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        SDL_FreeSurface(oldest->second.pixels);
+        entries_.erase(oldest);
+        ages_.pop_back();
+    }
+}
+
 SdlTextCache::Entry* SdlTextCache::find(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     ages_.splice(ages_.begin(), ages_, it->second.age);
+    it->second.frame = frame_;
     return &it->second;
 }
 
@@ -68,16 +85,10 @@ SdlTextCache::Entry* SdlTextCache::make(Key key) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (!argb) return nullptr;
-    if (entries_.size() >= capacity) {
-        auto oldest = entries_.find(ages_.back());
-        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
-        SDL_FreeSurface(oldest->second.pixels);
-        entries_.erase(oldest);
-        ages_.pop_back();
-    }
+    trim(capacity - 1);
     ages_.push_front(key);
     auto [it, inserted] =
-        entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin()});
+        entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin(), frame_});
     return &it->second;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -13,7 +14,9 @@ namespace engine {
 
 /// Rasterised text runs kept as white textures (tinted when drawn), so a
 /// text that does not change is not rasterised again every frame. Fonts are
-/// the DejaVu faces, opened once per pixel size.
+/// the DejaVu faces, opened once per pixel size. Holds the runs used last,
+/// about `capacity` of them; a run handed out stays valid until the next
+/// newFrame(), however many runs one picture has.
 class SdlTextCache {
   public:
     SdlTextCache(SDL_Renderer* renderer);
@@ -21,8 +24,10 @@ class SdlTextCache {
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
+    /// Starts a picture: runs handed out before may be freed from now on.
+    void newFrame();
     /// The texture of `text` at `pixelSize`, or nullptr when it cannot be
-    /// made (empty text, no font). Owned by the cache; valid until the next call.
+    /// made (empty text, no font). Owned by the cache.
     SDL_Texture* get(const std::string& text, int pixelSize, bool bold, int& width, int& height);
     /// The same run as ARGB8888 pixels, for drawing without a GPU.
     SDL_Surface* surface(const std::string& text, int pixelSize, bool bold);
@@ -39,9 +44,12 @@ class SdlTextCache {
         SDL_Surface* pixels;   // ARGB8888, kept for software drawing
         int width, height;
         std::list<Key>::iterator age;
+        uint64_t frame;  // the picture it was last handed out for
     };
     Entry* find(const Key& key);
     Entry* make(Key key);
+    /// Frees the least recently used runs down to `keep`, never one of this picture.
+    void trim(size_t keep);
     static constexpr size_t capacity = 384;
 
     SDL_Renderer* renderer_;
@@ -49,6 +57,7 @@ class SdlTextCache {
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Entry> entries_;
     std::list<Key> ages_;  // most recently used first
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -73,5 +73,41 @@ TEST_F(SdlPlatformTest, AFrameDrawnOverTheLastOneLooksLikeOneDrawnWhole) {
     EXPECT_TRUE(over == whole) << "the picture drawn over earlier frames differs";
 }
 
+// More distinct labels than the font cache keeps: every run of the picture
+// must stay alive while the picture is drawn, and the picture is the same
+// as one drawn by a window that never saw another.
+TEST_F(SdlPlatformTest, APictureWithMoreTextRunsThanTheCacheKeepsDrawsEveryOne) {
+    RenderFrame frame;
+    auto labels = [&frame](int first) {
+        frame.clear();
+        for (int i = 0; i < 600; ++i) {
+            DrawItem& label = frame.add();
+            label.space = Space::Canvas;
+            label.isText = true;
+            label.text = {std::to_string(first + i),
+                          {20.f + static_cast<float>(i % 30) * 42, 20.f + static_cast<float>(i / 30) * 34},
+                          14,
+                          {255, 255, 255, 255},
+                          TextAlign::Center,
+                          false};
+        }
+    };
+    {
+        SdlPlatform window({1280, 720, "test"});
+        labels(0);
+        window.present(frame);
+        labels(1000);
+        window.present(frame);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    {
+        SdlPlatform window({1280, 720, "test"});
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "whole.png"));
+    }
+    const std::string over = bytesOf(dir_ / "over.png"), whole = bytesOf(dir_ / "whole.png");
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(over == whole) << "labels drawn after the cache filled differ";
+}
+
 }  // namespace
 }  // namespace engine
