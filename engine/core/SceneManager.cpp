@@ -1,5 +1,9 @@
 #include "engine/core/SceneManager.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 
 namespace engine {
@@ -43,6 +47,11 @@ void SceneManager::retire(std::unique_ptr<Scene> old) {
     for (auto* root : std::vector<GameObject*>(old->roots()))
         if (root->persistent() && !root->destroyed()) persistent_->adopt(*old, *root);
     old.reset();
+#ifdef __GLIBC__
+    // A scene frees tens of megabytes at once; without this the C library
+    // keeps them, and a session's footprint creeps up battle by battle.
+    malloc_trim(0);
+#endif
 }
 
 AsyncLoad& SceneManager::loadSceneAsync(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlTextCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -51,16 +52,27 @@ int SdlTextCache::measure(const std::string& text, int pixelSize, bool bold) {
 }
 
 void SdlTextCache::newFrame() {
+    // The last picture's runs stay whatever they take: the next picture is
+    // most likely the same screen.
+    const size_t lastPicture = pictureBytes_;
     ++frame_;
-    trim(capacity);  // a picture with more runs than that let the cache grow for it
+    pictureBytes_ = 0;
+    trim(std::max(budgetBytes, lastPicture));
 }
 
-void SdlTextCache::trim(size_t keep) {
-    while (entries_.size() > keep) {
+void SdlTextCache::use(Entry& entry) {
+    if (entry.frame == frame_) return;
+    entry.frame = frame_;
+    pictureBytes_ += entry.bytes;
+}
+
+void SdlTextCache::trim(size_t keepBytes) {
+    while (bytes_ > keepBytes && !ages_.empty()) {
         auto oldest = entries_.find(ages_.back());
-        if (oldest->second.frame == frame_) return;  // every run is in this picture
+        if (oldest->second.frame == frame_) return;  // every run left is in this picture
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
         SDL_FreeSurface(oldest->second.pixels);
+        bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
         ages_.pop_back();
     }
@@ -70,7 +82,7 @@ SdlTextCache::Entry* SdlTextCache::find(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     ages_.splice(ages_.begin(), ages_, it->second.age);
-    it->second.frame = frame_;
+    use(it->second);
     return &it->second;
 }
 
@@ -85,10 +97,13 @@ SdlTextCache::Entry* SdlTextCache::make(Key key) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (!argb) return nullptr;
-    trim(capacity - 1);
+    const size_t bytes = static_cast<size_t>(argb->pitch) * static_cast<size_t>(argb->h);
+    trim(budgetBytes > bytes ? budgetBytes - bytes : 0);
     ages_.push_front(key);
     auto [it, inserted] =
-        entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin(), frame_});
+        entries_.emplace(std::move(key), Entry{nullptr, argb, argb->w, argb->h, ages_.begin(), 0, bytes});
+    bytes_ += bytes;
+    use(it->second);
     return &it->second;
 }
 

@@ -14,9 +14,9 @@ namespace engine {
 
 /// Rasterised text runs kept as white textures (tinted when drawn), so a
 /// text that does not change is not rasterised again every frame. Fonts are
-/// the DejaVu faces, opened once per pixel size. Holds the runs used last,
-/// about `capacity` of them; a run handed out stays valid until the next
-/// newFrame(), however many runs one picture has.
+/// the DejaVu faces, opened once per pixel size. Holds the runs of the last
+/// picture and, within `budgetBytes` of pixels, the runs used before it; a
+/// run handed out stays valid until the next newFrame().
 class SdlTextCache {
   public:
     SdlTextCache(SDL_Renderer* renderer);
@@ -45,12 +45,17 @@ class SdlTextCache {
         int width, height;
         std::list<Key>::iterator age;
         uint64_t frame;  // the picture it was last handed out for
+        size_t bytes;    // its pixels
     };
     Entry* find(const Key& key);
     Entry* make(Key key);
-    /// Frees the least recently used runs down to `keep`, never one of this picture.
-    void trim(size_t keep);
-    static constexpr size_t capacity = 384;
+    /// Marks a run as one of this picture's.
+    void use(Entry& entry);
+    /// Frees the least recently used runs until their pixels take at most
+    /// `keepBytes`, never one of this picture.
+    void trim(size_t keepBytes);
+    /// About a hundred labels: what the menus and the battle's texts reuse.
+    static constexpr size_t budgetBytes = size_t{2} << 20;
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;
@@ -58,6 +63,8 @@ class SdlTextCache {
     std::map<Key, Entry> entries_;
     std::list<Key> ages_;  // most recently used first
     uint64_t frame_ = 0;
+    size_t bytes_ = 0;         // pixels of every run kept
+    size_t pictureBytes_ = 0;  // pixels of this picture's runs
 };
 
 }  // namespace engine
