@@ -9,14 +9,11 @@
 #include "app/PlayLaunch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/window/Window.h"
 #include "game/battle/LevelData.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
 #include "game/data/GameTitle.h"
-#ifdef TW_WITH_SDL
-#include "engine/platform/sdl/SdlAudioBackend.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#endif
 
 namespace {
 
@@ -50,11 +47,10 @@ int runHeadless(const app::Options& options) {
     return 0;
 }
 
-#ifdef TW_WITH_SDL
 // Real time drives the fixed-step loop. The loop paces itself at the
 // window's frame interval whatever the renderer says of vsync: some drivers
 // claim it and never wait.
-void playInWindow(app::Console& console, engine::SdlPlatform& window) {
+void playInWindow(app::Console& console, engine::Window& window) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
@@ -76,9 +72,9 @@ void playInWindow(app::Console& console, engine::SdlPlatform& window) {
 }
 
 int runWindow(const app::Options& options) {
-    engine::SdlPlatform window({options.windowWidth, options.windowHeight, game::gameTitle});
-    app::Frontend frontend{&window,
-                           [](const engine::Time* time) { return engine::SdlAudioBackend::create(time); }};
+    const auto window = engine::Window::open({options.windowWidth, options.windowHeight, game::gameTitle});
+    app::Frontend frontend{window.get(),
+                           [&window](const engine::Time* time) { return window->openAudio(time); }};
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);
     // A script runs in the window (for screenshots under the offscreen
@@ -87,10 +83,9 @@ int runWindow(const app::Options& options) {
         runScript(console, *options.script);
         return 0;
     }
-    playInWindow(console, window);
+    playInWindow(console, *window);
     return 0;
 }
-#endif
 
 }  // namespace
 
@@ -107,12 +102,7 @@ int main(int argc, char** argv) {
         const auto options = app::Options::parse(argc, argv);
         openLog(options);
         if (options.headless) return runHeadless(options);
-#ifdef TW_WITH_SDL
         return runWindow(options);
-#else
-        std::cerr << "tarrowind: this build has no window; use --headless\n";
-        return 1;
-#endif
     } catch (const std::invalid_argument& e) {
         std::cerr << "tarrowind: " << e.what() << "\n";
         return 2;

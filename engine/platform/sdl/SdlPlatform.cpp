@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFingerprint.h"
 
@@ -463,6 +464,10 @@ bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::pa
     shown_ = fingerprint(frame);
     stale_ = false;
     return ok;
+}
+
+std::shared_ptr<AudioBackend> SdlPlatform::openAudio(const Time* time) {
+    return SdlAudioBackend::create(time);
 }
 
 float SdlPlatform::measureText(const std::string& text, float size, bool bold) {

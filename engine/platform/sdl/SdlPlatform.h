@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlTextCache.h"
+#include "engine/platform/window/Window.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -24,12 +24,8 @@ class Application;
 /// Alt+Enter toggle fullscreen; losing focus pauses the application; closing
 /// asks it to quit. Works under SDL's offscreen video driver for screenshots
 /// without a display.
-class SdlPlatform : public Platform {
+class SdlPlatform : public Window {
   public:
-    struct Settings {
-        int width = 0, height = 0;  // 0: a 16:9 size fitting the display
-        std::string title;
-    };
     /// Throws std::runtime_error when no window can be opened.
     explicit SdlPlatform(Settings settings);
     ~SdlPlatform() override;
@@ -41,11 +37,8 @@ class SdlPlatform : public Platform {
 
     /// The next present() draws the whole frame, even one already on screen.
     void invalidate() { stale_ = true; }
-    /// Seconds between two frames the window shows: the display's refresh,
-    /// and never shorter than 1/60 s (the game's step), nor when the display
-    /// does not tell its refresh. The caller paces its loop with it:
-    /// whether presenting waits for the display differs between drivers.
-    double frameInterval() const { return frameInterval_; }
+    double frameInterval() const override { return frameInterval_; }
+    std::shared_ptr<AudioBackend> openAudio(const Time* time) override;
 
   private:
     void draw(const RenderFrame& frame);

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The window's costs as a new player meets them (not a test): an offscreen
+# window of 1280x720 plays 1-1 on Easy ten times, as the bot, and reports the
+# resident memory after every battle, the peak, and the growth from the
+# second battle to the tenth; then the start of a headless run that only
+# quits (mean of 20) and the start of a window up to a screenshot of its
+# first frame (mean of 10).
+#
+# Usage: bench/window_session.sh path/to/tarrowind
+set -euo pipefail
+
+bin=${1:?usage: window_session.sh TARROWIND}
+work=$(mktemp -d "${TMPDIR:-/tmp}/tw-window.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+game=("$bin" --window-size 1280x720 --data-dir "$work/data" --clock 2026-12-20T10:00:00 --seed 1)
+
+kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$2/status"; }
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+
+# Ten battles, one console line at a time; `echo` marks the end of each answer.
+coproc GAME { exec "${game[@]}" --exec - 2>"$work/game.err"; }
+pid=$GAME_PID
+answer() {
+    printf '%s\necho done\n' "$1" >&"${GAME[1]}"
+    local line
+    while IFS= read -r -t 600 line <&"${GAME[0]}"; do [ "$line" = done ] && return 0; done
+    echo "no answer to: $1 ($(tail -3 "$work/game.err"))" >&2
+    exit 1
+}
+answer "battle 1-1 0 bot"  # a new player's tutorial battle, then 1-1
+rss=()
+for i in $(seq 1 10); do
+    answer "call PlayerData.addEnergy 10; battle 1-1 0 bot"
+    rss+=("$(kib VmRSS "$pid")")
+    printf 'battle %2d  resident %s MB\n' "$i" "$(mb "${rss[-1]}")"
+done
+peak=$(kib VmHWM "$pid")
+echo quit >&"${GAME[1]}"
+wait "$pid"
+echo "peak $(mb "$peak") MB; growth from battle 2 to 10: $(mb $((rss[9] - rss[1]))) MB"
+
+mean_ms() {  # mean_ms N COMMAND...: the mean wall time of N runs, in ms
+    local n=$1 start end
+    shift
+    start=$(date +%s%N)
+    for _ in $(seq 1 "$n"); do "$@" >/dev/null; done
+    end=$(date +%s%N)
+    echo $(((end - start) / n / 1000000))
+}
+echo "headless start and quit: $(mean_ms 20 "$bin" --headless --data-dir "$work/quit" --exec quit) ms"
+echo "window start to its first frame's screenshot: $(mean_ms 10 "${game[@]}" --exec "screenshot $work/first.png") ms"

@@ -1,0 +1,44 @@
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/platform/window/Window.h"
+
+namespace engine {
+namespace {
+
+// The module sits next to the executable, wherever that was started from;
+// never a path taken from the environment or the working folder.
+std::filesystem::path modulePath() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) throw std::runtime_error("cannot find the executable's folder: " + error.message());
+    return self.parent_path() / "libtarrowind-window.so";
+}
+
+OpenWindowFunction loadModule() {
+    const auto path = modulePath();
+    // Resolved at once, so a module that does not fit this executable fails
+    // here with the loader's message rather than later in a frame. Kept
+    // loaded for the rest of the process.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        throw std::runtime_error("no window module (" + std::string(dlerror()) + "); use --headless");
+    auto* open = reinterpret_cast<OpenWindowFunction>(dlsym(module, "tarrowindOpenWindow"));
+    if (!open) throw std::runtime_error(path.string() + " is not a window module");
+    return open;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Settings& settings) {
+    static const OpenWindowFunction openWindow = loadModule();
+    std::string error;
+    std::unique_ptr<Window> window(openWindow(settings, error));
+    if (!window) throw std::runtime_error(error);
+    return window;
+}
+
+}  // namespace engine
