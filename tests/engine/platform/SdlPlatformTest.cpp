@@ -50,6 +50,18 @@ class SdlPlatformTest : public ::testing::Test {
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
+
+    /// The picture a window that saw no other frame draws of `frame` is the
+    /// one already written to over.png.
+    void expectSameAsAFreshWindow(const RenderFrame& frame, const char* what) {
+        {
+            SdlPlatform window({1280, 720, "test"});
+            ASSERT_TRUE(window.screenshot(frame, dir_ / "whole.png"));
+        }
+        const std::string over = bytesOf(dir_ / "over.png"), whole = bytesOf(dir_ / "whole.png");
+        ASSERT_FALSE(whole.empty());
+        EXPECT_TRUE(over == whole) << what;
+    }
     fs::path dir_;
 };
 
@@ -64,13 +76,7 @@ TEST_F(SdlPlatformTest, AFrameDrawnOverTheLastOneLooksLikeOneDrawnWhole) {
         scene(frame, 520);
         ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
     }
-    {
-        SdlPlatform window({1280, 720, "test"});
-        ASSERT_TRUE(window.screenshot(frame, dir_ / "whole.png"));
-    }
-    const std::string over = bytesOf(dir_ / "over.png"), whole = bytesOf(dir_ / "whole.png");
-    ASSERT_FALSE(whole.empty());
-    EXPECT_TRUE(over == whole) << "the picture drawn over earlier frames differs";
+    expectSameAsAFreshWindow(frame, "the picture drawn over earlier frames differs");
 }
 
 // More distinct labels than the font cache keeps: every run of the picture
@@ -100,13 +106,7 @@ TEST_F(SdlPlatformTest, APictureWithMoreTextRunsThanTheCacheKeepsDrawsEveryOne) 
         window.present(frame);
         ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
     }
-    {
-        SdlPlatform window({1280, 720, "test"});
-        ASSERT_TRUE(window.screenshot(frame, dir_ / "whole.png"));
-    }
-    const std::string over = bytesOf(dir_ / "over.png"), whole = bytesOf(dir_ / "whole.png");
-    ASSERT_FALSE(whole.empty());
-    EXPECT_TRUE(over == whole) << "labels drawn after the cache filled differ";
+    expectSameAsAFreshWindow(frame, "labels drawn after the cache filled differ");
 }
 
 }  // namespace
