@@ -54,6 +54,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     auto input = std::make_shared<engine::Input>();
     engine_->provide<engine::Input>(input);
     engine_->provide<engine::Application>(std::make_shared<engine::Application>());
+    engine_->scenes().setReturnFreedMemory(platform_ != nullptr);
     if (platform_) {
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));
         engine_->provide<engine::TextMeasure>(std::make_shared<engine::PlatformTextMeasure>(*platform_));

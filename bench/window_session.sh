@@ -4,7 +4,7 @@
 # resident memory after every battle, the peak, and the growth from the
 # second battle to the tenth; then the start of a headless run that only
 # quits (mean of 20) and the start of a window up to a screenshot of its
-# first frame (mean of 10).
+# first frame (mean of 10, the screenshot's PNG included).
 #
 # Usage: bench/window_session.sh path/to/tarrowind
 set -euo pipefail
@@ -49,4 +49,18 @@ mean_ms() {  # mean_ms N COMMAND...: the mean wall time of N runs, in ms
     echo $(((end - start) / n / 1000000))
 }
 echo "headless start and quit: $(mean_ms 20 "$bin" --headless --data-dir "$work/quit" --exec quit) ms"
-echo "window start to its first frame's screenshot: $(mean_ms 10 "${game[@]}" --exec "screenshot $work/first.png") ms"
+
+# From the start to the first frame's screenshot on disk, read when the game
+# says so (its shutdown, which lets the background music work end, is not counted).
+first_frame_ms() {
+    local start line
+    start=$(date +%s%N)
+    "${game[@]}" --exec "screenshot $work/first.png; echo shown" 2>/dev/null | {
+        read -r line
+        echo $((($(date +%s%N) - start) / 1000000))
+        cat >/dev/null
+    }
+}
+total=0
+for _ in $(seq 1 10); do total=$((total + $(first_frame_ms))); done
+echo "window start to its first frame's screenshot: $((total / 10)) ms"

@@ -49,8 +49,8 @@ void SceneManager::retire(std::unique_ptr<Scene> old) {
     old.reset();
 #ifdef __GLIBC__
     // A scene frees tens of megabytes at once; without this the C library
-    // keeps them, and a session's footprint creeps up battle by battle.
-    malloc_trim(0);
+    // keeps them, and a window session's footprint creeps up battle by battle.
+    if (returnFreedMemory_) malloc_trim(0);
 #endif
 }
 

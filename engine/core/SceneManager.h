@@ -79,6 +79,10 @@ class SceneManager {
     void stepAsyncLoad();
     /// Destroys every scene, with callbacks. Called by the Engine on shutdown.
     void unloadAll();
+    /// Whether the memory a left scene frees goes back to the system at
+    /// once: a window on a small device wants its footprint flat; a headless
+    /// run would only take the pages back, fault by fault, in its next scene.
+    void setReturnFreedMemory(bool on) { returnFreedMemory_ = on; }
 
   private:
     const std::function<void(Scene&)>& builder(const std::string& name) const;
@@ -93,6 +97,7 @@ class SceneManager {
     std::deque<AsyncLoad*> pending_;
     std::vector<std::unique_ptr<AsyncLoad>> loads_;
     int asyncFrames_ = 0;
+    bool returnFreedMemory_ = false;
 };
 
 template <class T>

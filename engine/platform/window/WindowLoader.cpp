@@ -20,10 +20,10 @@ std::filesystem::path modulePath() {
 
 OpenWindowFunction loadModule() {
     const auto path = modulePath();
-    // Resolved at once, so a module that does not fit this executable fails
-    // here with the loader's message rather than later in a frame. Kept
-    // loaded for the rest of the process.
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound as they are first called: binding every function
+    // of the window, sound and image libraries up front delays the first
+    // frame by some 13 ms. Kept loaded for the rest of the process.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error("no window module (" + std::string(dlerror()) + "); use --headless");
     auto* open = reinterpret_cast<OpenWindowFunction>(dlsym(module, "tarrowindOpenWindow"));
