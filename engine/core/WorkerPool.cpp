@@ -23,7 +23,13 @@ void WorkerPool::run(int count, const std::function<void(int)>& task) {
     count_ = count;
     next_ = 0;
     ++batch_;
-    wake_.notify_all();
+    // The caller takes a task too: only as many workers wake as there are
+    // tasks beyond that (a one-band picture wakes none).
+    const int helpers = std::min<int>(count - 1, static_cast<int>(workers_.size()));
+    if (helpers >= static_cast<int>(workers_.size()))
+        wake_.notify_all();
+    else
+        for (int i = 0; i < helpers; ++i) wake_.notify_one();
     drain(lock);
     done_.wait(lock, [this] { return next_ >= count_ && running_ == 0; });
     task_ = nullptr;

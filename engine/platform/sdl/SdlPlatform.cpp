@@ -408,17 +408,25 @@ void SdlPlatform::drawSoftware(const RenderFrame& frame) {
         SDL_UpdateTexture(canvasTexture_, &rect, raster_.pixels() + changed.y0 * raster_.width() + changed.x0,
                           raster_.width() * 4);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    clearBars();
     const SDL_Rect canvas{0, 0, canvasW, canvasH};
     SDL_RenderCopy(renderer_, canvasTexture_, nullptr, &canvas);
+}
+
+void SdlPlatform::clearBars() {
+    // A window of the canvas's own shape has no bars: the canvas covers it,
+    // and clearing it first would only fill every pixel twice.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (static_cast<long>(w) * canvasH == static_cast<long>(h) * canvasW) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
 }
 
 void SdlPlatform::draw(const RenderFrame& frame) {
     text_->newFrame();
     if (software_) return drawSoftware(frame);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    clearBars();
     SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
     const SDL_FRect canvas{0, 0, float(canvasW), float(canvasH)};
     SDL_RenderFillRectF(renderer_, &canvas);

@@ -45,6 +45,8 @@ class SdlPlatform : public Window {
     /// Without graphics hardware the frame is rasterised on the CPU into
     /// one canvas texture: SDL's own software triangles are far slower.
     void drawSoftware(const RenderFrame& frame);
+    /// Clears the letterbox bars around the canvas, when the window has any.
+    void clearBars();
     void rasteriseItem(const DrawItem& item, const RenderFrame& frame, SDL_Surface* text,
                        const SoftwareRaster::Clip& band);
     /// The canvas pixels an item may touch.
