@@ -51,6 +51,13 @@ std::filesystem::path Options::defaultDataDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local/share/tarrowind";
 }
 
+const char* Options::usage() {
+    return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
+           "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--help]\n"
+           "Without --headless the game opens its window. README.md explains each option\n"
+           "and the console's commands (tarrowind --headless --exec help lists them).\n";
+}
+
 Options Options::parse(int argc, char** argv) {
     Options o;
     o.dataDir = defaultDataDir();
@@ -95,6 +102,8 @@ Options Options::parse(int argc, char** argv) {
                                             " " + difficulty);
         } else if (arg == "--exec") {
             o.script = value();
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
         } else {
             throw std::invalid_argument("unknown option " + arg);
         }

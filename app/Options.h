@@ -24,6 +24,10 @@ struct Options {
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;      // "-" reads standard input
     std::optional<LevelChoice> play;        // start straight in this level, as its play button would
+    bool help = false;                      // --help: print the usage and do nothing else
+
+    /// The command line's usage, as --help prints it.
+    static const char* usage();
 
     /// Throws std::invalid_argument with a one-line message for a bad option.
     static Options parse(int argc, char** argv);

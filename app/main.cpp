@@ -100,6 +100,10 @@ void openLog(const app::Options& options) {
 int main(int argc, char** argv) {
     try {
         const auto options = app::Options::parse(argc, argv);
+        if (options.help) {
+            std::cout << app::Options::usage();
+            return 0;
+        }
         openLog(options);
         if (options.headless) return runHeadless(options);
         return runWindow(options);

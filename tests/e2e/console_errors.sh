@@ -19,6 +19,9 @@ expect_status 2 --exec 'call CustomInt.toString twelve'
 expect_status 2 --exec 'wait soon'
 expect_status 2 --clock 2026-13-01T00:00:00
 expect_status 2 --bogus
+grep -q 'unknown option --bogus' "$WORK/err" || fail "unknown option not named"
+out=$("$TARROWIND" --help --data-dir "$WORK/help") || fail "--help: exit $?"
+[[ "$out" == "usage: tarrowind "* ]] || fail "--help printed: $out"
 expect_status 0 --exec 'quit; frobnicate'
 # A clock at the calendar's end is refused, never an abort; one within the
 # last year before it runs, its timers held at the calendar's end.
