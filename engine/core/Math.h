@@ -35,9 +35,8 @@ inline float lerp(float a, float b, float t) {
 }
 
 /// Cosine and sine of an angle in degrees. Most objects are not turned at
-/// all, so 0 is answered without the trigonometry (exactly as it would be).
-// Facing left is a turn of 180 degrees about y: asked for every object,
-// every frame, so the exact answers for it skip the cosine.
+/// all, and those facing left are turned 180 degrees about y: those angles
+/// are answered without the trigonometry (exactly as it would answer).
 inline float cosDegrees(float degrees) {
     if (degrees == 0) return 1;
     if (degrees == 180 || degrees == -180) return -1;

@@ -219,7 +219,7 @@ void Scene::unlink(GameObject& object) {
 void Scene::adopt(Scene& from, GameObject& root) {
     from.unlink(root);
     root.parent_ = nullptr;
-    from.updatingStale_ = updatingStale_ = true;
+    updatingStale_ = true;  // `from` learnt it from unlink
     const auto all = subtree(root);
     std::unordered_set<const GameObject*> moving(all.begin(), all.end());
     for (auto* o : all) {

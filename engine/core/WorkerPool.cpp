@@ -26,10 +26,7 @@ void WorkerPool::run(int count, const std::function<void(int)>& task) {
     // The caller takes a task too: only as many workers wake as there are
     // tasks beyond that (a one-band picture wakes none).
     const int helpers = std::min<int>(count - 1, static_cast<int>(workers_.size()));
-    if (helpers >= static_cast<int>(workers_.size()))
-        wake_.notify_all();
-    else
-        for (int i = 0; i < helpers; ++i) wake_.notify_one();
+    for (int i = 0; i < helpers; ++i) wake_.notify_one();
     drain(lock);
     done_.wait(lock, [this] { return next_ >= count_ && running_ == 0; });
     task_ = nullptr;

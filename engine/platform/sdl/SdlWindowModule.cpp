@@ -1,6 +1,8 @@
 // The entry of the window module: the executable finds it by name.
 
-#include <stdexcept>
+#include <exception>
+#include <string>
+#include <type_traits>
 
 #include "engine/platform/sdl/SdlPlatform.h"
 

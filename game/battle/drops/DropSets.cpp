@@ -36,6 +36,13 @@ constexpr float coinMass = 100;
 constexpr float pickupReach = 0.55f;
 constexpr float coinReach = 0.3f;
 
+// The circle within which the hero takes a pickup, on the pickups' layer.
+engine::CircleCollider& reach(engine::GameObject& pickup, float radius) {
+    auto& circle = pickup.addComponent<engine::CircleCollider>(radius);
+    circle.setLayer(PickupLayer);
+    return circle;
+}
+
 struct Look {
     engine::Color fill, outline;
     float radius;
@@ -92,8 +99,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
     coin.rigid->freeze();
     coin._sprite = &look(object, goldCoin, 6);
     coin._sprite->setEnabled(false);
-    coin.box = &object.addComponent<engine::CircleCollider>(coinReach);
-    coin.box->setLayer(PickupLayer);
+    coin.box = &reach(object, coinReach);
     coin.box->setEnabled(false);
     coin._audio = &sound(object, "coinPickup");
     coin._animator = &object.addComponent<engine::FrameAnimator>();
@@ -108,7 +114,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
 
 RubyEat& buildRuby(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("Ruby" + std::to_string(index));
-    object.addComponent<engine::CircleCollider>(pickupReach).setLayer(PickupLayer);
+    reach(object, pickupReach);
     sound(object, "rubyPickup");
     auto& ruby = object.addComponent<RubyEat>();
     ruby.eff = &part(object, "eff", glow, 5, false);
@@ -120,9 +126,7 @@ RubyEat& buildRuby(engine::GameObject& parent, int index) {
 
 MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("Material" + std::to_string(index));
-    auto& reach = object.addComponent<engine::CircleCollider>(pickupReach);
-    reach.setLayer(PickupLayer);
-    reach.setEnabled(false);
+    reach(object, pickupReach).setEnabled(false);
     sound(object, "itemPickup");
     auto& material = object.addComponent<MaterialItems>();
     material.effect = &part(object, "effect", glow, 5, false);
@@ -135,7 +139,7 @@ MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
 
 ItemsDrop& buildItem(engine::GameObject& parent, int index) {
     auto& object = parent.createChild("ItemDrop" + std::to_string(index));
-    object.addComponent<engine::CircleCollider>(pickupReach).setLayer(PickupLayer);
+    reach(object, pickupReach);
     auto& item = object.addComponent<ItemsDrop>();
     item._audio = &sound(object, "itemPickup");
     item.eff = &part(object, "eff", glow, 5, true);
