@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTap.h"
 #include "engine/ui/UiInput.h"
-#include "game/battle/GameSave.h"
 #include "game/battle/flow/BattleBot.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/LoadingHelper.h"
@@ -69,23 +68,24 @@ bool resultShowing(const game::GameManager& battle) {
     return battle.gameResult && battle.gameResult->popup && battle.gameResult->popup->activeInHierarchy();
 }
 
-BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty,
-                    int enemiesAtStart) {
+BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty) {
+    // A fought battle reports what its results paid; the tutorial battle,
+    // which has no result, what it took.
+    const game::BattleOutcome& o = battle.tutorialDone ? battle.takings.outcome() : battle.takings.open();
     BattleReport r;
     r.level = level;
     r.difficulty = difficulty;
+    r.won = o.won();
     r.time = battle.timer ? battle.timer->timeCount : 0;
-    r.gold = game::GameSave::current().getCoin;
-    r.rubies = game::GameSave::current().getRuby;
-    r.exp = game::GameSave::current().getExp;
-    r.kills = enemiesAtStart - battle.enemiesLeft();
-    for (size_t i = 0; i < game::GameSave::current().itemsEat.size(); ++i)
-        if (game::GameSave::current().itemsEat[i] > 0)
-            r.materials[static_cast<int>(i) + 1] = game::GameSave::current().itemsEat[i];
-    if (battle.gameResult) {
-        r.stars = battle.gameResult->numStar;
-        r.scrolls = battle.gameResult->itemEat;
-    }
+    r.stars = o.stars;
+    r.gold = o.gold;
+    r.starBonus = o.starBonus;
+    r.rubies = o.rubies;
+    r.exp = o.exp;
+    r.kills = o.kills;
+    for (size_t i = 0; i < o.materials.size(); ++i)
+        if (o.materials[i] > 0) r.materials[static_cast<int>(i) + 1] = o.materials[i];
+    r.scrolls = o.scrolls;
     if (battle.hero) {
         r.heroHp = std::max(0, battle.hero->HP);  // a killing blow may overshoot
         r.heroHpMax = battle.hero->HpBefore;
@@ -105,6 +105,7 @@ std::string BattleReport::json() const {
     v["time"] = time;
     v["stars"] = stars;
     v["gold"] = gold;
+    v["starBonus"] = starBonus;
     v["rubies"] = rubies;
     v["exp"] = exp;
     v["kills"] = kills;
@@ -175,14 +176,13 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         const double gameStart = run.engine().time().time();
         const auto wallStart = std::chrono::steady_clock::now();
         run.run(engine::Time::fixedStep);  // the battle's first frame reads the level
-        const int enemiesAtStart = battle.enemiesLeft();
         if (!fightOut(run, battle, bot, mode, maxFrames))
             return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
-        BattleReport r = report(battle, choice.name(), choice.difficulty, enemiesAtStart);
+        BattleReport r = report(battle, choice.name(), choice.difficulty);
         r.gameSeconds = run.engine().time().time() - gameStart;
         r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (battle.tutorialDone) {
-            r.result = r.stars > 0 ? "Victory" : "Lose";
+            r.result = r.won ? "Victory" : "Lose";
             onBattle(r);
             return std::nullopt;
         }

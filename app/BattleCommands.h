@@ -18,7 +18,9 @@ struct BattleReport {
     std::string result;  // "Victory", "Lose" or "Tutorial"
     int time = 0;        // the battle clock, seconds
     int stars = 0;
-    int gold = 0, rubies = 0, exp = 0, kills = 0;
+    bool won = false;
+    /// `gold` is what the pickups gave; `starBonus` the stars' gold beside it.
+    int gold = 0, starBonus = 0, rubies = 0, exp = 0, kills = 0;
     std::map<int, int> materials;  // material id -> amount collected
     std::vector<std::string> scrolls;
     int heroHp = 0, heroHpMax = 0;

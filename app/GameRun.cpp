@@ -75,7 +75,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     });
 
     registerQaOperations(qa_);
-    registerScenes(engine_->scenes(), *assets_);
+    registerScenes(engine_->scenes(), *this);
 
     session_ = std::make_unique<game::GameSession>(*engine_, *store_, *assets_, options.dataDir, options.dev);
     engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();

@@ -61,7 +61,7 @@ class GameRun {
 };
 
 /// Registers the scenes every run knows.
-void registerScenes(engine::SceneManager& scenes, game::GameAssets& assets);
+void registerScenes(engine::SceneManager& scenes, GameRun& run);
 /// Registers every operation callable through the console's `call`.
 void registerQaOperations(game::QaRegistry& qa);
 

@@ -5,11 +5,13 @@
 
 namespace app {
 
-void registerScenes(engine::SceneManager& scenes, game::GameAssets& assets) {
+void registerScenes(engine::SceneManager& scenes, GameRun& run) {
+    // Scenes are built with the session running when they load (a restart
+    // makes a new one).
     scenes.registerScene("MainMenu",
-                         [&assets](engine::Scene& scene) { game::buildMainMenuScene(scene, assets); });
+                         [&run](engine::Scene& scene) { game::buildMainMenuScene(scene, run.session()); });
     scenes.registerScene("GamePlay",
-                         [&assets](engine::Scene& scene) { game::buildGamePlayScene(scene, assets); });
+                         [&run](engine::Scene& scene) { game::buildGamePlayScene(scene, run.session()); });
     scenes.registerScene("Gallery", game::buildGalleryScene);
 }
 

@@ -36,10 +36,10 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         auto& player = *game::DataHolder::Instance()->playerData;
         while (player.getNextLevelExp() > 0) player.addExp(player.getNextLevelExp());
         auto& scenes = run->engine().scenes();
-        auto& assets = run->assets();
+        auto& session = run->session();
         if (!scenes.hasScene("GamePlay"))
             scenes.registerScene("GamePlay",
-                                 [&assets](engine::Scene& s) { game::buildGamePlayScene(s, assets); });
+                                 [&session](engine::Scene& s) { game::buildGamePlayScene(s, session); });
         state.ResumeTiming();
         const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"),
                                              app::BattleMode::Bot, [&](const app::BattleReport& r) {

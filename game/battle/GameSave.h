@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace game {
 
-/// The values of the running battle shared by the hero, the enemies, the
-/// pet, the pickups and the result screen. One set per game session
-/// (current()); the battle flow resets the takings and flags at the start of
-/// every battle.
+/// The values of the running battle shared by the hero, the enemies and the
+/// pet. One set per game session (current()); the battle flow resets the
+/// flags at the start of every battle. What a battle takes is kept by the
+/// battle itself (BattleTakings), not here.
 struct GameSave {
     /// The running session's values.
     static GameSave& current();
@@ -22,11 +21,6 @@ struct GameSave {
     int maxGetCoin = 10;
     int heroOneHit = 15;     // percent: a hit on an enemy is critical
     int heroGetOneHit = 10;  // percent: a hit on the hero is critical
-    int getCoin = 0;
-    int getExp = 0;
-    int getRuby = 0;
-    /// Materials collected this battle; index = material id - 1.
-    std::array<int, 12> itemsEat{};
     std::string levelName;
     /// Input and hero actions are blocked (from battle start to the intro's end).
     bool gamePasue = false;
@@ -34,8 +28,6 @@ struct GameSave {
     bool endGame = false;
     /// The result's next button was used: the menu opens the next level.
     bool isNextGame = false;
-
-    void resetItemEat() { itemsEat.fill(0); }
 
     // Thin wrappers over the preference store, with its defaults.
     static void setPrefsInt(const std::string& key, int value);

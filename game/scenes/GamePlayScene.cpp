@@ -24,6 +24,7 @@
 #include "game/battle/pet/BossBurstBuilder.h"
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
+#include "game/battle/result/GameResult.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -33,6 +34,7 @@
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/scenes/ArenaShape.h"
+#include "game/session/GameSession.h"
 
 namespace game {
 namespace {
@@ -121,9 +123,9 @@ void buildSound(engine::Scene& scene, engine::GameObject& root, GameManager& gm)
 }
 
 // The battle screen, the notification popup above it and the in-battle shop.
-void buildScreen(engine::Scene& scene, GameManager& gm) {
+void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& results) {
     auto& canvas = scene.createObject("Canvas");
-    const BattleHud hud = buildBattleHud(canvas, gm);
+    const BattleHud hud = buildBattleHud(canvas, gm, results);
     NotificationPopup& notice = buildNotificationPopup(canvas);
     // Above the result (its "You need" answers the ruby continue) and the
     // tutorial overlay (its "Are you ready?").
@@ -142,12 +144,11 @@ void buildScreen(engine::Scene& scene, GameManager& gm) {
 
 }  // namespace
 
-void buildGamePlayScene(engine::Scene& scene, GameAssets& assets) {
+void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
     // The controller comes first, so every other component finds it when it
     // is created; its references are filled before the first frame.
     auto& root = scene.createObject("GameManager");
-    auto& gm = root.addComponent<GameManager>();
-    gm.assets = &assets;
+    auto& gm = root.addComponent<GameManager>(session.battleContext());
     applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);
@@ -157,7 +158,7 @@ void buildGamePlayScene(engine::Scene& scene, GameAssets& assets) {
     buildFireball(scene, gm);
     gm.bossBurst = &buildBossBurst(scene);
     DropSets::build(scene, gm);
-    buildScreen(scene, gm);
+    buildScreen(scene, gm, session.resultContext());
 }
 
 }  // namespace game

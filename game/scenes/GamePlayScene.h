@@ -6,12 +6,12 @@ class Scene;
 
 namespace game {
 
-struct GameAssets;
+class GameSession;
 
 /// Builds the battle scene "GamePlay": the arena of three sections with its
 /// doors, start box, camera and background, the hero, the pet, the pickups,
 /// the battle screen and its popups, and the GameManager wired to all of
 /// them. Creates the persistent enemy pool on the first battle.
-void buildGamePlayScene(engine::Scene& scene, GameAssets& assets);
+void buildGamePlayScene(engine::Scene& scene, GameSession& session);
 
 }  // namespace game

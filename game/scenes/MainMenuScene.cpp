@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
+#include "game/battle/result/GameResult.h"
 #include "game/data/SimpleTimer.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/menus/counters/Counter.h"
@@ -25,6 +26,7 @@
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
 #include "game/player/CounterFather.h"
+#include "game/session/GameSession.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -202,7 +204,7 @@ void buildNavigation(engine::Scene& scene, GameObject& canvas) {
 
 }  // namespace
 
-void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
+void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     buildWorld(scene);
     buildSound(scene);
     scene.createObject("CounterFather").addComponent<CounterFather>();
@@ -217,7 +219,7 @@ void buildMainMenuScene(engine::Scene& scene, GameAssets& assets) {
     buildMenuButtons(canvas, shell);
     buildTip(canvas, {40, 676, 1200, 36}, 20);
 
-    SelectLevel& levels = buildLevelMap(canvas, assets);
+    SelectLevel& levels = buildLevelMap(canvas, session.assets(), session.resultContext(), session.economy());
     shell.selectLevel = &levels.gameObject();
     shell.prePlay = levels.prePlay;
     // The loading screen into a battle shows a tip above its progress bar.

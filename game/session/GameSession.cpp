@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsSetup.h"
+#include "game/battle/flow/GameManager.h"
+#include "game/battle/result/GameResult.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
@@ -43,7 +45,9 @@ void uninstallSession() {
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
     : engine_(engine),
+      assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
+      economy_(createEconomy()),
       services_(connectServices(engine, dataDir)) {
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
@@ -62,6 +66,21 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
     auto& root = persistent.createObject("DataHolder").addComponent<DataHolder>(assets, developerKeys);
     persistent.createObject("PropertyManager").addComponent<PropertyManager>();
     return root;
+}
+
+Economy GameSession::createEconomy() {
+    return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.missionData,
+                   *dataRoot_.achievementData, highScores);
+}
+
+BattleContext GameSession::battleContext() {
+    return {
+        battle,   config,    selection, *dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.enemiesDefine,
+        economy_, services_, assets_};
+}
+
+ResultContext GameSession::resultContext() {
+    return {*dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

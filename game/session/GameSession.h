@@ -9,6 +9,7 @@
 #include "game/battle/result/HighScore.h"
 #include "game/battle/tutorial/MoveControlState.h"
 #include "game/data/MenuSelection.h"
+#include "game/economy/Economy.h"
 #include "game/player/CounterEvents.h"
 #include "game/session/GameServices.h"
 
@@ -22,6 +23,8 @@ namespace game {
 class DataHolder;
 class GameAssets;
 class NItem;
+struct BattleContext;
+struct ResultContext;
 
 /// One run of the game, from start-up to quitting: it owns every value the
 /// game shares between its scenes and classes (the running battle, the
@@ -56,6 +59,16 @@ class GameSession {
 
     GameServices& services() { return services_; }
     engine::Engine& engine() { return engine_; }
+    /// The data root: every model and catalogue of this run.
+    DataHolder& data() { return dataRoot_; }
+    GameAssets& assets() { return assets_; }
+    /// Pays what battles, skips and rewards give into the player's record.
+    Economy& economy() { return economy_; }
+
+    /// What a battle of this session is built with.
+    BattleContext battleContext();
+    /// What a result screen of this session is built with.
+    ResultContext resultContext();
 
     GameSave battle;
     GameConfig config;
@@ -73,11 +86,14 @@ class GameSession {
 
   private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
+    Economy createEconomy();
     static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
 
     engine::Engine& engine_;
+    GameAssets& assets_;
     /// Created first: every model is loaded before any service or screen.
     DataHolder& dataRoot_;
+    Economy economy_;
     GameServices services_;
 };
 

@@ -95,8 +95,20 @@ text_of Canvas/Result/PopupResult/Panel/Gold
 battleGold=${TEXT#+}
 text_of Canvas/Result/PopupResult/Panel/Ruby
 battleRubies=${TEXT#+}
+text_of Canvas/Result/PopupResult/Panel/Bonus
+starBonus=${TEXT#+}
 stars=0
 for s in 1 2 3; do shows Canvas/Result/PopupResult/Panel/GroupWin/StarGold$s && stars=$((stars + 1)); done
+# The stars follow the clock (under 2:00 three, under 3:30 two, else one)
+# and their bonus is 0, 50, 150 or 500 gold.
+text_of Canvas/Result/PopupResult/Panel/Time
+seconds=$((10#${TEXT%%:*} * 60 + 10#${TEXT##*:}))
+expected=1
+[ "$seconds" -lt 210 ] && expected=2
+[ "$seconds" -lt 120 ] && expected=3
+[ "$stars" = "$expected" ] || fail "a victory in $seconds s shows $stars stars"
+bonuses=(0 50 150 500)
+[ "$starBonus" = "${bonuses[$stars]}" ] || fail "$stars stars show a bonus of $starBonus"
 
 # Home: the top bar holds exactly what the battle and the level-up paid.
 click Canvas/Result/PopupResult/Panel/BtnHome
@@ -104,8 +116,8 @@ wait_for Canvas/Menu 10
 close_ad
 look home
 text_of Canvas/TopBar/GoldBox/Gold
-[ "$TEXT" = "$((gold + battleGold + bonusGold))" ] ||
-    fail "gold $gold + $battleGold from the battle + $bonusGold level-up, shows $TEXT"
+[ "$TEXT" = "$((gold + battleGold + starBonus + bonusGold))" ] ||
+    fail "gold $gold + $battleGold from the battle + $starBonus for the stars + $bonusGold level-up, shows $TEXT"
 text_of Canvas/TopBar/RubyBox/Ruby
 [ "$TEXT" = "$((rubies + battleRubies + bonusRubies + AD_RUBIES))" ] ||
     fail "rubies $rubies + $battleRubies from the battle + $bonusRubies level-up + $AD_RUBIES from an ad, shows $TEXT"

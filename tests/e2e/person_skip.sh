@@ -40,6 +40,8 @@ text_of Canvas/Result/PopupResult/Panel/Gold
 battleGold=${TEXT#+}
 text_of Canvas/Result/PopupResult/Panel/Ruby
 battleRubies=${TEXT#+}
+text_of Canvas/Result/PopupResult/Panel/Bonus
+starBonus=${TEXT#+}
 text_of Canvas/TopBar/SkipBox/Skip
 [ "$TEXT" = "$((tickets - 1))" ] || fail "a skip costs one ticket: $tickets, then $TEXT"
 
@@ -65,8 +67,8 @@ shows Canvas/Result/PopupResult && fail "HOME closes the result"
 shows Canvas/SelectLevel || fail "HOME leads back to the map"
 shows Canvas/PrePlay && fail "HOME leads back to the map, not to the sheet the skip was made from"
 text_of Canvas/TopBar/GoldBox/Gold
-[ "$TEXT" = "$((gold + battleGold + bonusGold))" ] ||
-    fail "gold $gold + $battleGold from the skip + $bonusGold level-up, shows $TEXT"
+[ "$TEXT" = "$((gold + battleGold + starBonus + bonusGold))" ] ||
+    fail "gold $gold + $battleGold from the skip + $starBonus for the stars + $bonusGold level-up, shows $TEXT"
 text_of Canvas/TopBar/RubyBox/Ruby
 [ "$TEXT" = "$((rubies + battleRubies + bonusRubies))" ] ||
     fail "rubies $rubies + $battleRubies from the skip + $bonusRubies level-up, shows $TEXT"

@@ -10,8 +10,8 @@
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
+#include "game/economy/BattleTakings.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void Coin::OnShow(engine::Vec3 pos) {
 }
 
 void Coin::onTriggerEnter(engine::GameObject& other) {
-    if (!cantGetCoin || other.tag() != "hero" || !Takings::counted()) return;
+    if (!cantGetCoin || other.tag() != "hero" || !takings_.collecting()) return;
     if (rigid) rigid->freeze();
     transform().rotationZ = 0;
     if (_animator) _animator->setEnabled(false);
@@ -50,7 +50,7 @@ void Coin::onTriggerEnter(engine::GameObject& other) {
     if (eff) eff->setActive(true);
     cantGetCoin = false;
     if (txtCoin) txtCoin->show(getCoin, FloatingNumber::gold);
-    GameSave::current().getCoin += getCoin;
+    takings_.addGold(getCoin);
     PickupSound::play(_audio);
 }
 

@@ -15,6 +15,8 @@ class Renderer;
 
 namespace game {
 
+class BattleTakings;
+
 class FloatingNumber;
 
 /// One gold coin of the scene's fixed coin set: thrown out of a dead enemy
@@ -22,6 +24,9 @@ class FloatingNumber;
 /// Its parts are scene objects owned by the scene.
 class Coin : public engine::Component, public engine::ContactListener {
   public:
+    /// Counts what the hero picks up into the battle's takings.
+    explicit Coin(BattleTakings& takings) : takings_(takings) {}
+
     FloatingNumber* txtCoin = nullptr;
     engine::Body* rigid = nullptr;
     engine::Renderer* _sprite = nullptr;
@@ -37,6 +42,9 @@ class Coin : public engine::Component, public engine::ContactListener {
     /// Throws the coin from `pos` with a fresh value.
     void OnShow(engine::Vec3 pos);
     void onTriggerEnter(engine::GameObject& other) override;
+
+  private:
+    BattleTakings& takings_;
 };
 
 }  // namespace game

@@ -90,9 +90,9 @@ engine::AudioSource& sound(engine::GameObject& object, const char* clipName) {
     return source;
 }
 
-void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
+void buildCoin(engine::GameObject& parent, ListCoins& list, BattleTakings& takings, int index) {
     auto& object = parent.createChild("Coin" + std::to_string(index));
-    auto& coin = object.addComponent<Coin>();
+    auto& coin = object.addComponent<Coin>(takings);
     coin.rigid = &object.addComponent<engine::Body>();
     coin.rigid->mass = coinMass;
     coin.rigid->groundY = coinGroundY;
@@ -112,11 +112,11 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, int index) {
     list.coins.push_back(&coin);
 }
 
-RubyEat& buildRuby(engine::GameObject& parent, int index) {
+RubyEat& buildRuby(engine::GameObject& parent, BattleTakings& takings, int index) {
     auto& object = parent.createChild("Ruby" + std::to_string(index));
     reach(object, pickupReach);
     sound(object, "rubyPickup");
-    auto& ruby = object.addComponent<RubyEat>();
+    auto& ruby = object.addComponent<RubyEat>(takings);
     ruby.eff = &part(object, "eff", glow, 5, false);
     ruby._sprite = &part(object, "sprite", rubyGem, 6, false);
     ruby.effImpact = &part(object, "effImpact", burst, 7, false);
@@ -124,11 +124,11 @@ RubyEat& buildRuby(engine::GameObject& parent, int index) {
     return ruby;
 }
 
-MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
+MaterialItems& buildMaterial(engine::GameObject& parent, BattleTakings& takings, int index) {
     auto& object = parent.createChild("Material" + std::to_string(index));
     reach(object, pickupReach).setEnabled(false);
     sound(object, "itemPickup");
-    auto& material = object.addComponent<MaterialItems>();
+    auto& material = object.addComponent<MaterialItems>(takings);
     material.effect = &part(object, "effect", glow, 5, false);
     material.spr = &look(object, materialGem, 6);
     material.spr->setEnabled(false);
@@ -137,10 +137,10 @@ MaterialItems& buildMaterial(engine::GameObject& parent, int index) {
     return material;
 }
 
-ItemsDrop& buildItem(engine::GameObject& parent, int index) {
+ItemsDrop& buildItem(engine::GameObject& parent, BattleTakings& takings, int index) {
     auto& object = parent.createChild("ItemDrop" + std::to_string(index));
     reach(object, pickupReach);
-    auto& item = object.addComponent<ItemsDrop>();
+    auto& item = object.addComponent<ItemsDrop>(takings);
     item._audio = &sound(object, "itemPickup");
     item.eff = &part(object, "eff", glow, 5, true);
     item.imgColor = part(object, "color", scrollBack, 6, true).getComponent<PickupLook>();
@@ -157,10 +157,12 @@ ListCoins& DropSets::build(engine::Scene& scene, GameManager& battle) {
     auto& root = scene.createObject("Drops");
     auto& coinsRoot = root.createChild("Coins");
     auto& coins = coinsRoot.addComponent<ListCoins>();
-    for (int i = 0; i < coinCount; ++i) buildCoin(coinsRoot, coins, i);
-    for (int i = 0; i < rubyCount; ++i) battle._rubies.push_back(&buildRuby(root, i));
-    for (int i = 0; i < materialCount; ++i) battle._materials.push_back(&buildMaterial(root, i));
-    for (int i = 0; i < itemCount; ++i) battle._itemsDrop.push_back(&buildItem(root, i));
+    // Every pickup counts into this battle's takings.
+    BattleTakings& takings = battle.takings;
+    for (int i = 0; i < coinCount; ++i) buildCoin(coinsRoot, coins, takings, i);
+    for (int i = 0; i < rubyCount; ++i) battle._rubies.push_back(&buildRuby(root, takings, i));
+    for (int i = 0; i < materialCount; ++i) battle._materials.push_back(&buildMaterial(root, takings, i));
+    for (int i = 0; i < itemCount; ++i) battle._itemsDrop.push_back(&buildItem(root, takings, i));
     return coins;
 }
 

@@ -5,10 +5,9 @@
 #include "game/battle/drops/DropIcons.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/battle/drops/Takings.h"
-#include "game/battle/result/GameResult.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
+#include "game/economy/BattleTakings.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ScrollItem.h"
 
@@ -43,12 +42,12 @@ void ItemsDrop::onShow(const std::string& item, float posX) {
 }
 
 void ItemsDrop::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
+    if (!canEat || other.tag() != "hero" || !takings_.collecting()) return;
     canEat = false;
     if (impact) impact->setActive(true);
     showParts(*this, false);
     startRoutine(collected());
-    if (GameResult* result = GameResult::Instance()) result->itemEat.push_back(nameItem);
+    takings_.addScroll(nameItem);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);
 }

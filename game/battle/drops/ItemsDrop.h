@@ -12,13 +12,18 @@ class GameObject;
 
 namespace game {
 
+class BattleTakings;
+
 class PickupLook;
 
 /// The battle's item pickup (a crafting scroll): shown for 5 s, collected
-/// into the result screen's item list. Free while `canEat` is false and
+/// into the battle's takings. Free while `canEat` is false and
 /// its object is inactive.
 class ItemsDrop : public engine::Component, public engine::ContactListener {
   public:
+    /// Counts what the hero picks up into the battle's takings.
+    explicit ItemsDrop(BattleTakings& takings) : takings_(takings) {}
+
     PickupLook* imgColor = nullptr;
     PickupLook* imgItem = nullptr;
     /// Item code of the scroll shown.
@@ -35,6 +40,7 @@ class ItemsDrop : public engine::Component, public engine::ContactListener {
   private:
     engine::Routine collected();
     int disableCall_ = 0;
+    BattleTakings& takings_;
 };
 
 }  // namespace game

@@ -3,14 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
-#include "game/battle/GameSave.h"
 #include "game/battle/drops/DropIcons.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/battle/drops/Takings.h"
 #include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
+#include "game/economy/BattleTakings.h"
 #include "game/items/GetItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
@@ -50,7 +49,7 @@ void MaterialItems::OnShow(int materialCode, int num, float posX) {
 }
 
 void MaterialItems::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
+    if (!canEat || other.tag() != "hero" || !takings_.collecting()) return;
     canEat = false;
     if (box) box->setEnabled(false);
     if (effect) effect->setActive(false);
@@ -58,8 +57,7 @@ void MaterialItems::onTriggerEnter(engine::GameObject& other) {
     if (effectEat) effectEat->setActive(true);
     if (spr) spr->setEnabled(false);
     if (setNumber) setNumber->show(rd, FloatingNumber::green);
-    if (code >= 1 && code <= static_cast<int>(GameSave::current().itemsEat.size()))
-        GameSave::current().itemsEat[code - 1] += rd;
+    takings_.addMaterial(code, rd);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);
 }

@@ -11,15 +11,20 @@ class GameObject;
 
 namespace game {
 
+class BattleTakings;
+
 class PickupLook;
 
 class FloatingNumber;
 class ResourceItem;
 
 /// One material pickup of the battle's material set; free while `canEat`
-/// is false. Shown for 5 s, collected into GameSave::current().itemsEat[code - 1].
+/// is false. Shown for 5 s; the hero's touch counts it into the battle's takings.
 class MaterialItems : public engine::Component, public engine::ContactListener {
   public:
+    /// Counts what the hero picks up into the battle's takings.
+    explicit MaterialItems(BattleTakings& takings) : takings_(takings) {}
+
     /// Material id 1..12.
     int code = 0;
     PickupLook* spr = nullptr;
@@ -44,6 +49,7 @@ class MaterialItems : public engine::Component, public engine::ContactListener {
 
   private:
     int disableCall_ = 0;
+    BattleTakings& takings_;
 };
 
 }  // namespace game

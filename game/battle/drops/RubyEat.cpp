@@ -2,11 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/GameSave.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/battle/drops/Takings.h"
 #include "game/data/Runtime.h"
+#include "game/economy/BattleTakings.h"
 
 namespace game {
 namespace {
@@ -31,12 +30,12 @@ void RubyEat::OnReady(float posX) {
 }
 
 void RubyEat::onTriggerEnter(engine::GameObject& other) {
-    if (!canEat || other.tag() != "hero" || !Takings::counted()) return;
+    if (!canEat || other.tag() != "hero" || !takings_.collecting()) return;
     canEat = false;
     if (eff) eff->setActive(false);
     if (effImpact) effImpact->setActive(true);
     if (_sprite) _sprite->setActive(false);
-    GameSave::current().getRuby += value;
+    takings_.addRuby(value);
     if (number) number->show(value, FloatingNumber::pink);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);

@@ -10,12 +10,17 @@ class GameObject;
 
 namespace game {
 
+class BattleTakings;
+
 class FloatingNumber;
 
 /// One ruby pickup of the battle's ruby set; free for reuse while `canEat`
 /// is false. Shown for 5 s, collected by the hero's touch into GameSave::current().getRuby.
 class RubyEat : public engine::Component, public engine::ContactListener {
   public:
+    /// Counts what the hero picks up into the battle's takings.
+    explicit RubyEat(BattleTakings& takings) : takings_(takings) {}
+
     engine::GameObject* eff = nullptr;
     engine::GameObject* effImpact = nullptr;
     engine::GameObject* _sprite = nullptr;
@@ -35,6 +40,7 @@ class RubyEat : public engine::Component, public engine::ContactListener {
 
   private:
     int disableCall_ = 0;
+    BattleTakings& takings_;
 };
 
 }  // namespace game

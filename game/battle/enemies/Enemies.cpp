@@ -373,7 +373,7 @@ engine::Routine Enemies::hideLater() {
 void Enemies::payOut() {
     if (ListCoins::ins) ListCoins::ins->showCoin(transform().worldPosition());
     const int e = EXP + EXP * GameConfig::current().addExpDropBase / 100;
-    GameSave::current().getExp += e;
+    if (_gamemanager) _gamemanager->takings.addExp(e);
     if (hero) hero->addExp(e);
     if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIEXP();
     engine::Log::info("this.EXP " + std::to_string(EXP));
@@ -381,6 +381,7 @@ void Enemies::payOut() {
 }
 
 void Enemies::countKill() {
+    if (_gamemanager) _gamemanager->takings.addKill();
     DataHolder* data = DataHolder::Instance();
     if (!data) return;
     if (isBoss) {

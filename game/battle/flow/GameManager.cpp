@@ -32,10 +32,10 @@
 #include "game/battle/pet/PetAnimation.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
+#include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/data/ButtonTimeCountDown.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameAssets.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
@@ -75,10 +75,10 @@ void setActive(engine::GameObject* object, bool active) {
 
 void GameManager::onCreate() {
     Instance = this;
-    GameConfig::current().soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
-    GameConfig::current().musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
+    context_.config.soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
+    context_.config.musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
     tutorialDone = Prefs::store().getInt("theFirstGamePlay") != 0;
-    if (!tutorialDone) gameServices().analytics.TutorialBegin(tutorialName);
+    if (!tutorialDone) context_.services.analytics.TutorialBegin(tutorialName);
     isTestGame = false;
     if (auto* app = engine().service<engine::Application>())
         appPauseSub_ = app->onPause.add([this](bool paused) {
@@ -100,7 +100,7 @@ void GameManager::applySceneSettings() {
     if (!gameResult) gameResult = GameResult::Instance();
     if (!timer) timer = Timer::Instance();
     if (bgAudio) {
-        bgAudio->setVolume(GameConfig::current().musicVolume);
+        bgAudio->setVolume(context_.config.musicVolume);
         bgAudio->play();
     }
     setActive(tutorialGroup, !tutorialDone);
@@ -108,31 +108,29 @@ void GameManager::applySceneSettings() {
 
 void GameManager::onStart() {
     applySceneSettings();
-    GameSave::current().gamePasue = true;
-    GameSave::current().endGame = false;
-    GameSave::current().getExp = GameSave::current().getRuby = GameSave::current().getCoin = 0;
-    GameSave::current().isNextGame = false;
-    GameSave::current().resetItemEat();
+    context_.save.gamePasue = true;
+    context_.save.endGame = false;
+    context_.save.isNextGame = false;
     numGame = 0;
     isHeroDyingOut = false;
     hadBoss = false;
     startRoutine(intro());
-    listEnemies = DataHolder::Instance()->enemiesDefine;
+    listEnemies = &context_.enemies;
     readLevelDataPooling();
-    const SkillData& skills = *DataHolder::Instance()->skillData;
+    takings.start(context_.save.levelName, context_.selection.difficult);
+    const SkillData& skills = context_.skills;
     percentDropMaterial = skills.getEffectASkill("ADD-MAT");
-    GameConfig::current().addGoldDropBase = skills.getEffectASkill("ADD-GOLD");
-    GameConfig::current().addExpDropBase = skills.getEffectASkill("ADD-EXP");
-    levelHeroBefore = DataHolder::Instance()->playerData->level;
-    BonusIconControl::show(&BonusIconControl::coin, GameConfig::current().addGoldDropBase > 0);
-    BonusIconControl::show(&BonusIconControl::exp, GameConfig::current().addExpDropBase > 0);
+    context_.config.addGoldDropBase = skills.getEffectASkill("ADD-GOLD");
+    context_.config.addExpDropBase = skills.getEffectASkill("ADD-EXP");
+    levelHeroBefore = context_.player.level;
+    BonusIconControl::show(&BonusIconControl::coin, context_.config.addGoldDropBase > 0);
+    BonusIconControl::show(&BonusIconControl::exp, context_.config.addExpDropBase > 0);
     BonusIconControl::show(&BonusIconControl::mar, percentDropMaterial > 0);
-    gameServices().analytics.LevelStart(GameSave::current().levelName, DataHolder::selection().difficult);
+    context_.services.analytics.LevelStart(context_.save.levelName, context_.selection.difficult);
 }
 
 void GameManager::reportLevelStatus(const std::string& status) {
-    gameServices().analytics.LevelStatus(GameSave::current().levelName, DataHolder::selection().difficult,
-                                         status);
+    context_.services.analytics.LevelStatus(context_.save.levelName, context_.selection.difficult, status);
 }
 
 void GameManager::onUpdate(float /*dt*/) {
@@ -142,7 +140,7 @@ void GameManager::onUpdate(float /*dt*/) {
 }
 
 void GameManager::setupSkillButtons() {
-    const SkillData& skills = *DataHolder::Instance()->skillData;
+    const SkillData& skills = context_.skills;
     auto setButton = [this](int index, bool active, int picture) {
         ButtonTimeCountDown* button = btnTimeCountDowns[static_cast<size_t>(index)];
         if (!button) return;
@@ -156,8 +154,8 @@ void GameManager::setupSkillButtons() {
         setButton(1, true, 0);
         setButton(2, true, 1);
         if (hero) hero->numSKillActive = 1;
-        GameSave::current().damageSkill2 = GameSave::current().damageAtt * 2;
-        GameSave::current().damageSkill3 = GameSave::current().damageAtt * 3;
+        context_.save.damageSkill2 = context_.save.damageAtt * 2;
+        context_.save.damageSkill3 = context_.save.damageAtt * 3;
     } else {
         const int third = hero ? hero->numSKillActive : 0;
         setButton(0, skills.isLearedSkill("TORNADO"), 4);
@@ -191,27 +189,26 @@ engine::Routine GameManager::intro() {
         setActive(hand, false);
         setActive(mapTurnObj, false);
     }
-    GameSave::current().gamePasue = false;
+    context_.save.gamePasue = false;
     if (tutorialDone && timer) timer->startTimeCountUp();
 }
 
 // ---------------------------------------------------------------- the level
 
 void GameManager::readLevelDataPooling() {
-    GameSave::current().levelName =
-        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
-    const LevelData* level =
-        assets ? assets->level(LevelData::assetPath(GameSave::current().levelName)) : nullptr;
+    context_.save.levelName =
+        LevelData::levelName(context_.selection.selectedMap, context_.selection.selectedlevel);
+    const LevelData* level = context_.assets.level(LevelData::assetPath(context_.save.levelName));
     if (!level) {
         // Only a selection outside the 40 checked levels gets here; a battle
         // without enemies would never end, so none is started.
-        engine::Log::error("GamePlay: no level " + GameSave::current().levelName);
+        engine::Log::error("GamePlay: no level " + context_.save.levelName);
         return;
     }
     if (allEnemiesText)
-        allEnemiesText->text = "select map : " + std::to_string(DataHolder::selection().selectedMap) + "\n" +
-                               "select level : " + std::to_string(DataHolder::selection().selectedlevel) +
-                               "\n" + level->toJson();
+        allEnemiesText->text = "select map : " + std::to_string(context_.selection.selectedMap) + "\n" +
+                               "select level : " + std::to_string(context_.selection.selectedlevel) + "\n" +
+                               level->toJson();
     EnemiesPooling* pool = EnemiesPooling::Instance();
     pool->resetItemDrop();
     buildEnemies(level->turn1, enemiesTurn1, false);
@@ -332,12 +329,12 @@ void GameManager::release(std::vector<Enemies*>& turn, engine::GameObject* door)
 }
 
 engine::Routine GameManager::activeEnemy(float _time) {
-    if (GameSave::current().endGame) co_return;
+    if (context_.save.endGame) co_return;
     co_await waitSeconds(_time);
     engine::GameObject* door = randomDoor();
     std::vector<Enemies*>* turn = currentTurn();
     if (!turn || turn->empty()) co_return;
-    if (static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying) {
+    if (static_cast<int>(enemiesPlaying.size()) < context_.config.maxEnemiesPlaying) {
         release(*turn, door);
         if (num_1s >= 1)
             num_1s -= 1;
@@ -377,13 +374,13 @@ void GameManager::checkGame(Enemies* obj) {
             Prefs::store().setInt("theFirstGamePlay", 1);
             if (timer) timer->endTimeCountDown();
             startRoutine(tutorialEnd());
-            gameServices().analytics.TutorialComplete(tutorialName);
+            context_.services.analytics.TutorialComplete(tutorialName);
         }
     } else if (enemiesTurn2.empty() && fieldEmpty && numGame == 2) {
         openGate(61.5f, 70.5f);
     }
     if (enemiesTurn3.empty() && fieldEmpty && listBoss.empty() && numGame == 3) gameVictory();
-    if (tutorialDone && uniform(100) < GameConfig::current().percentRubyDropBase) {
+    if (tutorialDone && uniform(100) < context_.config.percentRubyDropBase) {
         auto free = std::find_if(_rubies.begin(), _rubies.end(), [](RubyEat* r) { return !r->canEat; });
         if (free != _rubies.end()) (*free)->OnReady(obj->transform().position.x);
     }
@@ -397,7 +394,7 @@ void GameManager::checkGame(Enemies* obj) {
             startRoutine(warningBossRoutine());
             playMusic(_audioBossComing);
             while (!listBoss.empty()) release(listBoss, randomDoor());
-            if (firesAtBoss(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel))
+            if (firesAtBoss(context_.selection.selectedMap, context_.selection.selectedlevel))
                 startAutoFire();
         } else if (!turn->empty() && num_die >= 1 && num_1s == 0 && num_2s == 0) {
             // The kill-triggered releases wait for a death on a busy field.
@@ -407,8 +404,7 @@ void GameManager::checkGame(Enemies* obj) {
             release(*turn, randomDoor());
             num_die -= 1;
         }
-    } else if (num_die >= 1 &&
-               static_cast<int>(enemiesPlaying.size()) < GameConfig::current().maxEnemiesPlaying &&
+    } else if (num_die >= 1 && static_cast<int>(enemiesPlaying.size()) < context_.config.maxEnemiesPlaying &&
                !turn->empty()) {
         release(*turn, randomDoor());
         num_die -= 1;
@@ -439,7 +435,7 @@ void GameManager::stopAutoFire() {
 engine::Routine GameManager::autoFireRepeat() {
     for (;;) {
         co_await waitSeconds(fireballEvery);
-        if (GameSave::current().endGame) co_return;
+        if (context_.save.endGame) co_return;
         if (ringTager && hero) {
             ringTager->setActive(true);
             const engine::Vec3 aim{hero->transform().position.x, 0, 0};
@@ -486,7 +482,7 @@ void GameManager::gameVictory() {
     stopAutoFire();
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.5f);
-    if (gameResult) gameResult->showStartCoroutine(true, 3);
+    startRoutine(showResult(true, 3));
     if (pointAnimator) pointAnimator->play("point4");
     if (bgAudio) bgAudio->stop();
     startRoutine(victoryRoutine());
@@ -495,7 +491,7 @@ void GameManager::gameVictory() {
 
 engine::Routine GameManager::victoryRoutine() {
     co_await waitSeconds(3);
-    GameSave::current().endGame = true;
+    context_.save.endGame = true;
     if (hero) hero->win();
 }
 
@@ -504,10 +500,11 @@ void GameManager::gameLose() {
     // victory's slow motion must not turn it into a defeat, whose continue
     // would resume a battle with nobody left to fight.
     if (won_) return;
-    GameSave::current().endGame = true;
+    context_.save.endGame = true;
+    takings.stopCollecting();
     if (timer) timer->endTimeCountDown();
     engine().time().setTimeScale(0.3f);
-    if (gameResult) gameResult->showStartCoroutine(false, 2);
+    startRoutine(showResult(false, 2));
     if (bgAudio) bgAudio->stop();
     for (Enemies* enemy : enemiesPlaying) enemy->stopAudio();
     reportLevelStatus("Lose");
@@ -516,7 +513,8 @@ void GameManager::gameLose() {
 void GameManager::continuePlay() {
     if (gameResult) setActive(gameResult->popup, false);
     hero->isDie = false;
-    GameSave::current().endGame = false;
+    context_.save.endGame = false;
+    takings.reopen();
     Hero::flags().heroCanAttack = true;
     setActive(hero->dieEffectPar, false);
     hero->idle();
@@ -530,12 +528,22 @@ void GameManager::continuePlay() {
     soundBgReset();
 }
 
+engine::Routine GameManager::showResult(bool isWin, float timeDelay) {
+    co_await waitSeconds(timeDelay);
+    engine().time().setTimeScale(1);
+    const int seconds = timer ? timer->timeCount : 0;
+    const int combo = UIHeroInfo::ins ? UIHeroInfo::ins->comboMax : 0;
+    const BattleOutcome& outcome =
+        takings.settle(context_.economy, isWin ? BattleResult::Victory : BattleResult::Lose, seconds, combo);
+    if (gameResult) gameResult->show(outcome);
+}
+
 void GameManager::watchVideo() {
     playAudioClick();
-    if (countWatchVideo_playAgain >= GameConfig::current().numPlayAgain_video) return;
+    if (countWatchVideo_playAgain >= context_.config.numPlayAgain_video) return;
     // Only a video watched to the end continues; a closed or failed one
     // changes nothing. The battle may be gone when the answer comes.
-    gameServices().ads.ShowRewardVideo([](bool watched) {
+    context_.services.ads.ShowRewardVideo([](bool watched) {
         if (!watched || !Instance) return;
         Instance->continuePlay();
         Instance->countWatchVideo_playAgain += 1;
@@ -544,9 +552,9 @@ void GameManager::watchVideo() {
 
 void GameManager::continueRuby() {
     playAudioClick();
-    if (countRuby_playAgain >= GameConfig::current().numPlayAgain_ruby) return;
+    if (countRuby_playAgain >= context_.config.numPlayAgain_ruby) return;
     const int price = rubies_value[static_cast<size_t>(countRuby_playAgain)];
-    PlayerData& player = *DataHolder::Instance()->playerData;
+    PlayerData& player = context_.player;
     if (player.ruby < price) {
         notice->onShow(TextContent::rubyNotEnough, std::to_string(price), spr_ruby, [this] { openShop(); });
         return;
@@ -563,7 +571,7 @@ void GameManager::openShop() {
 // ---------------------------------------------------------------- input
 
 bool GameManager::blocked() const {
-    return GameSave::current().gamePasue || GameSave::current().endGame;
+    return context_.save.gamePasue || context_.save.endGame;
 }
 
 bool GameManager::ready(int button) const {
@@ -738,7 +746,7 @@ void GameManager::togglePause() {
     if (!popupGamePause) return;
     if (popupGamePause->activeSelf()) {
         if (auto* popup = popupGamePause->getComponent<GamePausePopup>()) popup->btnResume();
-    } else if (!GameSave::current().endGame && !GameSave::current().gamePasue) {
+    } else if (!context_.save.endGame && !context_.save.gamePasue) {
         openPopupGamePause();
     }
 }
@@ -762,7 +770,7 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::soundBgReset() {
-    setVolumeCharacter(GameConfig::current().soundVolume);
+    setVolumeCharacter(context_.config.soundVolume);
     isHeroDyingOut = false;
     startRoutine(delayAudioBg());
 }
@@ -802,7 +810,7 @@ void GameManager::loadScene(const std::string& sceneName) {
     loading_ = &engine().scenes().loadSceneAsync(sceneName);
     engine().time().setTimeScale(1);
     if (tutorialDone) {
-        gameServices().ads.ShowAds();
+        context_.services.ads.ShowAds();
         setActive(tipLoading, true);
     }
     LoadingHelper::showProgress(loading_->progress(), loadingBar, loadingStatus);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/economy/BattleTakings.h"
 
 namespace engine {
 class AudioSource;
@@ -34,7 +35,30 @@ class Timer;
 class NotificationPopup;
 class PetAnimation;
 class EffectGame;
+class Economy;
+class PlayerData;
+class SkillData;
 struct GameAssets;
+struct GameConfig;
+struct GameSave;
+struct GameServices;
+struct MenuSelection;
+
+/// What a battle needs from the game around it, handed over by the scene
+/// builder: the running battle's values and constants, the menu's choice of
+/// level, the player's record and skills, the economy that pays the
+/// result, the services and the designer data.
+struct BattleContext {
+    GameSave& save;
+    GameConfig& config;
+    MenuSelection& selection;
+    PlayerData& player;
+    SkillData& skills;
+    const EnemiesDefine& enemies;
+    Economy& economy;
+    GameServices& services;
+    const GameAssets& assets;
+};
 
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
 /// level, takes its enemies from the persistent pool, plays the intro,
@@ -46,6 +70,8 @@ struct GameAssets;
 /// of them are owned by the scene. Lives and dies with its scene.
 class GameManager : public engine::Component {
   public:
+    explicit GameManager(const BattleContext& context) : context_(context) {}
+
     /// The battle of the running scene; the newest created controller (a
     /// reloaded "GamePlay" supersedes the one it replaces). Null between battles.
     static GameManager* Instance;
@@ -123,13 +149,17 @@ class GameManager : public engine::Component {
     Timer* timer = nullptr;
     /// The battle's notification popup (too few rubies, end of the tutorial).
     NotificationPopup* notice = nullptr;
-    /// The game's assets, for the level definition.
-    const GameAssets* assets = nullptr;
     /// The developer info panel's all-enemies text, when the scene has one.
     engine::Text* allEnemiesText = nullptr;
 
     /// The in-battle tutorial's name in the analytics.
     static constexpr const char* tutorialName = "GamePlay";
+
+    /// What this battle has taken, counted while it is fought and paid by
+    /// the economy at each result.
+    BattleTakings takings;
+
+    const BattleContext& context() const { return context_; }
 
     // --- battle flow ---
     void startGame();
@@ -143,6 +173,9 @@ class GameManager : public engine::Component {
     /// may still run.
     bool battleWon() const { return won_; }
     void continuePlay();
+    /// Settles the takings and shows the result screen with the whole
+    /// battle's outcome (after `timeDelay` seconds of game time).
+    engine::Routine showResult(bool isWin, float timeDelay);
     void watchVideo();
     void continueRuby();
     void openShop();
@@ -204,6 +237,8 @@ class GameManager : public engine::Component {
     void onDestroy() override;
 
   private:
+    BattleContext context_;
+
     void applySceneSettings();
     engine::Routine intro();
     engine::Routine activeEnemy(float _time);

@@ -26,7 +26,7 @@ constexpr engine::Vec2 topLeft{0, 0}, topCentre{0.5f, 0}, topRight{1, 0}, centre
 constexpr Color gold{255, 210, 80, 255};
 }  // namespace
 
-BattleHud buildBattleHud(engine::GameObject& canvasRoot, GameManager& gm) {
+BattleHud buildBattleHud(engine::GameObject& canvasRoot, GameManager& gm, const ResultContext& results) {
     canvasRoot.addComponent<engine::Canvas>();
     canvasRoot.addComponent<engine::RectTransform>().stretch();
     BattleHud hud;
@@ -37,7 +37,7 @@ BattleHud buildBattleHud(engine::GameObject& canvasRoot, GameManager& gm) {
     hud.tutorial = &buildTutorialOverlay(canvasRoot, gm, hud);
     hud.tutorialGroup = gm.tutorialGroup;
     hud.pause = &buildPausePopup(canvasRoot, gm);
-    hud.result = &buildResultPopup(canvasRoot, &gm);
+    hud.result = &buildResultPopup(canvasRoot, results, &gm);
     hud.loadFake = &buildLoadingScreen(canvasRoot, gm);
     return hud;
 }

@@ -18,6 +18,7 @@ class ButtonTimeCountDown;
 class GameManager;
 class GamePausePopup;
 class GameResult;
+struct ResultContext;
 class MoveController;
 class Timer;
 class TutorialGamePlay;
@@ -70,7 +71,7 @@ struct BattleHud {
 /// hand, pause popup, tutorial overlay, result popup, clock and loading
 /// cover. The buttons and keys call gm's input operations. Call it from the
 /// scene builder before the first frame, after gm's object exists.
-BattleHud buildBattleHud(engine::GameObject& canvasRoot, GameManager& gm);
+BattleHud buildBattleHud(engine::GameObject& canvasRoot, GameManager& gm, const ResultContext& results);
 
 // The parts, each built under `parent` and wired into `gm` where it has a
 // reference for it. buildBattleHud calls them in drawing order.
@@ -87,7 +88,7 @@ void buildTurnWidgets(engine::GameObject& parent, GameManager& gm, BattleHud& hu
 /// The pause popup with the sound and music sliders (inactive).
 GamePausePopup& buildPausePopup(engine::GameObject& parent, GameManager& gm);
 /// The result popup with stars, loot rows and buttons (inactive).
-GameResult& buildResultPopup(engine::GameObject& parent, GameManager* gm);
+GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& context, GameManager* gm);
 /// The tutorial overlay (active only while the first battle is not done).
 TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& gm, const BattleHud& hud);
 /// The loading cover with its tip, bar and progress text.

@@ -172,12 +172,12 @@ void buildExplanation(engine::GameObject& panel, GameResult& result) {
 
 }  // namespace
 
-GameResult& buildResultPopup(engine::GameObject& parent, GameManager* gm) {
+GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& context, GameManager* gm) {
     // The result component stays active (its showing routine runs while the
     // popup below it is still hidden).
     auto& holder = parent.createChild("Result");
     holder.addComponent<engine::RectTransform>().stretch();
-    auto& result = holder.addComponent<GameResult>();
+    auto& result = holder.addComponent<GameResult>(context);
     auto& root = holder.createChild("PopupResult");
     root.addComponent<engine::RectTransform>().stretch();
     auto& canvas = root.addComponent<engine::Canvas>();

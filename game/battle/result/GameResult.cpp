@@ -17,18 +17,12 @@
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/HighScore.h"
-#include "game/battle/result/Timer.h"
-#include "game/battle/result/UIHeroInfo.h"
-#include "game/data/DataHolder.h"
 #include "game/data/DatePassHelper.h"
+#include "game/data/MenuSelection.h"
 #include "game/data/Prefs.h"
-#include "game/items/Inventory.h"
-#include "game/items/ItemFactory.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/PlayerData.h"
-#include "game/rewards/AchievementData.h"
-#include "game/rewards/MissionData.h"
-#include "game/session/GameSession.h"
+#include "game/session/GameServices.h"
 #include "game/sound/EffectSounds.h"
 #include "game/tutorial/TutorialData.h"
 
@@ -47,15 +41,6 @@ void setText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-bool menuTutorialPending() {
-    auto* holder = DataHolder::Instance();
-    return holder && holder->tutorialData && holder->tutorialData->hasTutorial();
-}
-
-PlayerData& player() {
-    return *DataHolder::Instance()->playerData;
-}
-
 /// The result jingle plays at the music volume the source was given.
 void playJingle(engine::AudioSource* source, const engine::ClipPtr& clip) {
     if (!source || !clip) return;
@@ -65,63 +50,29 @@ void playJingle(engine::AudioSource* source, const engine::ClipPtr& clip) {
 
 }  // namespace
 
-int GameResult::starsFor(int seconds) {
-    if (seconds < 120) return 3;
-    if (seconds < 210) return 2;
-    return 1;
+bool GameResult::menuTutorialPending() const {
+    return context_.tutorial.hasTutorial();
 }
 
-int GameResult::bonusFor(int stars) {
-    static constexpr int bonus[] = {0, 50, 150, 500};
-    return bonus[std::clamp(stars, 0, 3)];
-}
-
-void GameResult::showStartCoroutine(bool isWin, float timeDelay) {
-    startRoutine(showRoutine(isWin, timeDelay));
-}
-
-engine::Routine GameResult::showRoutine(bool isWin, float timeDelay) {
-    co_await waitSeconds(timeDelay);
-    engine().time().setTimeScale(1);
-    show(isWin);
-}
-
-void GameResult::show(bool isWin) {
-    const std::string levelName = GameSave::current().levelName.empty()
-                                      ? std::to_string(DataHolder::selection().selectedMap) + "-" +
-                                            std::to_string(DataHolder::selection().selectedlevel)
-                                      : GameSave::current().levelName;
-    if (Timer::Instance()) {
-        timeRemaining = Timer::Instance()->timeCount;
-    } else {
-        const auto record =
-            HighScore::getInstance().getRecord(std::to_string(DataHolder::selection().selectedMap) + "-" +
-                                                   std::to_string(DataHolder::selection().selectedlevel),
-                                               DataHolder::selection().difficult);
-        timeRemaining = record ? record->time : 0;
-    }
+void GameResult::show(const BattleOutcome& outcome) {
+    outcome_ = outcome;
+    timeRemaining = outcome.time;
     if (_gameManager) _gameManager->setVolumeCharacter(0);
     if (_audio) _audio->setVolume(Prefs::store().getFloat("MUSIC_VOLUME"));
     setActive(popup, true);
     canGetGift = true;
     can_click = false;
-    payTakings();
     listLoot();
-    if (isWin) {
+    if (outcome.won()) {
         showVictory();
     } else {
         showDefeat();
     }
-    goldBonus = bonusFor(numStar);
-    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
+    goldBonus = outcome.starBonus;
+    // The economy has written a faster victory's record already.
+    const auto record = context_.records.getRecord(outcome.levelName, outcome.difficulty);
     timeRecord = record ? record->time : 0;
-    if (isWin && (timeRecord == 0 || timeRemaining < timeRecord)) {
-        HighScore::getInstance().setRecord(levelName, timeRemaining, numStar,
-                                           DataHolder::selection().difficult);
-        timeRecord = timeRemaining;
-    }
     writeTexts();
-    if (UIHeroInfo::ins) player().setBestCombo(UIHeroInfo::ins->comboMax);
     if (groupUpgradeObj) {
         const bool open = !menuTutorialPending();
         groupUpgradeObj->setActive(open);
@@ -131,41 +82,14 @@ void GameResult::show(bool isWin) {
     }
 }
 
-void GameResult::payTakings() {
-    // Only what an earlier showing of this battle has not paid yet: a defeat,
-    // a continue and a victory show the same, growing takings twice.
-    auto& p = player();
-    auto* inventory = DataHolder::Instance()->inventory;
-    const int coin = GameSave::current().getCoin - paid_.coin;
-    const int ruby = GameSave::current().getRuby - paid_.ruby;
-    if (coin > 0) p.addGold(coin);
-    if (ruby > 0) p.addRuby(ruby);
-    for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i) {
-        const int fresh = GameSave::current().itemsEat[i] - paid_.materials[i];
-        if (fresh > 0) inventory->pickUpAItem(ItemFactory::makeAResItem(static_cast<int>(i), fresh));
-    }
-    for (size_t i = paid_.items; i < itemEat.size(); ++i)
-        inventory->pickUpAItem(ItemFactory::makeAScrollItem(itemEat[i]));
-    if (_gameManager) {
-        paid_ = {std::max(paid_.coin, GameSave::current().getCoin),
-                 std::max(paid_.ruby, GameSave::current().getRuby),
-                 {},
-                 itemEat.size()};
-        for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i)
-            paid_.materials[i] = std::max(paid_.materials[i], GameSave::current().itemsEat[i]);
-    }
-    // In the main menu every showing is its own skip reward: nothing carries over.
-}
-
 void GameResult::listLoot() {
     rows.clear();
     if (scrollParrent) {
         for (auto* row : scrollParrent->children()) row->destroy();
     }
-    for (size_t i = 0; i < GameSave::current().itemsEat.size(); ++i)
-        if (GameSave::current().itemsEat[i] > 0)
-            rows.push_back({static_cast<int>(i), GameSave::current().itemsEat[i], {}});
-    for (const auto& code : itemEat) rows.push_back({-1, 1, code});
+    for (size_t i = 0; i < outcome_.materials.size(); ++i)
+        if (outcome_.materials[i] > 0) rows.push_back({static_cast<int>(i), outcome_.materials[i], {}});
+    for (const auto& code : outcome_.scrolls) rows.push_back({-1, 1, code});
     if (!scrollParrent) return;
     for (const auto& row : rows) {
         const RowMaker& make = row.material >= 0 ? child : childItem;
@@ -178,7 +102,7 @@ void GameResult::showVictory() {
     playJingle(_audio, audio_victory);
     setActive(groupWin, true);
     setActive(groupLose, false);
-    numStar = starsFor(timeRemaining);
+    numStar = outcome_.stars;
     static constexpr const char* states[] = {"", "oneStar", "twoStar", "threeStar"};
     // The buttons wake when the stars have been shown (StarAudio::activeClick).
     if (starAnimator) {
@@ -188,10 +112,6 @@ void GameResult::showVictory() {
     }
     setActive(_thirdStarGold, numStar >= 3);
     setActive(_secondStarGold, numStar >= 2);
-    auto* holder = DataHolder::Instance();
-    holder->missionData->addDone(nullptr, "PASS-LEVEL", 1);
-    holder->achievementData->addDone(nullptr, "PASS-LEVEL", 1);
-    player().addTotalPassLevel(1);
     if (btnNextWin) {
         const bool tutorial = menuTutorialPending();
         btnNextWin->setActive(!tutorial);
@@ -208,10 +128,11 @@ void GameResult::showDefeat() {
     can_click = true;
     checklevelUp();
     if (!_gameManager) return;
-    const bool videoLeft = _gameManager->countWatchVideo_playAgain < GameConfig::current().numPlayAgain_video;
+    const bool videoLeft =
+        _gameManager->countWatchVideo_playAgain < _gameManager->context().config.numPlayAgain_video;
     if (btnWatchVideo) btnWatchVideo->color = videoLeft ? white : grey;
     const int used = _gameManager->countRuby_playAgain;
-    const bool rubyLeft = used < GameConfig::current().numPlayAgain_ruby &&
+    const bool rubyLeft = used < _gameManager->context().config.numPlayAgain_ruby &&
                           used < static_cast<int>(_gameManager->rubies_value.size());
     if (btnRuby) btnRuby->color = rubyLeft ? white : grey;
     if (rubyLeft)
@@ -219,12 +140,12 @@ void GameResult::showDefeat() {
 }
 
 void GameResult::writeTexts() {
-    const auto& p = player();
+    const auto& p = context_.player;
     setText(txtTime, DatePassHelper::splitSecondToString(timeRemaining, false));
     setText(txtRecord, DatePassHelper::splitSecondToString(timeRecord, false));
-    setText(txtGold, "+" + std::to_string(GameSave::current().getCoin));
-    setText(txtExp, "+" + std::to_string(GameSave::current().getExp));
-    setText(txtRuby, "+" + std::to_string(GameSave::current().getRuby));
+    setText(txtGold, "+" + std::to_string(outcome_.gold));
+    setText(txtExp, "+" + std::to_string(outcome_.exp));
+    setText(txtRuby, "+" + std::to_string(outcome_.rubies));
     setText(txtBonus, "+" + std::to_string(goldBonus));
     setText(txtLevel, std::to_string(p.level + 1));
     if (levelSlider) {
@@ -234,8 +155,8 @@ void GameResult::writeTexts() {
 }
 
 void GameResult::checklevelUp() {
-    const int level = player().level;
-    LevelUpPopup& levelUp = gameServices().levelUp;
+    const int level = context_.player.level;
+    LevelUpPopup& levelUp = context_.services.levelUp;
     if (_gameManager) {
         if (_gameManager->levelHeroBefore < level) {
             levelUp.onShow(_gameManager->levelHeroBefore, level);
@@ -260,7 +181,7 @@ void GameResult::showTutorial() {
         setText(txtTutorial, steps[countTutorial - 1]);
     } else if (countTutorial == 4) {
         setActive(panelTutorial, false);
-        GameSave::setPrefsInt("gameResultTutorial", 1);
+        context_.save.setPrefsInt("gameResultTutorial", 1);
     }
 }
 
@@ -290,17 +211,17 @@ void GameResult::btnNext() {
     if (!can_click) return;
     // Along a chapter, then into the next chapter, then the next difficulty
     // from the first level; the last level on Hard stays selected.
-    if (DataHolder::selection().selectedlevel < 20) {
-        DataHolder::selection().selectedlevel += 1;
-    } else if (DataHolder::selection().selectedMap < 2) {
-        DataHolder::selection().selectedMap += 1;
-        DataHolder::selection().selectedlevel = 1;
-    } else if (DataHolder::selection().difficult <= 1) {
-        DataHolder::selection().selectedMap = 1;
-        DataHolder::selection().selectedlevel = 1;
-        DataHolder::selection().difficult += 1;
+    if (context_.selection.selectedlevel < 20) {
+        context_.selection.selectedlevel += 1;
+    } else if (context_.selection.selectedMap < 2) {
+        context_.selection.selectedMap += 1;
+        context_.selection.selectedlevel = 1;
+    } else if (context_.selection.difficult <= 1) {
+        context_.selection.selectedMap = 1;
+        context_.selection.selectedlevel = 1;
+        context_.selection.difficult += 1;
     }
-    GameSave::current().isNextGame = true;
+    context_.save.isNextGame = true;
     leave("MainMenu");
 }
 
@@ -316,8 +237,8 @@ void GameResult::btnLoadSceneHome() {
 
 void GameResult::btnRateUs() {
     playClick();
-    gameServices().application.openURL(storeUrl);
-    gameServices().analytics.RateUs("GameResult");
+    context_.services.application.openURL(storeUrl);
+    context_.services.analytics.RateUs("GameResult");
 }
 
 void GameResult::btnGift() {
@@ -333,13 +254,13 @@ void GameResult::btnUpgrade() {
 
 void GameResult::btnSkillTree() {
     playClick();
-    DataHolder::selection().showUpgradeSkill = true;
+    context_.selection.showUpgradeSkill = true;
     leave("MainMenu");
 }
 
 void GameResult::btnItemUpgrade() {
     playClick();
-    DataHolder::selection().showUpgradeItem = true;
+    context_.selection.showUpgradeItem = true;
     leave("MainMenu");
 }
 

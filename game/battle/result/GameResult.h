@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/economy/BattleOutcome.h"
 #include "game/extras/DontDestroyBehaviour.h"
 
 namespace engine {
@@ -19,16 +19,31 @@ class Text;
 namespace game {
 
 class GameManager;
+class HighScore;
+class PlayerData;
+class TutorialData;
+struct GameSave;
+struct GameServices;
+struct MenuSelection;
 
-/// The result popup: pays what the battle collected, grades a victory with
-/// stars by its time, keeps the level record and offers the next steps.
-/// One per scene (the battle, and the main menu for the skip reward).
-///
-/// A defeat, a continue and a later victory show the result twice in one
-/// battle; each showing pays only what the earlier ones of this battle have
-/// not paid yet, so the takings are paid exactly once.
+/// What the result screen reads and where its buttons lead.
+struct ResultContext {
+    PlayerData& player;
+    HighScore& records;
+    const TutorialData& tutorial;
+    MenuSelection& selection;
+    GameSave& save;
+    GameServices& services;
+};
+
+/// The result popup: shows what a battle (or a skip ticket) paid, its stars
+/// and the level record, and offers the next steps. It pays nothing itself:
+/// the economy has paid the outcome before it is shown. One per scene (the
+/// battle, and the main menu for the skip reward).
 class GameResult : public SingletonBehaviour<GameResult> {
   public:
+    explicit GameResult(const ResultContext& context) : context_(context) {}
+
     /// One loot row: a material (index 0..11 and count) or an item code.
     struct LootRow {
         int material = -1;
@@ -81,9 +96,7 @@ class GameResult : public SingletonBehaviour<GameResult> {
     int timeRemaining = 0;  // this battle's time, seconds
     int timeRecord = 0;     // the record shown, seconds
     int numStar = 0;
-    int goldBonus = 0;  // shown only; never added to the gold
-    /// Item codes of the item pickups collected this battle (or the skip reward's).
-    std::vector<std::string> itemEat;
+    int goldBonus = 0;          // the star bonus, paid with the rest of the outcome
     std::vector<LootRow> rows;  // the rows listed by the last showing
     bool canMove = true;
     /// How far one drag slides the loot rows (canvas pixels).
@@ -95,12 +108,11 @@ class GameResult : public SingletonBehaviour<GameResult> {
 
     static constexpr const char* storeUrl = "market://details?id=app.quelmark.tarrowind";
 
-    /// Waits `timeDelay` seconds of game time, sets the time scale to 1 and
-    /// shows the result (victory 3 s, defeat 2 s).
-    void showStartCoroutine(bool isWin, float timeDelay);
-    void show(bool isWin, float timeDelay) { showStartCoroutine(isWin, timeDelay); }
-    /// Shows and pays the result at once.
-    void show(bool isWin);
+    /// Shows an outcome the economy has paid: a whole battle (every part
+    /// of it across continues) or a skip ticket's reward.
+    void show(const BattleOutcome& outcome);
+    /// The outcome shown last.
+    const BattleOutcome& outcome() const { return outcome_; }
     void checklevelUp();
     /// The next step of the result screen's explanation.
     void showTutorial();
@@ -118,32 +130,18 @@ class GameResult : public SingletonBehaviour<GameResult> {
     void dragLeft();
     void dragRight();
 
-    /// Stars for a winning time: < 120 s three, < 210 s two, else one.
-    static int starsFor(int seconds);
-    /// The star bonus shown for 0..3 stars: 0, 50, 150, 500.
-    static int bonusFor(int stars);
-
   private:
-    /// What earlier showings of this battle already paid.
-    struct Paid {
-        int coin = 0;
-        int ruby = 0;
-        std::array<int, 12> materials{};
-        size_t items = 0;
-    };
-
-    engine::Routine showRoutine(bool isWin, float timeDelay);
-    void payTakings();
     void listLoot();
     void showVictory();
     void showDefeat();
-    void writeRecord(bool isWin);
     void writeTexts();
     void leave(const std::string& scene);
     void slide(float dx);
     void playClick();
+    bool menuTutorialPending() const;
 
-    Paid paid_;
+    ResultContext context_;
+    BattleOutcome outcome_;
 };
 
 }  // namespace game

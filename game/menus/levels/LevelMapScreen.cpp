@@ -110,7 +110,8 @@ void buildNotifier(engine::GameObject& root, SelectLevel& screen) {
 
 }  // namespace
 
-SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets) {
+SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets,
+                           const ResultContext& results, Economy& economy) {
     auto& root = canvasRoot.createChild("SelectLevel");
     root.setActive(false);  // opened by the main menu
     root.addComponent<engine::RectTransform>().stretch();
@@ -143,7 +144,7 @@ SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& ass
     buildTabs(root, screen);
     buildNotifier(root, screen);
 
-    screen.prePlay = &buildPrePlaySheet(canvasRoot, assets).gameObject();
+    screen.prePlay = &buildPrePlaySheet(canvasRoot, assets, results, economy).gameObject();
     return screen;
 }
 

@@ -6,6 +6,9 @@ class GameObject;
 
 namespace game {
 
+class Economy;
+struct ResultContext;
+
 struct GameAssets;
 class SelectLevel;
 
@@ -20,6 +23,7 @@ class SelectLevel;
 ///   PrePlay/Play, PrePlay/Skip, PrePlay/Video, PrePlay/Close
 ///   PrePlay/OutSlot/Ignore, PrePlay/OutSlot/Ok
 ///   PrePlay/NoEnergy/Ok, PrePlay/NoSkip/Ok, PrePlay/VideoNotReady/Ok
-SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets);
+SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets,
+                           const ResultContext& results, Economy& economy);
 
 }  // namespace game

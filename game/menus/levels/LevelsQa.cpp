@@ -1,7 +1,7 @@
 #include "game/menus/levels/LevelsQa.h"
 
 #include "engine/core/GameObject.h"
-#include "game/battle/GameSave.h"
+#include "game/battle/result/GameResult.h"
 #include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/menus/levels/PrePlay.h"
@@ -20,15 +20,19 @@ Screen& screen() {
     return *instance;
 }
 
+/// What a skip paid, as the console prints it.
+std::string skipJson(const BattleOutcome& paid) {
+    return R"({"gold":)" + std::to_string(paid.gold) + R"(,"starBonus":)" + std::to_string(paid.starBonus) +
+           R"(,"exp":)" + std::to_string(paid.exp) + R"(,"ruby":)" + std::to_string(paid.rubies) + "}";
+}
+
 /// The outcome of a sheet action as the console prints it: "ok" or a refusal.
 std::string outcome(const PrePlay& sheet) {
     switch (sheet.lastResult) {
         case PrePlay::Result::Loading:
             return qa::ok;
         case PrePlay::Result::Skipped:
-            return R"({"gold":)" + std::to_string(GameSave::current().getCoin) + R"(,"exp":)" +
-                   std::to_string(GameSave::current().getExp) + R"(,"ruby":)" +
-                   std::to_string(GameSave::current().getRuby) + "}";
+            return skipJson(sheet.gameResult->outcome());
         case PrePlay::Result::OutOfSlots:
             throw GameError("OUT_OF_SLOT");
         case PrePlay::Result::NotEnoughEnergy:

@@ -12,11 +12,12 @@
 #include "game/ads/AdsController.h"
 #include "game/art/ItemIcon.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/GameSave.h"
 #include "game/battle/LevelData.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/HighScore.h"
 #include "game/data/DataHolder.h"
+#include "game/economy/BattleOutcome.h"
+#include "game/economy/Economy.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
@@ -171,37 +172,39 @@ void PrePlay::onSkipClick(bool checkSlot) {
     payEstimate();
 }
 
-void PrePlay::payEstimate() {
+BattleOutcome PrePlay::skipOutcome() {
     auto& random = engine().random();
     const auto estimate = SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine,
                                                  GameConfig::current(), random);
-
+    const MenuSelection& selection = DataHolder::selection();
+    BattleOutcome outcome;
+    outcome.fought = false;
+    outcome.levelName = LevelData::levelName(selection.selectedMap, selection.selectedlevel);
+    outcome.difficulty = selection.difficult;
+    outcome.gold = estimate.gold;
+    outcome.exp = estimate.exp;
+    outcome.rubies = estimate.ruby;
     // A skip yields every material the level lists, in full.
-    GameSave::current().resetItemEat();
     for (const auto* turn : {&levelData->materialTurn1, &levelData->materialTurn2, &levelData->materialTurn3})
         for (size_t i = 0; i + 1 < turn->size(); i += 2)
-            if ((*turn)[i] >= 1 && (*turn)[i] <= static_cast<int>(GameSave::current().itemsEat.size()))
-                GameSave::current().itemsEat[static_cast<size_t>((*turn)[i] - 1)] += (*turn)[i + 1];
-
-    std::vector<std::string> itemEat;
+            if ((*turn)[i] >= 1 && (*turn)[i] <= static_cast<int>(outcome.materials.size()))
+                outcome.materials[static_cast<size_t>((*turn)[i] - 1)] += (*turn)[i + 1];
     if (!levelData->scroll.empty()) {
         const int pick = random.range(0, static_cast<int>(levelData->scroll.size()));
         const std::string code = scrollCode(levelData->scroll[static_cast<size_t>(pick)]);
-        if (!code.empty()) itemEat.push_back(code);
+        if (!code.empty()) outcome.scrolls.push_back(code);
     }
+    // Graded as the record it skips: its time, its stars and their bonus.
+    const auto record = HighScore::getInstance().getRecord(outcome.levelName, outcome.difficulty);
+    outcome.grade(BattleResult::Victory, record ? record->time : 0);
+    return outcome;
+}
 
-    GameSave::current().getCoin = estimate.gold;
-    GameSave::current().getExp = estimate.exp;
-    GameSave::current().getRuby = estimate.ruby;
-    DataHolder::Instance()->playerData->addExp(estimate.exp);
-    GameSave::current().levelName =
-        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
+void PrePlay::payEstimate() {
+    const BattleOutcome outcome = skipOutcome();
+    economy_.applyBattle(outcome);
     lastResult = Result::Skipped;
-    GameResult* result = gameResult ? gameResult : GameResult::Instance();
-    if (result) {
-        result->itemEat = std::move(itemEat);
-        result->show(true);
-    }
+    if (gameResult) gameResult->show(outcome);
     // The sheet's work is done: closing the result shows the map again.
     gameObject().setActive(false);
 }

@@ -15,7 +15,9 @@ class Text;
 
 namespace game {
 
+class Economy;
 class GameResult;
+struct BattleOutcome;
 struct GameAssets;
 class LevelData;
 
@@ -26,6 +28,9 @@ class LevelData;
 /// battle. One per menu scene; enabling the object fills it.
 class PrePlay : public SingletonBehaviour<PrePlay> {
   public:
+    /// `economy` pays a skip ticket's reward.
+    explicit PrePlay(Economy& economy) : economy_(economy) {}
+
     // --- scene references (not owned) ---
     std::vector<engine::Image*> scrollIcons;
     std::vector<engine::Text*> scrollNames;
@@ -44,8 +49,7 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     std::vector<engine::Text*> nameHightScoreTxts;
     std::vector<engine::Text*> timeHightScoreTxts;
     engine::GameObject* outSlotItems = nullptr;
-    /// The menu's result popup; the skip pays through it. Null: the scene's
-    /// GameResult instance.
+    /// The menu's result popup, which shows what a skip paid.
     GameResult* gameResult = nullptr;
     engine::Button* skipButton = nullptr;
     std::vector<engine::GameObject*> modeTitles;  // one per difficulty
@@ -68,8 +72,8 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     /// first when fewer than 3 material slots are free, the energy warning
     /// (nothing spent) when energy is short.
     void play();
-    /// Skips the level for a skip ticket, paying the estimate through the
-    /// result popup. `checkSlot` false skips the inventory check. Only a
+    /// Skips the level for a skip ticket: the economy pays the estimate and
+    /// the result popup shows it. `checkSlot` false skips the inventory check. Only a
     /// level won with a star at the difficulty can be skipped (the rule of
     /// the skip button, kept for every caller).
     void onSkipClick(bool checkSlot);
@@ -87,7 +91,12 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     void fillDrops();
     bool canSkip() const;
     void payEstimate();
+    /// What a skip of the selected level gives: the estimate, every
+    /// material the level lists and one of its scrolls, graded by the
+    /// level's record time.
+    BattleOutcome skipOutcome();
 
+    Economy& economy_;
     PlayPath playPath_;
 };
 

@@ -116,11 +116,12 @@ engine::GameObject& buildLoading(engine::GameObject& canvasRoot) {
 
 }  // namespace
 
-PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets) {
+PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets,
+                           const ResultContext& results, Economy& economy) {
     auto& panel = addModal(canvasRoot, "PrePlay", {980, 600});
     auto& root = *panel.parent();
     root.setActive(false);  // opened by a level node
-    auto& sheet = root.addComponent<PrePlay>();
+    auto& sheet = root.addComponent<PrePlay>(economy);
     sheet.assets = &assets;
     buildTitles(panel, sheet);
     buildDrops(panel, sheet);
@@ -128,7 +129,7 @@ PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& ass
     buildActions(root, sheet);
     buildWarnings(root, sheet);
     // The menu's own result popup: a skip pays through it.
-    sheet.gameResult = &buildResultPopup(canvasRoot, nullptr);
+    sheet.gameResult = &buildResultPopup(canvasRoot, results, nullptr);
     sheet.canvasLoading = &buildLoading(canvasRoot);
     return sheet;
 }

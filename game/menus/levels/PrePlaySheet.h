@@ -6,11 +6,15 @@ class GameObject;
 
 namespace game {
 
+class Economy;
+struct ResultContext;
+
 struct GameAssets;
 class PrePlay;
 
 /// Builds the pre-play sheet (hidden), the menu's result popup for the skip
 /// and the loading screen under the menu's canvas root; part of buildLevelMap.
-PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets);
+PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets,
+                           const ResultContext& results, Economy& economy);
 
 }  // namespace game

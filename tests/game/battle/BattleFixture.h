@@ -27,16 +27,17 @@ class BattleFixture : public GameFixture {
         game().assets().levels[game::LevelData::assetPath(name)] = level;
     }
 
-    /// Loads "GamePlay" for map 9, level `number`, with the tutorial done
-    /// unless `tutorial`, and runs through the intro.
-    game::GameManager& enter(int number, bool tutorial = false) {
+    /// Loads "GamePlay" for level `number` of `map` (the test levels' 9 by
+    /// default), with the tutorial done unless `tutorial`, and runs through
+    /// the intro.
+    game::GameManager& enter(int number, bool tutorial = false, int map = 9) {
         game::Prefs::store().setInt("theFirstGamePlay", tutorial ? 0 : 1);
-        game::DataHolder::selection().selectedMap = 9;
+        game::DataHolder::selection().selectedMap = map;
         game::DataHolder::selection().selectedlevel = number;
         auto& scenes = game().engine().scenes();
         if (!scenes.hasScene("GamePlay"))
             scenes.registerScene("GamePlay",
-                                 [this](engine::Scene& s) { game::buildGamePlayScene(s, game().assets()); });
+                                 [this](engine::Scene& s) { game::buildGamePlayScene(s, game().session()); });
         scenes.loadScene("GamePlay");
         game().run(2);
         auto& gm = *game::GameManager::Instance;

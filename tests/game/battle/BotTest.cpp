@@ -140,7 +140,8 @@ TEST_F(BotTest, TheBattleLineReportsWhatTheStoreGained) {
         const auto& line = lines[0];
         ASSERT_EQ(line["result"], "Victory") << "seed " << seed;
         ASSERT_EQ(player().level, level);
-        EXPECT_EQ(player().gold - gold, line["gold"].get<int>()) << "seed " << seed;
+        EXPECT_EQ(player().gold - gold, line["gold"].get<int>() + line["starBonus"].get<int>())
+            << "seed " << seed;
         EXPECT_EQ(player().ruby - ruby, line["rubies"].get<int>()) << "seed " << seed;
         EXPECT_EQ(inventory.scrollItems.size() - scrolls, line["scrolls"].size()) << "seed " << seed;
         for (int id = 1; id <= 12; ++id) {

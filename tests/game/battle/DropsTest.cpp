@@ -26,12 +26,11 @@ class DropsTest : public EnemyFixture {
         // A bare controller holding the scene's pickup sets; not a running battle.
         auto& holder = scene().createObject("Sets");
         holder.setActive(false);
-        battle = &holder.addComponent<game::GameManager>();
+        battle = &holder.addComponent<game::GameManager>(game().session().battleContext());
         coins = &game::DropSets::build(scene(), *battle);
         heroBox = &scene().createObject("HeroBox");
         heroBox->setTag("hero");
-        game::GameSave::current().getCoin = game::GameSave::current().getRuby = 0;
-        game::GameSave::current().resetItemEat();
+        battle->takings.start("9-1", 0);
     }
 
     game::GameManager* battle = nullptr;
@@ -64,20 +63,20 @@ TEST_F(DropsTest, HeroTouchCollectsEachPickupOnceIntoTheTakings) {
     coins->showCoin({0, 1, 0});
     coin.onTriggerEnter(*heroBox);
     coin.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::current().getCoin, coin.getCoin);
+    EXPECT_EQ(battle->takings.open().gold, coin.getCoin);
     EXPECT_TRUE(coin.rigid->frozen());
 
     game::RubyEat& ruby = *battle->_rubies.front();
     ruby.OnReady(3);
     ruby.onTriggerEnter(*heroBox);
     ruby.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::current().getRuby, 1);
+    EXPECT_EQ(battle->takings.open().rubies, 1);
 
     game::MaterialItems& material = *battle->_materials.front();
     material.OnShow(3, 2, 5);
     material.onTriggerEnter(*heroBox);
     material.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::current().itemsEat[2], 2);
+    EXPECT_EQ(battle->takings.open().materials[2], 2);
     EXPECT_FALSE(material.canEat);
 }
 
@@ -93,7 +92,7 @@ TEST_F(DropsTest, UncollectedPickupsAreWithdrawnAfterFiveSeconds) {
     EXPECT_FALSE(ruby.canEat);
     EXPECT_FALSE(material.canEat);
     ruby.onTriggerEnter(*heroBox);
-    EXPECT_EQ(game::GameSave::current().getRuby, 0);
+    EXPECT_EQ(battle->takings.open().rubies, 0);
 }
 
 TEST_F(DropsTest, ThePoolKeepsKilledEnemiesForTheNextBattle) {

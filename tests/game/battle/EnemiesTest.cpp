@@ -177,11 +177,13 @@ TEST_F(EnemiesTest, DeathPaysExperienceWithTheBonusAndReturnsToThePool) {
     Enemies& enemy = makeEnemy(0, &hero);
     enemy.EXP = 50;
     game::GameConfig::current().addExpDropBase = 30;
-    game::GameSave::current().getExp = 0;
+    auto& player = *data().playerData;
+    const int exp = player.exp;
+    ASSERT_GT(player.getNextLevelExp() - exp, 65);  // no level-up in between
     enemy.HP = 0;
     enemy.hit(5);
     game::GameConfig::current().addExpDropBase = 0;
-    EXPECT_EQ(game::GameSave::current().getExp, 65);
+    EXPECT_EQ(player.exp, exp + 65);  // the hero's record gains it at once
     EXPECT_THAT(game::EnemiesPooling::instance->listEnemy, ::testing::Contains(&enemy));
 }
 
@@ -214,7 +216,7 @@ TEST_F(EnemiesTest, WalkTargetStaysOnItsSideUnlessADoorIsInTheWay) {
     // A right door at 3 leaves no room on the right (2-unit margin): it crosses over.
     auto& holder = scene().createObject("battle");
     holder.setActive(false);
-    auto& battle = holder.addComponent<game::GameManager>();
+    auto& battle = holder.addComponent<game::GameManager>(game().session().battleContext());
     battle.doorRight = &scene().createObject("doorRight");
     battle.doorRight->transform().position.x = 3;
     enemy._gamemanager = &battle;

@@ -38,7 +38,7 @@ class HeroFixture : public GameFixture {
     game::Hero& spawn(float x = 10) {
         engine::GameObject& flowObject = scene_->createObject("Flow");
         flowObject.setActive(false);
-        flow_ = &flowObject.addComponent<game::GameManager>();
+        flow_ = &flowObject.addComponent<game::GameManager>(game().session().battleContext());
         flow_->tutorialDone = game::GameSave::getPrefsInt("theFirstGamePlay") != 0;
         camera_ = &scene_->createObject("Camera").addComponent<game::CameraFollow>();
         camera_->zoneLeft = 2;

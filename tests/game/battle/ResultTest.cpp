@@ -1,7 +1,9 @@
 // The result screen: stars and bonus by time, level records, the next-level
-// rule, the high-score store, and paying a battle's takings exactly once.
+// rule, the high-score store, and paying every pickup of a battle exactly once.
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "BattleFixture.h"
 #include "engine/ui/Text.h"
@@ -10,6 +12,7 @@
 #include "game/battle/drops/ListCoins.h"
 #include "game/battle/drops/MaterialItems.h"
 #include "game/battle/drops/RubyEat.h"
+#include "game/battle/flow/BattleBot.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/HighScore.h"
 #include "game/battle/result/Timer.h"
@@ -23,8 +26,8 @@ using game::DataHolder;
 using game::GameResult;
 using game::HighScore;
 
-/// A result popup and a battle clock in the running scene, with no battle
-/// controller: shows a result for a chosen clock reading.
+/// A result popup in the running scene, with no battle controller: shows
+/// outcomes the economy has paid, as a battle or a skip hands them over.
 class ResultTest : public GameFixture {
   protected:
     void SetUp() override {
@@ -32,21 +35,24 @@ class ResultTest : public GameFixture {
         leaveMenu();
         HighScore::getInstance().reset();  // the records of an earlier run's store
         auto& scene = *game().engine().scenes().activeScene();
-        result = &scene.createObject("Result").addComponent<GameResult>();
-        timer = &scene.createObject("Clock").addComponent<game::Timer>();
+        result = &scene.createObject("Result").addComponent<GameResult>(game().session().resultContext());
         DataHolder::selection().difficult = 0;
     }
-    void win(const std::string& level, int seconds, bool isWin = true) {
-        game::GameSave::current().levelName = level;
-        timer->timeCount = seconds;
-        result->show(isWin);
+    /// A battle of `level` ended after `seconds`: paid, then shown.
+    void win(const std::string& level, int seconds, bool isWin = true, int gold = 0) {
+        game::BattleOutcome outcome;
+        outcome.levelName = level;
+        outcome.difficulty = DataHolder::selection().difficult;
+        outcome.gold = gold;
+        outcome.grade(isWin ? game::BattleResult::Victory : game::BattleResult::Lose, seconds);
+        game().session().economy().applyBattle(outcome);
+        result->show(outcome);
     }
     std::optional<game::HighScoreLevel> record(const std::string& level) {
         return HighScore::getInstance().getRecord(level, DataHolder::selection().difficult);
     }
 
     GameResult* result = nullptr;
-    game::Timer* timer = nullptr;
 };
 
 TEST_F(ResultTest, StarsAndBonusChangeAtTwoMinutesAndThreeAndAHalf) {
@@ -64,12 +70,18 @@ TEST_F(ResultTest, StarsAndBonusChangeAtTwoMinutesAndThreeAndAHalf) {
     EXPECT_EQ(result->goldBonus, 0);
 }
 
-TEST_F(ResultTest, TheBonusIsShownButNeverPaid) {
-    const int gold = data().playerData->gold;
-    game::GameSave::current().getCoin = 40;
-    win("1-4", 60);
-    EXPECT_EQ(result->goldBonus, 500);
-    EXPECT_EQ(data().playerData->gold, gold + 40);
+// The bonus the result shows is gold the player gets, with the pickups'.
+TEST_F(ResultTest, TheStarBonusIsPaidWithThePickupsGold) {
+    struct Case {
+        int seconds;
+        bool isWin;
+        int bonus;
+    };
+    for (const Case c : {Case{60, true, 500}, {150, true, 150}, {300, true, 50}, {60, false, 0}}) {
+        const int gold = data().playerData->gold;
+        win("1-4", c.seconds, c.isWin, 40);
+        EXPECT_EQ(data().playerData->gold, gold + 40 + c.bonus) << c.seconds << " " << c.isWin;
+    }
 }
 
 TEST_F(ResultTest, RecordsKeepTheFastestVictoryOnly) {
@@ -84,6 +96,7 @@ TEST_F(ResultTest, RecordsKeepTheFastestVictoryOnly) {
     win("1-5", 100);  // faster: time and stars replaced
     EXPECT_EQ(record("1-5")->time, 100);
     EXPECT_EQ(record("1-5")->numStar, 3);
+    EXPECT_EQ(result->timeRecord, 100);
     DataHolder::selection().difficult = 2;  // each difficulty keeps its own
     EXPECT_FALSE(record("1-5"));
 }
@@ -142,67 +155,130 @@ TEST_F(ResultTest, NextGoesAlongTheChapterThenToTheNextChapterThenTheNextDifficu
     EXPECT_EQ(DataHolder::selection().selectedlevel, 20);
 }
 
+/// Watches the battle's pickups and adds up what the hero's touch took
+/// from each, as the pickups themselves show it.
+struct PickupWatch {
+    int gold = 0, rubies = 0;
+    std::map<int, int> materials;  // id -> amount
+    size_t scrolls = 0;
+    std::map<const void*, bool> available;
+
+    // True once per pickup: it was up for grabs at the last look and is taken now.
+    bool taken(const void* pickup, bool up, bool takenLook) {
+        const bool was = available[pickup];
+        available[pickup] = up;
+        return was && !up && takenLook;
+    }
+    void look(game::GameManager& gm) {
+        for (game::Coin* c : game::ListCoins::ins->coins)
+            if (taken(c, c->cantGetCoin, true)) gold += c->getCoin;
+        for (game::RubyEat* r : gm._rubies)
+            if (taken(r, r->canEat, r->effImpact->activeSelf())) rubies += r->value;
+        for (game::MaterialItems* m : gm._materials)
+            if (taken(m, m->canEat, m->effectEat->activeSelf())) materials[m->code] += m->rd;
+        for (game::ItemsDrop* d : gm._itemsDrop)
+            if (taken(d, d->canEat, d->impact->activeSelf())) ++scrolls;
+    }
+};
+
+/// What the player's saved record holds of a battle's currencies and loot.
+struct Holdings {
+    int gold = 0, ruby = 0;
+    std::map<int, int> materials;  // id -> amount
+    size_t scrolls = 0;
+
+    explicit Holdings(game::DataHolder& data)
+        : gold(data.playerData->gold),
+          ruby(data.playerData->ruby),
+          scrolls(data.inventory->scrollItems.size()) {
+        for (int id = 1; id <= 12; ++id)
+            materials[id] = data.inventory->getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code);
+    }
+};
+
 class ResultBattleTest : public BattleFixture {
   protected:
     void SetUp() override {
         BattleFixture::SetUp();
         HighScore::getInstance().reset();
     }
+    /// Runs the battle `seconds`, watching its pickups every frame.
+    void play(game::GameManager& gm, double seconds) {
+        for (long f = std::lround(seconds / engine::Time::fixedStep); f > 0; --f) {
+            game().run(engine::Time::fixedStep);
+            watch.look(gm);
+        }
+    }
+    /// The hero touches one pickup of each kind: a coin of a fresh throw, a
+    /// ruby, two of material 3 and the level's item.
+    void touchEveryPickup(game::GameManager& gm) {
+        const float x = gm.hero->transform().position.x;
+        game::ListCoins::ins->showCoin({x, 0, 0});
+        gm._rubies.front()->OnReady(x);
+        gm._materials.front()->OnShow(3, 2, x);
+        gm._itemsDrop.front()->onShow("ARMOR-KAIRO-GREEN-SCROLL", x);
+        watch.look(gm);
+        engine::GameObject& hero = gm.hero->gameObject();
+        for (game::Coin* c : game::ListCoins::ins->coins)
+            if (c->cantGetCoin) {
+                c->onTriggerEnter(hero);
+                break;
+            }
+        gm._rubies.front()->onTriggerEnter(hero);
+        gm._materials.front()->onTriggerEnter(hero);
+        gm._itemsDrop.front()->onTriggerEnter(hero);
+        watch.look(gm);
+    }
+    /// The save holds `before` plus what the watch saw taken and `bonus`.
+    void expectPaid(const Holdings& before, int bonus) {
+        const Holdings now(data());
+        EXPECT_EQ(now.gold, before.gold + watch.gold + bonus);
+        EXPECT_EQ(now.ruby, before.ruby + watch.rubies);
+        EXPECT_EQ(now.scrolls, before.scrolls + watch.scrolls);
+        for (int id = 1; id <= 12; ++id)
+            EXPECT_EQ(now.materials.at(id), before.materials.at(id) + watch.materials[id])
+                << "material " << id;
+    }
+    /// The star bonus the battle clock earns.
+    static int bonusByClock(const game::GameManager& gm) {
+        return game::BattleOutcome::bonusFor(game::BattleOutcome::starsFor(gm.timer->timeCount));
+    }
+
+    PickupWatch watch;
 };
 
-TEST_F(ResultBattleTest, DefeatContinueVictoryPaysTheTakingsOnce) {
+// A defeat pays what was picked up so far; after a continue, the victory
+// pays what came after and its star bonus, and the screen lists the whole.
+TEST_F(ResultBattleTest, DefeatContinueVictoryPaysEveryPickupOnce) {
     addLevel("9-1", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(1);
-    auto& player = *data().playerData;
-    auto& inventory = *data().inventory;
-    const std::string material = game::ItemFactory::makeAResItem(2, 1).code;
-    const int gold = player.gold, ruby = player.ruby, materials = inventory.getAllResByCode(material);
-    const size_t scrolls = inventory.scrollItems.size();
+    const Holdings before(data());
 
-    game::GameSave::current().getCoin = 100;
-    game::GameSave::current().getRuby = 2;
-    game::GameSave::current().itemsEat[2] = 3;
-    gm.gameResult->itemEat = {"ARMOR-KAIRO-GREEN-SCROLL"};
+    touchEveryPickup(gm);
     gm.gameLose();
-    game().run(8);  // 2 s of game time at a third of the speed
+    play(gm, 8);  // 2 s of game time at a third of the speed
     ASSERT_TRUE(gm.gameResult->popup->activeSelf());
-    EXPECT_EQ(player.gold, gold + 100);
-    EXPECT_EQ(player.ruby, ruby + 2);
-    EXPECT_EQ(inventory.getAllResByCode(material), materials + 3);
-    EXPECT_EQ(inventory.scrollItems.size(), scrolls + 1);
+    EXPECT_EQ(watch.rubies, 1);
+    expectPaid(before, 0);  // a defeat earns no star bonus
 
     gm.continuePlay();
-    game::GameSave::current().getCoin += 50;  // collected after the continue
-    game::GameSave::current().itemsEat[2] += 1;
+    play(gm, 6);  // the first pickups are free again
+    touchEveryPickup(gm);
     gm.gameVictory();
-    game().run(8);
+    play(gm, 8);
     ASSERT_TRUE(gm.gameResult->popup->activeSelf());
-    EXPECT_EQ(gm.gameResult->numStar, 3);
-    EXPECT_EQ(player.gold, gold + 150);
-    EXPECT_EQ(player.ruby, ruby + 2);
-    EXPECT_EQ(inventory.getAllResByCode(material), materials + 4);
-    EXPECT_EQ(inventory.scrollItems.size(), scrolls + 1);
-    EXPECT_EQ(gm.gameResult->txtGold->text, "+150");  // the screen still lists the whole battle
-    EXPECT_EQ(gm.gameResult->rows.size(), 2u);
-}
+    EXPECT_EQ(watch.rubies, 2);
+    const int bonus = bonusByClock(gm);
+    expectPaid(before, bonus);
+    const game::BattleOutcome& shown = gm.gameResult->outcome();
+    EXPECT_EQ(shown.gold, watch.gold);  // the screen lists the whole battle
+    EXPECT_EQ(shown.starBonus, bonus);
+    EXPECT_EQ(gm.gameResult->txtGold->text, "+" + std::to_string(watch.gold));
+    EXPECT_EQ(gm.gameResult->rows.size(), 3u);  // the material and the two scrolls
 
-// The hero touches one pickup of each kind: a coin of its throw, a ruby, a
-// material and the level's item. Returns the coin's value.
-int touchEveryPickup(game::GameManager& gm) {
-    const float x = gm.hero->transform().position.x;
-    game::ListCoins::ins->showCoin({x, 0, 0});
-    game::Coin* coin = nullptr;
-    for (game::Coin* c : game::ListCoins::ins->coins)
-        if (c->cantGetCoin) coin = c;
-    gm._rubies.front()->OnReady(x);
-    gm._materials.front()->OnShow(3, 2, x);
-    gm._itemsDrop.front()->onShow("ARMOR-KAIRO-GREEN-SCROLL", x);
-    engine::GameObject& hero = gm.hero->gameObject();
-    coin->onTriggerEnter(hero);
-    gm._rubies.front()->onTriggerEnter(hero);
-    gm._materials.front()->onTriggerEnter(hero);
-    gm._itemsDrop.front()->onTriggerEnter(hero);
-    return coin->getCoin;
+    // The result was paid as it showed: a restart while it is up pays nothing more.
+    restart();
+    expectPaid(before, bonus);
 }
 
 // What the victory's slow motion collects is paid with the rest; what the
@@ -211,33 +287,50 @@ int touchEveryPickup(game::GameManager& gm) {
 TEST_F(ResultBattleTest, PickupsCountUntilTheResultShowsAndNotAfter) {
     addLevel("9-2", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(2);
+    const Holdings before(data());
     for (int turn = 0; turn < 3; ++turn) {
         startTurn(gm);
-        killAll();
+        while (onField() > 0) {
+            gm.enemiesPlaying.front()->hit(100000000);
+            play(gm, 0.05);
+        }
     }
     ASSERT_TRUE(gm.battleWon());
-    auto& save = game::GameSave::current();
-    auto& player = *data().playerData;
-    const int gold = player.gold - save.getCoin, ruby = player.ruby - save.getRuby;
-    const int slowMotionCoin = touchEveryPickup(gm);  // the last enemy has just fallen
-    EXPECT_GE(save.getCoin, slowMotionCoin);
-    EXPECT_EQ(save.getRuby, 1);
-    EXPECT_EQ(save.itemsEat[2], 2);
-    EXPECT_EQ(gm.gameResult->itemEat.size(), 1u);
-    game().run(8);
+    touchEveryPickup(gm);  // the last enemy has just fallen
+    play(gm, 8);
     ASSERT_TRUE(gm.gameResult->popup->activeSelf());
-    const int shownGold = save.getCoin;
-    EXPECT_EQ(player.gold, gold + shownGold);
-    EXPECT_EQ(player.ruby, ruby + 1);
+    EXPECT_EQ(watch.rubies, 1);
+    expectPaid(before, bonusByClock(gm));
 
+    const Holdings atResult(data());
     game().run(6);  // the pickups of the first touch are free again
     touchEveryPickup(gm);
-    EXPECT_EQ(save.getCoin, shownGold);
-    EXPECT_EQ(save.getRuby, 1);
-    EXPECT_EQ(save.itemsEat[2], 2);
-    EXPECT_EQ(gm.gameResult->itemEat.size(), 1u);
-    EXPECT_EQ(player.gold, gold + shownGold);
-    EXPECT_EQ(player.ruby, ruby + 1);
+    play(gm, 1);
+    EXPECT_EQ(watch.rubies, 1);  // nothing was taken
+    const Holdings after(data());
+    EXPECT_EQ(after.gold, atResult.gold);
+    EXPECT_EQ(after.ruby, atResult.ruby);
+    EXPECT_EQ(after.materials, atResult.materials);
+    EXPECT_EQ(after.scrolls, atResult.scrolls);
+}
+
+// The bot fights a real level; the hero collects through the physics
+// contacts alone. The save gains exactly what the pickups gave, plus the
+// star bonus the battle clock earns.
+TEST_F(ResultBattleTest, ABotBattlePaysWhatTheHeroPickedUpThroughContacts) {
+    data().playerData->addExp(900000000);  // the top level: no level-up bonus in between
+    auto& gm = enter(3, false, 1);
+    const Holdings before(data());
+    game::BattleBot bot;
+    for (int frame = 0; frame < 60 * 600 && !(gm.gameResult->popup->activeSelf() && gm.gameResult->can_click);
+         ++frame) {
+        bot.act(gm);
+        play(gm, engine::Time::fixedStep);
+    }
+    ASSERT_TRUE(gm.gameResult->popup->activeSelf());
+    ASSERT_TRUE(gm.gameResult->outcome().won());
+    EXPECT_GT(watch.gold, 0);  // the hero walked over coins
+    expectPaid(before, bonusByClock(gm));
 }
 
 }  // namespace

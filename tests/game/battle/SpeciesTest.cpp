@@ -233,7 +233,7 @@ class ReachTest : public SpeciesTest {
         SpeciesTest::SetUp();
         auto& holder = scene().createObject("battle");
         holder.setActive(false);
-        battle_ = &holder.addComponent<game::GameManager>();
+        battle_ = &holder.addComponent<game::GameManager>(game().session().battleContext());
         battle_->doorLeft = &scene().createObject("doorLeft");
         battle_->doorLeft->transform().position.x = -5.5f;
         battle_->doorRight = &scene().createObject("doorRight");

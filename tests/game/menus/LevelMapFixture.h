@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/battle/result/GameResult.h"
 #include "game/battle/result/HighScore.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/PrePlay.h"
@@ -24,7 +25,9 @@ class LevelMapFixture : public GameFixture {
     void openScene() {
         auto& scenes = game().engine().scenes();
         scenes.registerScene("LevelMapTest", [this](engine::Scene& scene) {
-            game::buildLevelMap(scene.createObject("Canvas"), game().assets());
+            auto& session = game().session();
+            game::buildLevelMap(scene.createObject("Canvas"), session.assets(), session.resultContext(),
+                                session.economy());
         });
         scenes.loadScene("LevelMapTest");
         map_ = game::SelectLevel::Instance();

@@ -17,7 +17,7 @@ class MenuFixture : public GameFixture {
     void openMenu() {
         auto& scenes = game().engine().scenes();
         scenes.registerScene("MainMenu",
-                             [this](engine::Scene& s) { game::buildMainMenuScene(s, game().assets()); });
+                             [this](engine::Scene& s) { game::buildMainMenuScene(s, game().session()); });
         scenes.loadScene("MainMenu");
         step();
     }

@@ -10,6 +10,7 @@
 #include "game/data/DataHolder.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
@@ -137,25 +138,38 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     win("1-1", 2);
     openLevel(1);
     const auto& data = level("1-1");
-    const int energy = player().energy, skips = player().skip;
+    const int energy = player().energy, skips = player().skip, gold = player().gold;
+    auto& inventory = *game::DataHolder::Instance()->inventory;
+    const auto held = [&inventory](size_t index) {
+        return inventory.getAllResByCode(game::ItemFactory::makeAResItem(static_cast<int>(index), 1).code);
+    };
+    std::array<int, 12> before{};
+    for (size_t i = 0; i < before.size(); ++i) before[i] = held(i);
+    const size_t scrolls = inventory.scrollItems.size();
     sheet_->onSkipClick(true);
     ASSERT_EQ(sheet_->lastResult, PrePlay::Result::Skipped);
     EXPECT_EQ(player().energy, energy);
     EXPECT_EQ(player().skip, skips - 1);
-    EXPECT_EQ(GameSave::current().levelName, "1-1");
+    ASSERT_NE(sheet_->gameResult, nullptr);
+    const game::BattleOutcome& paid = sheet_->gameResult->outcome();
+    EXPECT_EQ(paid.levelName, "1-1");
 
     std::array<int, 12> expected{};
     for (const auto* turn : {&data.materialTurn1, &data.materialTurn2, &data.materialTurn3})
         for (size_t i = 0; i < turn->size(); i += 2) expected[(*turn)[i] - 1] += (*turn)[i + 1];
-    EXPECT_EQ(GameSave::current().itemsEat, expected);
+    EXPECT_EQ(paid.materials, expected);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(held(i), before[i] + expected[i]) << "material " << i;
+    EXPECT_EQ(inventory.scrollItems.size(), scrolls + 1);
+    // The record's 60 s earn three stars: their 500 gold come with the estimate.
+    EXPECT_EQ(paid.stars, 3);
+    EXPECT_EQ(player().gold, gold + paid.gold + 500);
 
-    ASSERT_NE(sheet_->gameResult, nullptr);
-    ASSERT_EQ(sheet_->gameResult->itemEat.size(), 1u);
+    ASSERT_EQ(paid.scrolls.size(), 1u);
     std::vector<std::string> candidates;
     for (int id : data.scroll) candidates.push_back(game::GetScrollItemById::getInstance().at(id));
-    EXPECT_NE(std::find(candidates.begin(), candidates.end(), sheet_->gameResult->itemEat[0]),
-              candidates.end());
-    EXPECT_GE(GameSave::current().getCoin, 2);
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), paid.scrolls[0]), candidates.end());
+    EXPECT_GE(paid.gold, 2);
     EXPECT_TRUE(sheet_->gameResult->popup->activeSelf());
 }
 

@@ -60,11 +60,11 @@ TEST_F(ServicesTest, ALevellingBattlePaysTheLevelUpBonusOnce) {
     const int level = player().level;
     ASSERT_GT(level, levelBefore);
     EXPECT_TRUE(shown("Overlay/LevelUp/Group"));
-    EXPECT_EQ(player().gold - gold, report.gold + game::LevelUpPopup::bonusGold(level));
+    EXPECT_EQ(player().gold - gold, report.gold + report.starBonus + game::LevelUpPopup::bonusGold(level));
     EXPECT_EQ(player().ruby - ruby, report.rubies + game::LevelUpPopup::bonusRuby(level));
 
     game::GameResult::Instance()->checklevelUp();  // a second check shows and pays nothing
-    EXPECT_EQ(player().gold - gold, report.gold + game::LevelUpPopup::bonusGold(level));
+    EXPECT_EQ(player().gold - gold, report.gold + report.starBonus + game::LevelUpPopup::bonusGold(level));
     EXPECT_EQ(player().ruby - ruby, report.rubies + game::LevelUpPopup::bonusRuby(level));
 }
 
@@ -99,10 +99,10 @@ TEST_F(ServicesTest, RateUsOnTheResultOpensTheStorePage) {
 }
 
 TEST_F(ServicesTest, ARestartStartsEverySharedValueOver) {
-    game::GameSave::current().getCoin = 77;
+    game::GameSave::current().isNextGame = true;
     game::DataHolder::selection().showUpgradeSkill = true;
     restart();
-    EXPECT_EQ(game::GameSave::current().getCoin, 0);
+    EXPECT_FALSE(game::GameSave::current().isNextGame);
     EXPECT_FALSE(game::DataHolder::selection().showUpgradeSkill);
 }
 
