@@ -8,10 +8,11 @@
 namespace app {
 
 std::optional<std::string> startLevel(GameRun& run, const LevelChoice& choice) {
-    game::DataHolder::selection().selectedMap = choice.map;
-    game::DataHolder::selection().selectedlevel = choice.level;
-    game::DataHolder::selection().difficult = choice.difficulty;
-    game::PlayPath path;
+    game::GameSession& session = run.session();
+    session.selection.selectedMap = choice.map;
+    session.selection.selectedlevel = choice.level;
+    session.selection.difficult = choice.difficulty;
+    game::PlayPath path(*session.data().playerData, *session.data().inventory);
     auto outcome = path.play();
     if (outcome == game::PlayPath::Outcome::OutOfSlots) outcome = path.onIgnore();
     if (outcome == game::PlayPath::Outcome::NotEnoughEnergy) return std::string("NOT_ENOUGHT_ENERGY");

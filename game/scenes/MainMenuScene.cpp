@@ -219,7 +219,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     buildMenuButtons(canvas, shell);
     buildTip(canvas, {40, 676, 1200, 36}, 20);
 
-    SelectLevel& levels = buildLevelMap(canvas, session.assets(), session.resultContext(), session.economy());
+    SelectLevel& levels = buildLevelMap(canvas, session.levelMapContext());
     shell.selectLevel = &levels.gameObject();
     shell.prePlay = levels.prePlay;
     // The loading screen into a battle shows a tip above its progress bar.

@@ -15,6 +15,7 @@
 #include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
+#include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/services/property/PropertyManager.h"
 
@@ -81,6 +82,22 @@ BattleContext GameSession::battleContext() {
 
 ResultContext GameSession::resultContext() {
     return {*dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_};
+}
+
+LevelMapContext GameSession::levelMapContext() {
+    return {selection,
+            battle,
+            highScores,
+            *dataRoot_.playerData,
+            *dataRoot_.inventory,
+            *dataRoot_.skillData,
+            *dataRoot_.enemiesDefine,
+            *dataRoot_.mainItemsDefine,
+            config,
+            services_,
+            economy_,
+            assets_,
+            resultContext()};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

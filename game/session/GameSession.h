@@ -24,6 +24,7 @@ class DataHolder;
 class GameAssets;
 class NItem;
 struct BattleContext;
+struct LevelMapContext;
 struct ResultContext;
 
 /// One run of the game, from start-up to quitting: it owns every value the
@@ -69,6 +70,8 @@ class GameSession {
     BattleContext battleContext();
     /// What a result screen of this session is built with.
     ResultContext resultContext();
+    /// What the level map and its pre-play sheet are built with.
+    LevelMapContext levelMapContext();
 
     GameSave battle;
     GameConfig config;

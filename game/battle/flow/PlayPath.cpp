@@ -1,6 +1,5 @@
 #include "game/battle/flow/PlayPath.h"
 
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
@@ -8,7 +7,7 @@
 namespace game {
 
 PlayPath::Outcome PlayPath::play() {
-    if (DataHolder::Instance()->inventory->getFreeSlotResource() < freeSlotsNeeded) {
+    if (inventory_.getFreeSlotResource() < freeSlotsNeeded) {
         checkSlotFrom = "PLAY";
         return Outcome::OutOfSlots;
     }
@@ -20,14 +19,13 @@ PlayPath::Outcome PlayPath::onIgnore() {
 }
 
 PlayPath::Outcome PlayPath::pay() {
-    PlayerData& player = *DataHolder::Instance()->playerData;
     try {
-        player.addEnergy(-energyCost);
+        player_.addEnergy(-energyCost);
     } catch (const GameError&) {
         // addEnergy refuses before it changes anything; nothing is counted either.
         return Outcome::NotEnoughEnergy;
     }
-    player.increaPlayCount();
+    player_.increaPlayCount();
     return Outcome::Started;
 }
 

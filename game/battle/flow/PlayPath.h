@@ -4,11 +4,17 @@
 
 namespace game {
 
+class Inventory;
+class PlayerData;
+
 /// The pre-play sheet's way into a battle, as a model-level operation: the
 /// screen shows its warnings, this decides and pays. The menu's PrePlay
 /// screen wraps it.
 class PlayPath {
   public:
+    /// Pays from `player`; checks the free material slots of `inventory`.
+    PlayPath(PlayerData& player, const Inventory& inventory) : player_(player), inventory_(inventory) {}
+
     enum class Outcome {
         Started,         // energy spent, play counted, the loading screen is due
         OutOfSlots,      // fewer than 3 free material slots: the inventory warning
@@ -28,6 +34,9 @@ class PlayPath {
 
   private:
     Outcome pay();
+
+    PlayerData& player_;
+    const Inventory& inventory_;
 };
 
 }  // namespace game

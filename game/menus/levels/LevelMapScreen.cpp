@@ -110,12 +110,11 @@ void buildNotifier(engine::GameObject& root, SelectLevel& screen) {
 
 }  // namespace
 
-SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets,
-                           const ResultContext& results, Economy& economy) {
+SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const LevelMapContext& context) {
     auto& root = canvasRoot.createChild("SelectLevel");
     root.setActive(false);  // opened by the main menu
     root.addComponent<engine::RectTransform>().stretch();
-    auto& screen = root.addComponent<SelectLevel>();
+    auto& screen = root.addComponent<SelectLevel>(context.selection, context.save, context.records);
     screen.bgChapterImg = &root.addComponent<engine::Image>();  // also blocks the menu below
     for (int c = 1; c <= 2; ++c) screen.chapterSprites.push_back(chapterBackdrop(c));
     screen.bgChapterImg->sprite = screen.chapterSprites[0];
@@ -144,7 +143,7 @@ SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& ass
     buildTabs(root, screen);
     buildNotifier(root, screen);
 
-    screen.prePlay = &buildPrePlaySheet(canvasRoot, assets, results, economy).gameObject();
+    screen.prePlay = &buildPrePlaySheet(canvasRoot, context).gameObject();
     return screen;
 }
 

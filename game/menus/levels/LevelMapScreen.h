@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/result/GameResult.h"
+
 namespace engine {
 class GameObject;
 }
@@ -7,10 +9,37 @@ class GameObject;
 namespace game {
 
 class Economy;
-struct ResultContext;
-
-struct GameAssets;
+class EnemiesDefine;
+class HighScore;
+class Inventory;
+class MainItemsDefine;
+class PlayerData;
 class SelectLevel;
+class SkillData;
+struct GameAssets;
+struct GameConfig;
+struct GameSave;
+struct GameServices;
+struct MenuSelection;
+
+/// What the level map and its pre-play sheet are built with: the menu's
+/// choice of level, the records, the player's record, the designer data,
+/// the services, the economy that pays a skip and the result screen's needs.
+struct LevelMapContext {
+    MenuSelection& selection;
+    GameSave& save;
+    HighScore& records;
+    PlayerData& player;
+    Inventory& inventory;
+    const SkillData& skills;
+    const EnemiesDefine& enemies;
+    const MainItemsDefine& items;
+    GameConfig& config;
+    GameServices& services;
+    Economy& economy;
+    const GameAssets& assets;
+    ResultContext results;
+};
 
 /// Builds the level map and the pre-play sheet under the menu's canvas
 /// root, both hidden. Opening the map is activating the returned screen's
@@ -23,7 +52,6 @@ class SelectLevel;
 ///   PrePlay/Play, PrePlay/Skip, PrePlay/Video, PrePlay/Close
 ///   PrePlay/OutSlot/Ignore, PrePlay/OutSlot/Ok
 ///   PrePlay/NoEnergy/Ok, PrePlay/NoSkip/Ok, PrePlay/VideoNotReady/Ok
-SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const GameAssets& assets,
-                           const ResultContext& results, Economy& economy);
+SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const LevelMapContext& context);
 
 }  // namespace game

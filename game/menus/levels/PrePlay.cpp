@@ -15,7 +15,8 @@
 #include "game/battle/LevelData.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/HighScore.h"
-#include "game/data/DataHolder.h"
+#include "game/data/GameAssets.h"
+#include "game/data/MenuSelection.h"
 #include "game/economy/BattleOutcome.h"
 #include "game/economy/Economy.h"
 #include "game/items/GetScrollItemById.h"
@@ -24,7 +25,7 @@
 #include "game/menus/levels/SkipEstimate.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/PlayerData.h"
-#include "game/session/GameSession.h"
+#include "game/session/GameServices.h"
 #include "game/skills/SkillData.h"
 
 namespace game {
@@ -61,16 +62,15 @@ std::vector<int> materialIds(const LevelData& level) {
 void PrePlay::onEnable() {
     init();
     // The bonus is cleared each time the map opens; the offer comes back with it.
-    show(watchVideoBtn, !DataHolder::selection().watchedVideoAddStat);
+    show(watchVideoBtn, !context_.selection.watchedVideoAddStat);
     for (size_t i = 0; i < modeTitles.size(); ++i)
-        show(modeTitles[i], static_cast<int>(i) == DataHolder::selection().difficult);
+        show(modeTitles[i], static_cast<int>(i) == context_.selection.difficult);
 }
 
 void PrePlay::init() {
-    if (!assets) return;
     const std::string levelName =
-        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
-    const LevelData* found = assets->level(LevelData::assetPath(levelName));
+        LevelData::levelName(context_.selection.selectedMap, context_.selection.selectedlevel);
+    const LevelData* found = context_.assets.level(LevelData::assetPath(levelName));
     if (!found) return;  // the sheet keeps what it showed
     levelData = found;
 
@@ -85,13 +85,13 @@ void PrePlay::init() {
 bool PrePlay::canSkip() const {
     if (!levelData) return false;
     const std::string levelName =
-        LevelData::levelName(DataHolder::selection().selectedMap, DataHolder::selection().selectedlevel);
-    const auto record = HighScore::getInstance().getRecord(levelName, DataHolder::selection().difficult);
+        LevelData::levelName(context_.selection.selectedMap, context_.selection.selectedlevel);
+    const auto record = context_.records.getRecord(levelName, context_.selection.difficult);
     return record && record->numStar >= 1;
 }
 
 void PrePlay::fillDrops() {
-    const auto& items = *DataHolder::Instance()->mainItemsDefine;
+    const auto& items = context_.items;
     // Slots past the level's drops are hidden, so a level with fewer drops
     // than the sheet has slots shows no stale icons.
     for (size_t i = 0; i < std::max(scrollIcons.size(), levelData->scroll.size()); ++i) {
@@ -148,35 +148,33 @@ void PrePlay::startPlay(PlayPath::Outcome outcome) {
 }
 
 void PrePlay::onSkipClick(bool checkSlot) {
-    DataHolder& data = *DataHolder::Instance();
     if (!canSkip()) {
         // Without a won record the result popup would have no time or stars
         // to show, and a ticket would buy an unplayed level.
         lastResult = Result::SkipLocked;
         return;
     }
-    if (checkSlot && data.inventory->getFreeSlotResource() < PlayPath::freeSlotsNeeded) {
+    if (checkSlot && context_.inventory.getFreeSlotResource() < PlayPath::freeSlotsNeeded) {
         checkSlotFrom = "SKIP";
         show(outSlotItems, true);
         lastResult = Result::OutOfSlots;
         return;
     }
-    if (data.playerData->skip <= 0) {
+    if (context_.player.skip <= 0) {
         show(notEnoughtSkip, true);
         lastResult = Result::NotEnoughSkip;
         return;
     }
-    data.playerData->addSkip(-1);
-    gameServices().levelUp.cacheOldLevel = data.playerData->level;
-    GameConfig::current().addExpDropBase = data.skillData->getEffectASkill("ADD-EXP");
+    context_.player.addSkip(-1);
+    context_.services.levelUp.cacheOldLevel = context_.player.level;
+    context_.config.addExpDropBase = context_.skills.getEffectASkill("ADD-EXP");
     payEstimate();
 }
 
 BattleOutcome PrePlay::skipOutcome() {
     auto& random = engine().random();
-    const auto estimate = SkipEstimate::estimate(*levelData, *DataHolder::Instance()->enemiesDefine,
-                                                 GameConfig::current(), random);
-    const MenuSelection& selection = DataHolder::selection();
+    const auto estimate = SkipEstimate::estimate(*levelData, context_.enemies, context_.config, random);
+    const MenuSelection& selection = context_.selection;
     BattleOutcome outcome;
     outcome.fought = false;
     outcome.levelName = LevelData::levelName(selection.selectedMap, selection.selectedlevel);
@@ -195,14 +193,14 @@ BattleOutcome PrePlay::skipOutcome() {
         if (!code.empty()) outcome.scrolls.push_back(code);
     }
     // Graded as the record it skips: its time, its stars and their bonus.
-    const auto record = HighScore::getInstance().getRecord(outcome.levelName, outcome.difficulty);
+    const auto record = context_.records.getRecord(outcome.levelName, outcome.difficulty);
     outcome.grade(BattleResult::Victory, record ? record->time : 0);
     return outcome;
 }
 
 void PrePlay::payEstimate() {
     const BattleOutcome outcome = skipOutcome();
-    economy_.applyBattle(outcome);
+    context_.economy.applyBattle(outcome);
     lastResult = Result::Skipped;
     if (gameResult) gameResult->show(outcome);
     // The sheet's work is done: closing the result shows the map again.
@@ -213,8 +211,8 @@ void PrePlay::watchVideo() {
     // The answer comes when the video ends, in a later frame; none comes
     // when no video could be shown (none loaded yet, no network).
     const bool showing =
-        gameServices().ads.ShowRewardVideo([this, sheet = engine::Handle<PrePlay>(this)](bool watched) {
-            if (watched) DataHolder::selection().watchedVideoAddStat = true;
+        context_.services.ads.ShowRewardVideo([this, sheet = engine::Handle<PrePlay>(this)](bool watched) {
+            if (watched) context_.selection.watchedVideoAddStat = true;
             if (!sheet) return;  // the sheet went with its scene
             show(watched ? watchVideoBtn : vidNotReady, !watched);
         });

@@ -6,6 +6,7 @@
 
 #include "game/battle/flow/PlayPath.h"
 #include "game/extras/DontDestroyBehaviour.h"
+#include "game/menus/levels/LevelMapScreen.h"
 
 namespace engine {
 class Button;
@@ -28,8 +29,8 @@ class LevelData;
 /// battle. One per menu scene; enabling the object fills it.
 class PrePlay : public SingletonBehaviour<PrePlay> {
   public:
-    /// `economy` pays a skip ticket's reward.
-    explicit PrePlay(Economy& economy) : economy_(economy) {}
+    explicit PrePlay(const LevelMapContext& context)
+        : context_(context), playPath_(context.player, context.inventory) {}
 
     // --- scene references (not owned) ---
     std::vector<engine::Image*> scrollIcons;
@@ -53,8 +54,6 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     GameResult* gameResult = nullptr;
     engine::Button* skipButton = nullptr;
     std::vector<engine::GameObject*> modeTitles;  // one per difficulty
-    /// Where the level assets come from (the running game's).
-    const GameAssets* assets = nullptr;
 
     /// The selected level; null until a level asset was found.
     const LevelData* levelData = nullptr;
@@ -96,7 +95,7 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     /// level's record time.
     BattleOutcome skipOutcome();
 
-    Economy& economy_;
+    LevelMapContext context_;
     PlayPath playPath_;
 };
 

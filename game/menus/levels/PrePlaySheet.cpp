@@ -116,20 +116,18 @@ engine::GameObject& buildLoading(engine::GameObject& canvasRoot) {
 
 }  // namespace
 
-PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets,
-                           const ResultContext& results, Economy& economy) {
+PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const LevelMapContext& context) {
     auto& panel = addModal(canvasRoot, "PrePlay", {980, 600});
     auto& root = *panel.parent();
     root.setActive(false);  // opened by a level node
-    auto& sheet = root.addComponent<PrePlay>(economy);
-    sheet.assets = &assets;
+    auto& sheet = root.addComponent<PrePlay>(context);
     buildTitles(panel, sheet);
     buildDrops(panel, sheet);
     buildBonuses(panel, sheet);
     buildActions(root, sheet);
     buildWarnings(root, sheet);
     // The menu's own result popup: a skip pays through it.
-    sheet.gameResult = &buildResultPopup(canvasRoot, results, nullptr);
+    sheet.gameResult = &buildResultPopup(canvasRoot, context.results, nullptr);
     sheet.canvasLoading = &buildLoading(canvasRoot);
     return sheet;
 }

@@ -6,15 +6,13 @@ class GameObject;
 
 namespace game {
 
-class Economy;
-struct ResultContext;
+struct LevelMapContext;
 
 struct GameAssets;
 class PrePlay;
 
 /// Builds the pre-play sheet (hidden), the menu's result popup for the skip
 /// and the loading screen under the menu's canvas root; part of buildLevelMap.
-PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const GameAssets& assets,
-                           const ResultContext& results, Economy& economy);
+PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const LevelMapContext& context);
 
 }  // namespace game

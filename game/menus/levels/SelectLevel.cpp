@@ -6,16 +6,12 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/result/HighScore.h"
-#include "game/data/DataHolder.h"
+#include "game/data/MenuSelection.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
 namespace {
-
-bool hasRecord(const std::string& levelName, int difficult) {
-    return HighScore::getInstance().getRecord(levelName, difficult).has_value();
-}
 
 void show(engine::GameObject* object, bool visible) {
     if (object && object->activeSelf() != visible) object->setActive(visible);
@@ -23,11 +19,15 @@ void show(engine::GameObject* object, bool visible) {
 
 }  // namespace
 
+bool SelectLevel::hasRecord(const std::string& levelName, int difficult) const {
+    return records_.getRecord(levelName, difficult).has_value();
+}
+
 void SelectLevel::onEnable() {
-    DataHolder::selection().watchedVideoAddStat = false;
+    selection_.watchedVideoAddStat = false;
     // The records may have changed in a battle since the map was last shown.
     for (auto& chapter : chapters) chapter.setUI();
-    if (GameSave::current().isNextGame) return;  // the main menu positions the map itself
+    if (save_.isNextGame) return;  // the main menu positions the map itself
     // Stored values out of range (an older or damaged store) are pulled back in.
     curLevelStack = std::clamp(GameSave::getPrefsInt(lastStackKey), 0, pageCount - 1);
     setDifficul(std::clamp(GameSave::getPrefsInt(lastDifficultKey), 0, difficultyCount - 1));
@@ -41,7 +41,7 @@ bool SelectLevel::difficultyUnlocked(int value) const {
 }
 
 void SelectLevel::select(int value) {
-    DataHolder::selection().difficult = value;
+    selection_.difficult = value;
     for (auto& chapter : chapters) chapter.setUI();
     setDifficulIcon();
 }
@@ -56,7 +56,7 @@ void SelectLevel::setDifficul(int value) {
             notiferPanel->gameObject().setActive(true);
         }
     }
-    GameSave::setPrefsInt(lastDifficultKey, DataHolder::selection().difficult);
+    GameSave::setPrefsInt(lastDifficultKey, selection_.difficult);
 }
 
 void SelectLevel::setActiveMap() {
@@ -68,8 +68,7 @@ void SelectLevel::setActiveMap() {
     if (bgChapterImg && chapter < chapterSprites.size()) bgChapterImg->sprite = chapterSprites[chapter];
     setBtn();
     const int c = chapterNumber();
-    if (DataHolder::selection().difficult > 0 &&
-        !hasRecord(std::to_string(c) + "-1", DataHolder::selection().difficult - 1))
+    if (selection_.difficult > 0 && !hasRecord(std::to_string(c) + "-1", selection_.difficult - 1))
         setDifficul(0);
 }
 
@@ -91,16 +90,14 @@ void SelectLevel::setBtn() {
 void SelectLevel::setDifficulIcon() {
     for (size_t i = 0; i < difficultIcons.size(); ++i)
         if (difficultIcons[i])
-            difficultIcons[i]->sprite =
-                difficultSprites[static_cast<int>(i) == DataHolder::selection().difficult ? 0 : 1];
-    if (titleTxt && DataHolder::selection().difficult >= 0 &&
-        DataHolder::selection().difficult < difficultyCount)
-        titleTxt->color = difficultColors[static_cast<size_t>(DataHolder::selection().difficult)];
+            difficultIcons[i]->sprite = difficultSprites[static_cast<int>(i) == selection_.difficult ? 0 : 1];
+    if (titleTxt && selection_.difficult >= 0 && selection_.difficult < difficultyCount)
+        titleTxt->color = difficultColors[static_cast<size_t>(selection_.difficult)];
 }
 
 void SelectLevel::selectLevel(int level) {
-    DataHolder::selection().selectedMap = chapterNumber();
-    DataHolder::selection().selectedlevel = level + 1;
+    selection_.selectedMap = chapterNumber();
+    selection_.selectedlevel = level + 1;
     if (!prePlay) return;
     // Re-enabling refills a sheet that is already open.
     prePlay->setActive(false);

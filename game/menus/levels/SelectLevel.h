@@ -16,7 +16,10 @@ class Text;
 
 namespace game {
 
+class HighScore;
 class NotifierSelecmap;
+struct GameSave;
+struct MenuSelection;
 
 /// The level map screen: three difficulties, four pages (two per chapter,
 /// ten levels each) and the level nodes that open the pre-play sheet. One
@@ -27,6 +30,11 @@ class NotifierSelecmap;
 /// "LAST-STACK-LEVEL-ID" and "LAST-DIFFICUL".
 class SelectLevel : public SingletonBehaviour<SelectLevel> {
   public:
+    /// The map writes the player's choice into `selection`; `records` say
+    /// which levels and difficulties are open.
+    SelectLevel(MenuSelection& selection, const GameSave& save, HighScore& records)
+        : selection_(selection), save_(save), records_(records) {}
+
     static constexpr int pageCount = 4;
     static constexpr int levelsPerChapter = 20;
     static constexpr int difficultyCount = 3;
@@ -80,6 +88,11 @@ class SelectLevel : public SingletonBehaviour<SelectLevel> {
   private:
     void select(int value);
     bool difficultyUnlocked(int value) const;
+    bool hasRecord(const std::string& levelName, int difficult) const;
+
+    MenuSelection& selection_;
+    const GameSave& save_;
+    HighScore& records_;
 };
 
 }  // namespace game

@@ -73,7 +73,7 @@ TEST_F(PlayPathTest, PlayCostsTenEnergyAndCountsThePlay) {
     auto& player = *data().playerData;
     player.energy = 25;
     const int plays = player.playCount;
-    game::PlayPath path;
+    game::PlayPath path(*data().playerData, *data().inventory);
     EXPECT_EQ(path.play(), game::PlayPath::Outcome::Started);
     EXPECT_EQ(player.energy, 15);
     EXPECT_EQ(player.playCount, plays + 1);
@@ -83,7 +83,7 @@ TEST_F(PlayPathTest, TooLittleEnergySpendsAndCountsNothing) {
     auto& player = *data().playerData;
     player.energy = 9;
     const int plays = player.playCount;
-    game::PlayPath path;
+    game::PlayPath path(*data().playerData, *data().inventory);
     EXPECT_EQ(path.play(), game::PlayPath::Outcome::NotEnoughEnergy);
     EXPECT_EQ(player.energy, 9);
     EXPECT_EQ(player.playCount, plays);
@@ -95,7 +95,7 @@ TEST_F(PlayPathTest, NearlyFullMaterialSlotsWarnFirstAndIgnoreStillPays) {
     auto& inventory = *data().inventory;
     while (inventory.getFreeSlotResource() >= game::PlayPath::freeSlotsNeeded)
         inventory.currentOpenSlotResource -= 1;
-    game::PlayPath path;
+    game::PlayPath path(*data().playerData, *data().inventory);
     EXPECT_EQ(path.play(), game::PlayPath::Outcome::OutOfSlots);
     EXPECT_EQ(path.checkSlotFrom, "PLAY");
     EXPECT_EQ(player.energy, 30);

@@ -25,9 +25,7 @@ class LevelMapFixture : public GameFixture {
     void openScene() {
         auto& scenes = game().engine().scenes();
         scenes.registerScene("LevelMapTest", [this](engine::Scene& scene) {
-            auto& session = game().session();
-            game::buildLevelMap(scene.createObject("Canvas"), session.assets(), session.resultContext(),
-                                session.economy());
+            game::buildLevelMap(scene.createObject("Canvas"), game().session().levelMapContext());
         });
         scenes.loadScene("LevelMapTest");
         map_ = game::SelectLevel::Instance();
