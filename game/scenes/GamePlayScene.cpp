@@ -100,7 +100,7 @@ void buildCamera(engine::Scene& scene, GameManager& gm) {
 
 // The hero starts in turn 1's section, left of the start box.
 void buildHero(engine::Scene& scene, GameManager& gm) {
-    Hero& hero = game::buildHero(scene, {0, 0, 0});
+    Hero& hero = game::buildHero(scene, gm.context(), {0, 0, 0});
     hero._gameManager = &gm;
     hero.animations->_gameManager = &gm;
     gm.hero = &hero;

@@ -43,7 +43,7 @@ void BattleBot::tap(GameManager& battle, const engine::GameObject& widget) {
 
 void BattleBot::act(GameManager& battle) {
     if (tapThrough(battle)) return;
-    if (!battle.hero || GameSave::current().gamePasue || GameSave::current().endGame) return;
+    if (!battle.hero || battle.context().save.gamePasue || battle.context().save.endGame) return;
     const float heroX = xOf(*battle.hero);
     const Enemies* target = nullptr;
     float best = 1e9f;
@@ -61,7 +61,8 @@ void BattleBot::act(GameManager& battle) {
 }
 
 void BattleBot::standBy(GameManager& battle) {
-    if (tapThrough(battle) || !battle.hero || GameSave::current().gamePasue || GameSave::current().endGame)
+    if (tapThrough(battle) || !battle.hero || battle.context().save.gamePasue ||
+        battle.context().save.endGame)
         return;
     waitForTurn(battle);
 }

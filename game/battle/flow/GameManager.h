@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/flow/BattleContext.h"
 #include "game/economy/BattleTakings.h"
 
 namespace engine {
@@ -35,31 +36,6 @@ class Timer;
 class NotificationPopup;
 class PetAnimation;
 class EffectGame;
-class Economy;
-class PlayerData;
-class SkillData;
-struct GameAssets;
-struct GameConfig;
-struct GameSave;
-struct GameServices;
-struct MenuSelection;
-
-/// What a battle needs from the game around it, handed over by the scene
-/// builder: the running battle's values and constants, the menu's choice of
-/// level, the player's record and skills, the economy that pays the
-/// result, the services and the designer data.
-struct BattleContext {
-    GameSave& save;
-    GameConfig& config;
-    MenuSelection& selection;
-    PlayerData& player;
-    SkillData& skills;
-    const EnemiesDefine& enemies;
-    Economy& economy;
-    GameServices& services;
-    const GameAssets& assets;
-};
-
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
 /// level, takes its enemies from the persistent pool, plays the intro,
 /// releases the three turns and the boss through the section's doors,

@@ -17,7 +17,6 @@
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
 #include "game/session/GameSession.h"
@@ -48,7 +47,7 @@ void Hero::onCreate() {
     flags() = HeroFlags{};
     readHeroData();
     // The first press of a battle opens the combo.
-    timeOutAttack = GameConfig::current().timeOutAttack;
+    timeOutAttack = battle_.config.timeOutAttack;
     flags().heroCanAttack = true;
     arrow = 0;
     flags().btnMoveClick = false;
@@ -67,21 +66,21 @@ void Hero::onStart() {
 }
 
 void Hero::readHeroData() {
-    const PlayerData& player = *DataHolder::Instance()->playerData;
-    const SkillData& skills = *DataHolder::Instance()->skillData;
+    const PlayerData& player = battle_.player;
+    const SkillData& skills = battle_.skills;
     HP = HpBefore = player.hp;
     EXP = player.exp;
     level = player.level;
     numSKillActive = 0;
     using engine::saturatingAdd;
-    damage = GameSave::current().damageAtt = saturatingAdd(player.atk, skills.getDamageAskill("NORMAL-ATK"));
-    GameSave::current().damageRotation = saturatingAdd(player.atk, skills.getDamageAskill("TORNADO"));
+    damage = battle_.save.damageAtt = saturatingAdd(player.atk, skills.getDamageAskill("NORMAL-ATK"));
+    battle_.save.damageRotation = saturatingAdd(player.atk, skills.getDamageAskill("TORNADO"));
     if (skills.isLearedSkill("FAST-PUNCH"))
-        GameSave::current().damageSkill2 = saturatingAdd(player.atk, skills.getDamageAskill("FAST-PUNCH"));
+        battle_.save.damageSkill2 = saturatingAdd(player.atk, skills.getDamageAskill("FAST-PUNCH"));
     const char* third[] = {"FAST-SHOOT", "SOLRAY", "NOVAORB"};
     for (int i = 0; i < 3; ++i) {
         if (!skills.isLearedSkill(third[i])) continue;
-        GameSave::current().damageSkill3 = saturatingAdd(player.atk, skills.getDamageAskill(third[i]));
+        battle_.save.damageSkill3 = saturatingAdd(player.atk, skills.getDamageAskill(third[i]));
         numSKillActive = i + 1;
     }
     returnDamage = skills.isLearedSkill("RETURN-DAMAGE");
@@ -91,7 +90,7 @@ void Hero::readHeroData() {
     defend = defenseBefore = player.def;
     speed = static_cast<float>(10 + skills.getEffectASkill("ADD-SPEED") * 10 / 100);
     rememberAuraRestore();
-    if (DataHolder::selection().watchedVideoAddStat) applyVideoBonus();
+    if (battle_.selection.watchedVideoAddStat) applyVideoBonus();
     if (GameSave::getPrefsInt("theFirstGamePlay") == 0) {
         // The tutorial battle cannot be lost.
         HP = HpBefore = 999999;
@@ -105,24 +104,24 @@ void Hero::applyVideoBonus() {
         value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.1));
     };
     grow(HP);
-    grow(GameSave::current().damageAtt);
-    grow(GameSave::current().damageSkill2);
-    grow(GameSave::current().damageSkill3);
+    grow(battle_.save.damageAtt);
+    grow(battle_.save.damageSkill2);
+    grow(battle_.save.damageSkill3);
     grow(defend);
     HpBefore = HP;
-    damage = GameSave::current().damageAtt;
+    damage = battle_.save.damageAtt;
     defenseBefore = defend;
     rememberAuraRestore();
 }
 
 void Hero::rememberAuraRestore() {
-    dameAttackNormal = GameSave::current().damageAtt;
-    dameSkill = GameSave::current().damageSkill2;
-    dameSkillNovaorb = GameSave::current().damageSkill3;
+    dameAttackNormal = battle_.save.damageAtt;
+    dameSkill = battle_.save.damageSkill2;
+    dameSkillNovaorb = battle_.save.damageSkill3;
 }
 
 bool Hero::checkAction() const {
-    return !GameSave::current().gamePasue && flags().heroCanAttack && !isDie;
+    return !battle_.save.gamePasue && flags().heroCanAttack && !isDie;
 }
 
 void Hero::heroStart() {
@@ -173,7 +172,7 @@ void Hero::setRotationHero() {
 }
 
 void Hero::onUpdate(float dt) {
-    if (isMove && !GameSave::current().endGame && canMove && flags().animationDone) {
+    if (isMove && !battle_.save.endGame && canMove && flags().animationDone) {
         auto& position = transform().position;
         position.x += speed * static_cast<float>(arrow) * dt;
         if (const CameraFollow* cam = CameraFollow::ins) {
@@ -202,7 +201,7 @@ void Hero::push(float dx, float delay) {
 void Hero::attack() {
     if (!checkAction()) {
         // Only a running action blocks here: a paused or dead hero never spins.
-        if (flags().jumping && !GameSave::current().gamePasue && !isDie) {
+        if (flags().jumping && !battle_.save.gamePasue && !isDie) {
             flags().heroCanAttack = false;
             flags().jumping = false;
             canMove = true;
@@ -213,7 +212,7 @@ void Hero::attack() {
         return;
     }
     flags().heroCanAttack = false;
-    countCombo = timeOutAttack >= GameConfig::current().timeOutAttack ? 0 : (countCombo + 1) % 5;
+    countCombo = timeOutAttack >= battle_.config.timeOutAttack ? 0 : (countCombo + 1) % 5;
     if (animations) {
         const std::string* clips[] = {&animations->punch1, &animations->punch2, &animations->punch1,
                                       &animations->punch3, &animations->punchCombo};
@@ -288,9 +287,9 @@ void Hero::AURA() {
     auto grow = [](int& value) {
         value = engine::saturatingAdd(value, engine::saturatingTrunc(value * 0.3));
     };
-    grow(GameSave::current().damageAtt);
-    grow(GameSave::current().damageSkill2);
-    grow(GameSave::current().damageSkill3);
+    grow(battle_.save.damageAtt);
+    grow(battle_.save.damageSkill2);
+    grow(battle_.save.damageSkill3);
     defend = engine::saturatingAdd(defend, defend / 2);
     is_AURA_up = true;
     setAuraIcons(true);
@@ -302,12 +301,12 @@ engine::Routine Hero::auraRoutine() {
     showAuraEffects(true);
     co_await waitSeconds(15);
     showAuraEffects(false);
-    GameSave::current().damageAtt = dameAttackNormal;
-    GameSave::current().damageSkill2 = dameSkill;
-    GameSave::current().damageSkill3 = dameSkillNovaorb;
+    battle_.save.damageAtt = dameAttackNormal;
+    battle_.save.damageSkill2 = dameSkill;
+    battle_.save.damageSkill3 = dameSkillNovaorb;
     defend = defenseBefore;
     is_AURA_up = false;
-    if (!DataHolder::selection().watchedVideoAddStat) setAuraIcons(false);
+    if (!battle_.selection.watchedVideoAddStat) setAuraIcons(false);
 }
 
 void Hero::showAuraEffects(bool shown) {
@@ -325,7 +324,7 @@ void Hero::win() {
 }
 
 void Hero::addExp(int value) {
-    DataHolder::Instance()->playerData->addExp(value);
+    battle_.player.addExp(value);
 }
 
 void Hero::updateUIHero() {
@@ -339,10 +338,10 @@ void Hero::updateUIHero() {
 void Hero::hit(int _damage) {
     // A dead hero takes no more blows, so the defeat is reported once; nor
     // does the winner, from a shot still flying when the last enemy fell.
-    const GameSave& battle = GameSave::current();
+    const GameSave& battle = battle_.save;
     if (battle.gamePasue || battle.endGame || isDie || (_gameManager && _gameManager->battleWon())) return;
     rdOneHit = GameRandom::get().range(0, 100);
-    const bool critical = rdOneHit < GameSave::current().heroGetOneHit;
+    const bool critical = rdOneHit < battle_.save.heroGetOneHit;
     const int blow = critical ? engine::saturatingTrunc(_damage * 1.5) : _damage;
     const int taken = std::max(1, engine::saturatingSub(blow, defend));
     damageHit = taken;
@@ -369,8 +368,7 @@ void Hero::hit(int _damage) {
 }
 
 void Hero::superHit(float posX) {
-    if (GameSave::current().gamePasue || GameSave::current().endGame || isDie || flags().is_longRotation ||
-        flags().jumping)
+    if (battle_.save.gamePasue || battle_.save.endGame || isDie || flags().is_longRotation || flags().jumping)
         return;
     if (CameraFollow::ins) CameraFollow::ins->isMove = false;
     push(posX < transform().worldPosition().x ? 0.5f : -0.5f, 0);
@@ -396,8 +394,7 @@ engine::Routine Hero::restoreHpRoutine() {
     for (;;) {
         co_await waitSeconds(5);
         const bool tutorialDone = _gameManager && _gameManager->tutorialDone;
-        if (isDie || GameSave::current().gamePasue || GameSave::current().endGame || !tutorialDone ||
-            HP >= HpBefore)
+        if (isDie || battle_.save.gamePasue || battle_.save.endGame || !tutorialDone || HP >= HpBefore)
             continue;
         HP = std::min(HpBefore, HP + numHpRestore);
         if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIHP(HP);

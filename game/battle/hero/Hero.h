@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/battle/flow/BattleContext.h"
 #include "game/battle/hero/HeroFlags.h"
 #include "game/battle/hero/Person.h"
 
@@ -29,6 +30,10 @@ class HeroAnimationsControl;
 /// are owned by the scene; any of them may be null in a bare test scene.
 class Hero : public Person {
   public:
+    /// The hero reads its strength from the player's record and skills and
+    /// shares its damage values with the battle through `battle`.
+    explicit Hero(const BattleContext& battle) : battle_(battle) {}
+
     /// The hero's sound slots, filled by the scene builder.
     struct AudioGame {
         /// Loops the run sound while the hero walks.
@@ -136,6 +141,7 @@ class Hero : public Person {
     void onUpdate(float dt) override;
 
   private:
+    BattleContext battle_;
     void move(int direction);
     void face(int direction);
     /// The art faces right (its rotation about y is 0).

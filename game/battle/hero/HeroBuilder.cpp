@@ -146,14 +146,14 @@ void buildEffects(Hero& hero, engine::GameObject& root, engine::SkeletonAnimatio
 
 }  // namespace
 
-Hero& buildHero(engine::Scene& scene, engine::Vec3 position) {
+Hero& buildHero(engine::Scene& scene, const BattleContext& battle, engine::Vec3 position) {
     Parts parts{scene, scene.engine().service<engine::RigCache>(),
                 scene.engine().service<engine::ClipLibrary>()};
     engine::GameObject& root = scene.createObject("Hero");
     root.setTag("hero");
     root.transform().position = position;
     root.addComponent<engine::BoxCollider>(bodySize, bodyOffset);
-    auto& hero = root.addComponent<Hero>();
+    auto& hero = root.addComponent<Hero>(battle);
 
     engine::GameObject& artObject = root.createChild("Art");
     engine::SkeletonAnimation* art = nullptr;

@@ -9,6 +9,7 @@ class Scene;
 namespace game {
 
 class Hero;
+struct BattleContext;
 
 /// Builds the battle's hero at `position` (feet on the ground) as a root
 /// object "Hero" of `scene`, tagged "hero" with its body box: the art (rig
@@ -19,6 +20,6 @@ class Hero;
 /// links the battle: `hero._gameManager` and `hero.animations->_gameManager`.
 /// Needs the engine's RigCache service; clips are taken from its ClipLibrary
 /// when there is one.
-Hero& buildHero(engine::Scene& scene, engine::Vec3 position);
+Hero& buildHero(engine::Scene& scene, const BattleContext& battle, engine::Vec3 position);
 
 }  // namespace game

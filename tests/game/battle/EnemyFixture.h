@@ -44,7 +44,7 @@ class EnemyFixture : public GameFixture {
         auto& root = scene().createObject("Hero");
         root.setTag("hero");
         root.transform().position = {x, 0, 0};
-        auto& hero = root.addComponent<game::Hero>();
+        auto& hero = root.addComponent<game::Hero>(game().session().battleContext());
         hero.HP = hero.HpBefore = 1000000;
         return hero;
     }

@@ -45,7 +45,7 @@ class HeroFixture : public GameFixture {
         camera_->zoneRight = 30;
         camera_->isMove = false;
         camera_->transform().position = {x, 2, -10};
-        hero_ = &game::buildHero(*scene_, {x, 0, 0});
+        hero_ = &game::buildHero(*scene_, game().session().battleContext(), {x, 0, 0});
         hero_->_gameManager = flow_;
         hero_->animations->_gameManager = flow_;
         step();

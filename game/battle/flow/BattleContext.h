@@ -1,0 +1,31 @@
+#pragma once
+
+namespace game {
+
+class Economy;
+class EnemiesDefine;
+class PlayerData;
+class SkillData;
+struct GameAssets;
+struct GameConfig;
+struct GameSave;
+struct GameServices;
+struct MenuSelection;
+
+/// What a battle needs from the game around it, handed over by the scene
+/// builder: the running battle's values and constants, the menu's choice of
+/// level, the player's record and skills, the economy that pays the
+/// result, the services and the designer data.
+struct BattleContext {
+    GameSave& save;
+    GameConfig& config;
+    MenuSelection& selection;
+    PlayerData& player;
+    SkillData& skills;
+    const EnemiesDefine& enemies;
+    Economy& economy;
+    GameServices& services;
+    const GameAssets& assets;
+};
+
+}  // namespace game
