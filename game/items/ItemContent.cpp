@@ -5,11 +5,11 @@
 
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
 #include "game/items/GetItemById.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
+#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsSetup.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/menus/shell/ShellPopups.h"
+#include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "game/battle/drops/PickupSound.h"
 #include "game/battle/drops/Takings.h"
 #include "game/battle/result/GameResult.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ScrollItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/battle/flow/PlayPath.h"
 
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

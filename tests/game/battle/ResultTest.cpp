@@ -11,10 +11,10 @@
 #include "game/battle/drops/MaterialItems.h"
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/result/GameResult.h"
-#include "game/battle/result/HighScore.h"
 #include "game/battle/result/Timer.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/LevelData.h"
+#include "game/data/LevelData.h"
 
 namespace game {
 
