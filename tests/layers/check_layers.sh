@@ -45,11 +45,8 @@ for dir in game/*/; do
     fi
 done
 
-while IFS=: read -r file _ line; do
-    header=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$line")
-    own=$(cut -d/ -f2 <<<"$file")
-    target=$(cut -d/ -f2 <<<"$header")
-    [ "$own" = "$target" ] && continue
+# Every include of another folder as "FILE OWN HEADER TARGET", one a line.
+while read -r file own header target; do
     [ -n "${rank[$own]:-}" ] || continue  # reported above
     if [ -z "${rank[$target]:-}" ]; then
         echo "$file: includes $header: folder game/$target is not listed in $doc"
@@ -62,7 +59,9 @@ while IFS=: read -r file _ line; do
             status=1
         fi
     fi
-done < <(grep -rnE '^#include "game/[a-z]+/' game --include='*.h' --include='*.cpp')
+done < <(grep -rE '^#include "game/[a-z]+/' game --include='*.h' --include='*.cpp' |
+    awk -F'"' '{ file = substr($1, 1, length($1) - 10); split(file, f, "/"); split($2, h, "/");
+                 if (f[2] != h[2]) print file, f[2], $2, h[2] }')
 
 for entry in "${!allowed[@]}"; do
     if [ -z "${used[$entry]:-}" ]; then
