@@ -53,6 +53,7 @@ const LevelData* GameAssets::level(const std::string& assetPath) const {
 
 void GameAssets::loadContent(const ContentLoader& loader) {
     loadItemContent(*this, loader);
+    loadCommonContent(*this, loader);
     loadPlayerContent(*this, loader);
     loadSkillContent(*this, loader);
     loadRewardContent(*this, loader);
