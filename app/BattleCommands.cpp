@@ -22,9 +22,9 @@
 #include "game/battle/hero/Hero.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/menus/shell/NotificationPopup.h"
+#include "game/root/DataHolder.h"
 
 namespace app {
 namespace {

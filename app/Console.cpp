@@ -8,7 +8,7 @@
 #include "app/SettableClock.h"
 #include "app/ViewCommands.h"
 #include "game/data/GameError.h"
-#include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemQa.h"
 
 namespace app {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/battle/flow/LoadingHelper.h"
 #include "game/battle/flow/PlayPath.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 namespace app {
 

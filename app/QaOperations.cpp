@@ -1,13 +1,13 @@
 #include "app/GameRun.h"
 #include "game/ads/AdsQa.h"
-#include "game/data/DataQa.h"
-#include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemQa.h"
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/shell/ShellQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/rewards/RewardQa.h"
+#include "game/root/DataQa.h"
 #include "game/skills/SkillQa.h"
 
 namespace app {

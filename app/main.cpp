@@ -10,10 +10,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/window/Window.h"
-#include "game/battle/LevelData.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
 #include "game/data/GameTitle.h"
+#include "game/data/LevelData.h"
+#include "game/root/GameAssets.h"
 
 namespace {
 

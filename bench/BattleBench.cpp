@@ -7,9 +7,9 @@
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/scenes/GamePlayScene.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace {
 

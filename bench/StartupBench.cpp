@@ -8,10 +8,10 @@
 
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
-#include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemQa.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "bench/ProcessCpu.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/FrameCollector.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 
 namespace game {

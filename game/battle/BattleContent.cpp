@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/items/GetScrollItemById.h"
+#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

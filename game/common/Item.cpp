@@ -3,12 +3,12 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemColor.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game::Common {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game::Common {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/common/SlotItem.h"
 
 #include "game/data/CustomInt.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 namespace game::Common {
 

@@ -1,7 +1,6 @@
 #include "game/data/DataModel.h"
 
 #include "engine/core/Log.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 
 namespace game {
@@ -20,21 +19,22 @@ void DataModel::save() {
     Prefs::store().setString(storageKey(), toJson());
 }
 
-std::string DataModel::readStored(const std::string& text) {
+std::string DataModel::readStored(const std::string& text, const GameAssets& content) {
     std::vector<std::string> wrong;
     if (!fromJson(text, &wrong)) return "not a JSON object";
     if (!wrong.empty()) return wrong.front() + ": wrong type";
-    return problem(DataHolder::Instance()->content);
+    return problem(content);
 }
 
-void DataModel::loadFromPref() {
+void DataModel::loadFromPref(const GameAssets& content) {
     auto& store = Prefs::store();
     const std::string key = storageKey();
     const bool isText = store.kindOf(key) == engine::PrefStore::Kind::String;
     if (store.hasKey(key) && (!isText || !store.getString(key).empty())) {
         // The values before the stored copy: what a rejected copy goes back to.
         const std::string shipped = toJson();
-        const std::string why = isText ? readStored(store.getString(key)) : "a number, not a JSON text";
+        const std::string why =
+            isText ? readStored(store.getString(key), content) : "a number, not a JSON text";
         if (why.empty()) return;
         // Keep the rejected copy for a developer to recover by hand; the rest
         // of the save is untouched.

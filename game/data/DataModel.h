@@ -33,7 +33,8 @@ class DataModel {
     /// copy is ever overwritten), logged with the field that failed, and this
     /// model alone starts over: player state from its first-run state,
     /// designer data from the values the game ships with.
-    virtual void loadFromPref();
+    /// `content`: the catalogues the stored copy is checked against.
+    virtual void loadFromPref(const GameAssets& content);
     /// Why the current values cannot be played with the game's catalogues
     /// ("gold: -5 is outside 0..2147483647"), or empty when they can. Run on
     /// every stored copy as it loads, and on the designer files of models
@@ -52,7 +53,7 @@ class DataModel {
 
   private:
     /// Why the stored text cannot be played, after laying it over the model.
-    std::string readStored(const std::string& text);
+    std::string readStored(const std::string& text, const GameAssets& content);
 };
 
 /// Implements the JSON half of DataModel from T::fields().

@@ -1,9 +1,9 @@
 #include "game/economy/Economy.h"
 
-#include "game/battle/result/HighScore.h"
 #include "game/economy/BattleOutcome.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Saturate.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemType.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,22 +1,19 @@
-// Loads the item catalogue, the cost tables and the reward display table,
-// and checks them together: bad designer data stops start-up naming the
-// file, the entry and the field.
+// Loads the item catalogue and the cost tables, and checks them together: bad designer data stops start-up
+// naming the file, the entry and the field.
 #include <set>
 
-#include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
 #include "game/items/GetItemById.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
+#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {
 
 const std::string catalogueFile = "items/MainItemsDefine.json";
 const std::string costFile = "items/NItemDefine.json";
-const std::string displayFile = "items/ItemDefine.json";
 
 template <class E>
 bool inRange(E value, int count) {
@@ -153,28 +150,15 @@ void checkCosts(const NItemDefine& d) {
                                               "]: field goldCostToCraft/rubyCostToCraft: negative");
 }
 
-void checkDisplay(const Common::ItemDefine& d) {
-    const auto colours = static_cast<size_t>(itemColorCount);
-    if (d.scrollIcons.size() != colours || d.scrollName.size() != colours)
-        ContentLoader::fail(displayFile,
-                            "entry scrollIcons/scrollName: field length: expected one per rarity (6)");
-    for (size_t i = 0; i < d.items.size(); ++i)
-        if (!inRange(d.items[i].type, 9))
-            ContentLoader::fail(displayFile,
-                                "entry items[" + std::to_string(i) + "]: field type: not an ItemTypeUI");
-}
-
 }  // namespace
 
 void loadItemContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(catalogueFile, *assets.mainItemsDefine);
     loader.load(costFile, *assets.nItemDefine);
-    loader.load(displayFile, *assets.shopItemDefine);
     checkEquipment(*assets.mainItemsDefine);
     checkMaterials(*assets.mainItemsDefine);
     checkScrolls(*assets.mainItemsDefine);
     checkCosts(*assets.nItemDefine);
-    checkDisplay(*assets.shopItemDefine);
 }
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/items/MainItemInven.h"
 
 #include "engine/core/Random.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/data/Runtime.h"
 #include "game/items/Inventory.h"
@@ -10,6 +9,7 @@
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

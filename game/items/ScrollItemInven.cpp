@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/notifiers/SkillNotifer.h"
 
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "game/data/CustomInt.h"
-#include "game/data/DataHolder.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
@@ -14,6 +13,7 @@
 #include "game/player/CounterFather.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

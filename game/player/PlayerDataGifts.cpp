@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

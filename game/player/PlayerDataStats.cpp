@@ -1,9 +1,9 @@
 // PlayerData: the derived stats, from the level's base and the equipment.
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemInven.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

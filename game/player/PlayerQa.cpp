@@ -1,10 +1,10 @@
 #include "game/player/PlayerQa.h"
 
 #include "engine/store/Json.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemInven.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/rewards/MissionData.h"
 
 #include "engine/core/Saturate.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/rewards/MissionDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/rewards/RewardQa.h"
 
 #include "engine/store/Json.h"
-#include "game/data/DataHolder.h"
 #include "game/event/VideoGiftData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
+#include "game/root/DataHolder.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {

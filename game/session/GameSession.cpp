@@ -12,11 +12,11 @@
 #include "game/ads/AdsSetup.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/GameResult.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/shell/ShellPopups.h"
+#include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 
 namespace game {

@@ -6,12 +6,12 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/hero/HeroFlags.h"
-#include "game/battle/result/HighScore.h"
 #include "game/battle/tutorial/MoveControlState.h"
 #include "game/data/MenuSelection.h"
 #include "game/economy/Economy.h"
 #include "game/player/CounterEvents.h"
-#include "game/session/GameServices.h"
+#include "game/player/HighScore.h"
+#include "game/services/GameServices.h"
 
 namespace engine {
 class Engine;

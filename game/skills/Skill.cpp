@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

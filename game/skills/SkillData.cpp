@@ -1,6 +1,6 @@
 #include "game/skills/SkillData.h"
 
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillDefine.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/skills/SkillQa.h"
 
 #include "engine/store/Json.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/skills/SkillSave.h"
 
 #include "engine/core/Log.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/notifiers/SkillNotifer.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 #include "game/sound/SoundManager.h"

@@ -1,9 +1,9 @@
 #include "game/tutorial/TutorialData.h"
 
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/data/ValueCheck.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -15,14 +15,14 @@
 #include "engine/core/Log.h"
 #include "engine/store/PrefFile.h"
 #include "engine/store/PrefStore.h"
-#include "game/battle/EnemiesDefine.h"
-#include "game/battle/result/HighScore.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
 #include "game/event/VipGiftDefine.h"
 #include "game/items/Inventory.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
@@ -114,7 +114,7 @@ TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
                 store().setInt(it->first, static_cast<int>(input.size()));
             else
                 store().setString(it->first, input);
-            it->second->loadFromPref();
+            it->second->loadFromPref(game().assets());
             EXPECT_EQ(it->second->problem(game().assets()), "") << it->first << " took " << shown(input);
             // The level records are a plain key read by the level map.
             store().setString("highScore", input);

@@ -11,7 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 /// A whole run of the game on a fixed clock and a fresh data folder: the
 /// store installed, every asset loaded from content/, the data root created

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/drops/DropIcons.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ScrollItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

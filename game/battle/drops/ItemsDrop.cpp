@@ -5,11 +5,11 @@
 #include "game/battle/drops/DropIcons.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ScrollItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
 #include "game/items/GetItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/DropIcons.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -21,11 +21,11 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/result/UIHeroInfo.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/root/DataHolder.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {

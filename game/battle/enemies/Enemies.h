@@ -8,8 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/EnemyDefine.h"
 #include "game/battle/hero/Person.h"
+#include "game/data/EnemyDefine.h"
 
 namespace engine {
 class AudioSource;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
-#include "game/battle/EnemiesDefine.h"
+#include "game/data/EnemiesDefine.h"
 
 namespace game {
 

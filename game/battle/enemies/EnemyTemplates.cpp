@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/ContactLayers.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/ScoreEffect.h"
@@ -26,6 +25,7 @@
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpeciesTable.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/sound/GameClips.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

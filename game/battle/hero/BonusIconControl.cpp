@@ -1,7 +1,7 @@
 #include "game/battle/hero/BonusIconControl.h"
 
 #include "engine/core/GameObject.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

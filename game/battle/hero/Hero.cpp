@@ -19,6 +19,7 @@
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"

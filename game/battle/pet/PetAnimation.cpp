@@ -9,7 +9,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
 

@@ -6,8 +6,8 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/tutorial/BackdropShape.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

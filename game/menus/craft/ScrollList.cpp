@@ -1,10 +1,10 @@
 #include "game/menus/craft/ScrollList.h"
 
 #include "engine/ui/Button.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/craft/CrafItem.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/menus/inventory/EquippedSlotView.h"
 
 #include "engine/ui/Button.h"
-#include "game/data/DataHolder.h"
-#include "game/items/InventoryManager.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/MainItemType.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/inventory/EquippedSlotView.h"
 #include "game/menus/inventory/Extend.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/ItemGrid.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/menus/inventory/ItemGrid.h"
 
 #include "engine/core/GameObject.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/NItem.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/ItemWidgets.h"
 
 namespace game {

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/menus/craft/CraftScreen.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/InventoryScreen.h"
 #include "game/menus/inventory/LibraryScreen.h"
 #include "game/menus/upgrade/UpgradeScreen.h"
 #include "game/menus/upgrade/UpgradeUIController.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

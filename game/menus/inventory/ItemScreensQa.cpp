@@ -2,19 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/MainItemType.h"
 #include "game/items/TypeExtend.h"
 #include "game/menus/craft/CrafItem.h"
 #include "game/menus/inventory/Extend.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/MainItemInfoPop.h"
 #include "game/menus/inventory/SellPop.h"
 #include "game/menus/inventory/StackItemInfoPop.h"
 #include "game/menus/upgrade/SubItemInUpgrade.h"
 #include "game/menus/upgrade/UpgradeUIController.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ItemIcon.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/levels/LevelWidgets.h"
+#include "game/root/DataHolder.h"
 
 namespace game::ItemWidgets {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

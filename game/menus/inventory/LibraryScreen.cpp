@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/data/DataHolder.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/inventory/LibraryPage.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/ItemWidgets.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

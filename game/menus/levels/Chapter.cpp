@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/battle/LevelData.h"
-#include "game/data/DataHolder.h"
+#include "game/data/LevelData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

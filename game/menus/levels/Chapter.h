@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/battle/result/HighScore.h"
+#include "game/player/HighScore.h"
 
 namespace engine {
 class Button;

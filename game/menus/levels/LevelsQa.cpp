@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/result/GameResult.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/menus/levels/PrePlay.h"
 #include "game/menus/levels/Profile.h"
 #include "game/menus/levels/SelectLevel.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

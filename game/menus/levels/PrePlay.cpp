@@ -12,10 +12,8 @@
 #include "game/ads/AdsController.h"
 #include "game/art/ItemIcon.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/LevelData.h"
 #include "game/battle/result/GameResult.h"
-#include "game/battle/result/HighScore.h"
-#include "game/data/GameAssets.h"
+#include "game/data/LevelData.h"
 #include "game/data/MenuSelection.h"
 #include "game/economy/BattleOutcome.h"
 #include "game/economy/Economy.h"
@@ -24,8 +22,10 @@
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/levels/SkipEstimate.h"
 #include "game/menus/shell/LevelUpPopup.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
-#include "game/session/GameServices.h"
+#include "game/root/GameAssets.h"
+#include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/menus/levels/Profile.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/LevelData.h"
-#include "game/battle/result/HighScore.h"
-#include "game/data/DataHolder.h"
+#include "game/data/LevelData.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameSave.h"
-#include "game/battle/result/HighScore.h"
 #include "game/data/MenuSelection.h"
 #include "game/menus/levels/NotifierSelecmap.h"
+#include "game/player/HighScore.h"
+#include "game/root/DataHolder.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {

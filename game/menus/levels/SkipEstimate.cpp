@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/LevelData.h"
+#include "game/data/EnemiesDefine.h"
+#include "game/data/LevelData.h"
 
 namespace game {
 namespace {

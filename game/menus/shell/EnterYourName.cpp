@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/InputField.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

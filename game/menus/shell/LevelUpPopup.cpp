@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameConfig.h"
-#include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/data/DataHolder.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/session/GameSession.h"
 
 namespace game {

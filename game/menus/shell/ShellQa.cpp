@@ -1,9 +1,9 @@
 #include "game/menus/shell/ShellQa.h"
 
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/menus/skills/CharacterLibary.h"
 
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillDefine.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataHolder.h"
 #include "game/menus/skills/SkillTreeManager.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/SkillIcon.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/menus/skills/SkillSlotUI.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 

@@ -17,7 +17,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 #include "game/art/SkillIcon.h"
-#include "game/data/DataHolder.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/levels/LevelWidgets.h"
 #include "game/menus/skills/CharacterLibary.h"
@@ -26,6 +25,7 @@
 #include "game/menus/skills/SkillTreeLayout.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/notifiers/SkillNotifer.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillDefine.h"
 #include "game/sound/SoundManager.h"
 

@@ -5,14 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/CustomInt.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/ItemWidgets.h"
 #include "game/menus/upgrade/UpgradeUIController.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {

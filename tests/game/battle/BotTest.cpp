@@ -11,10 +11,10 @@
 
 #include "app/Console.h"
 #include "engine/core/SceneManager.h"
-#include "game/data/DataHolder.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 
 namespace fs = std::filesystem;
 

@@ -4,15 +4,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/battle/hero/Hero.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/data/Runtime.h"
+#include "game/root/GameAssets.h"
 
 /// A run standing in an empty scene of its own, with a hero and helpers to
 /// make enemies from the real templates, outside any battle flow.

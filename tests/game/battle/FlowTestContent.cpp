@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/flow/PlayPath.h"
 #include "game/data/ContentLoader.h"
-#include "game/data/GameAssets.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
+#include "game/root/GameAssets.h"
 #include "tests/game/ContentCopy.h"
 
 namespace {}  // namespace

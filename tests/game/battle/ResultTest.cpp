@@ -14,10 +14,10 @@
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/flow/BattleBot.h"
 #include "game/battle/result/GameResult.h"
-#include "game/battle/result/HighScore.h"
 #include "game/battle/result/Timer.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 
 namespace {

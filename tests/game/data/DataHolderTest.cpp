@@ -4,10 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/battle/EnemiesDefine.h"
-#include "game/data/DataHolder.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/data/ModelKeys.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/GameError.h"
 #include "game/data/QaRegistry.h"
 #include "game/items/Inventory.h"
-#include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemQa.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
 /// The real menu with a named player, for the item screens. Items are given

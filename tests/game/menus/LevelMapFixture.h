@@ -6,10 +6,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/battle/result/GameResult.h"
-#include "game/battle/result/HighScore.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/PrePlay.h"
 #include "game/menus/levels/SelectLevel.h"
+#include "game/player/HighScore.h"
 #include "tests/game/GameFixture.h"
 
 /// A run with a scene holding only the level map and its sheet, under

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/data/DataHolder.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "tests/game/menus/LevelMapFixture.h"
 #include "tests/game/menus/QaCalls.h"
 

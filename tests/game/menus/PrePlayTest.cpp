@@ -7,12 +7,12 @@
 #include "game/ads/AdsController.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/result/GameResult.h"
-#include "game/data/DataHolder.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
+#include "game/root/DataHolder.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
 #include "tests/game/menus/LevelMapFixture.h"
 

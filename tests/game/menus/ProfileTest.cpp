@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/battle/result/HighScore.h"
 #include "game/menus/levels/Profile.h"
 #include "game/menus/levels/ProfilePage.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "tests/game/GameFixture.h"
 

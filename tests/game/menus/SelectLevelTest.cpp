@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameSave.h"
-#include "game/data/DataHolder.h"
 #include "game/menus/levels/NotifierSelecmap.h"
+#include "game/root/DataHolder.h"
 #include "tests/game/menus/LevelMapFixture.h"
 
 using game::DataHolder;

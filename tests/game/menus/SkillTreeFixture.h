@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 #include "tests/game/menus/MenuFixture.h"

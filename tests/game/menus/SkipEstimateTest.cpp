@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/LevelData.h"
+#include "game/data/EnemiesDefine.h"
+#include "game/data/LevelData.h"
 #include "game/menus/levels/SkipEstimate.h"
 
 using game::SkipEstimate;

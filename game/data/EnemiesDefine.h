@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/battle/EnemyDefine.h"
 #include "game/data/DataModel.h"
+#include "game/data/EnemyDefine.h"
 
 namespace game {
 
@@ -16,9 +16,9 @@ class EnemiesDefine : public DefineModel<EnemiesDefine> {
     /// rows of kinds it does not name (kinds added to the game after the
     /// save was made), saving when it added any: an enemy whose kind has no
     /// row could not be scaled.
-    void loadFromPref() override {
+    void loadFromPref(const GameAssets& content) override {
         const std::vector<EnemyDefine> shipped = list;
-        DefineModel<EnemiesDefine>::loadFromPref();
+        DefineModel<EnemiesDefine>::loadFromPref(content);
         bool added = false;
         for (const auto& row : shipped)
             if (!getEnemies(row._name)) {

@@ -1,10 +1,10 @@
-#include "game/battle/result/HighScore.h"
+#include "game/player/HighScore.h"
 
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "game/battle/GameSave.h"
+#include "game/data/Prefs.h"
 #include "game/session/GameSession.h"
 
 namespace game {
@@ -57,10 +57,10 @@ std::string HighScore::toJson(const HighScoreData& d) {
 }
 
 void HighScore::load() {
-    std::string stored = GameSave::getPrefsStr(prefKey);
+    std::string stored = Prefs::store().getString(prefKey);
     if (stored.empty()) {
         stored = seedJson;
-        GameSave::setPrefsStr(prefKey, stored);
+        Prefs::store().setString(prefKey, stored);
     }
     data.listHighScore.clear();
     // A damaged record list is read as far as it is whole rather than
@@ -90,7 +90,7 @@ void HighScore::setRecord(const std::string& levelName, int time, int numStar, i
     } else {
         data.listHighScore.emplace_back(levelName, time, numStar, difficult);
     }
-    GameSave::setPrefsStr(prefKey, toJson(data));
+    Prefs::store().setString(prefKey, toJson(data));
 }
 
 }  // namespace game

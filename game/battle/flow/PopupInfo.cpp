@@ -1,4 +1,4 @@
-#include "game/menus/levels/PopupInfo.h"
+#include "game/battle/flow/PopupInfo.h"
 
 #include <optional>
 #include <set>
@@ -15,10 +15,10 @@
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/flow/EnemyInfo.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/data/DataHolder.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
+#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {

@@ -1,12 +1,12 @@
-#include "game/items/ItemQa.h"
+#include "game/menus/inventory/ItemQa.h"
 
 #include "engine/store/Json.h"
-#include "game/data/DataHolder.h"
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/menus/inventory/InventoryManager.h"
+#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/LevelData.h"
+#include "game/data/LevelData.h"
 
 namespace game {
 
@@ -75,8 +75,9 @@ struct GameAssets {
 };
 
 // Each subsystem fills and checks its own assets (called by loadContent in
-// this order: items, player, skills, rewards, battle).
+// this order: items, common, player, skills, rewards, battle).
 void loadItemContent(GameAssets& assets, const ContentLoader& loader);
+void loadCommonContent(GameAssets& assets, const ContentLoader& loader);
 void loadPlayerContent(GameAssets& assets, const ContentLoader& loader);
 void loadSkillContent(GameAssets& assets, const ContentLoader& loader);
 void loadRewardContent(GameAssets& assets, const ContentLoader& loader);

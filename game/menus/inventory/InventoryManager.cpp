@@ -1,4 +1,4 @@
-#include "game/items/InventoryManager.h"
+#include "game/menus/inventory/InventoryManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

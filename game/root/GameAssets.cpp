@@ -1,8 +1,8 @@
-#include "game/data/GameAssets.h"
+#include "game/root/GameAssets.h"
 
-#include "game/battle/EnemiesDefine.h"
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
@@ -53,6 +53,7 @@ const LevelData* GameAssets::level(const std::string& assetPath) const {
 
 void GameAssets::loadContent(const ContentLoader& loader) {
     loadItemContent(*this, loader);
+    loadCommonContent(*this, loader);
     loadPlayerContent(*this, loader);
     loadSkillContent(*this, loader);
     loadRewardContent(*this, loader);

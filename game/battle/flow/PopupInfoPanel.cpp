@@ -1,4 +1,4 @@
-#include "game/menus/levels/PopupInfoPanel.h"
+#include "game/battle/flow/PopupInfoPanel.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/flow/EnemyInfo.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/flow/PopupInfo.h"
 #include "game/menus/levels/LevelWidgets.h"
-#include "game/menus/levels/PopupInfo.h"
 #include "game/sound/MusicTest.h"
 
 namespace game {

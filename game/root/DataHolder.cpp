@@ -1,10 +1,10 @@
-#include "game/data/DataHolder.h"
+#include "game/root/DataHolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "game/battle/EnemiesDefine.h"
 #include "game/data/DatePassHelper.h"
+#include "game/data/EnemiesDefine.h"
 #include "game/data/Prefs.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
@@ -61,7 +61,7 @@ void DataHolder::initPref() {
     DataModel* models[] = {playerData,      inventory,       skillData,    videoGiftData,   missionData,
                            tutorialData,    achievementData, shopDefine,   dailyGiftDefine, vipGiftDefine,
                            grownGiftDefine, playerDefine,    enemiesDefine};
-    for (DataModel* model : models) model->loadFromPref();
+    for (DataModel* model : models) model->loadFromPref(content);
 
     using F = DatePassHelper::DateFormat;
     DatePassHelper::processIfNewDay(

@@ -1,4 +1,4 @@
-#include "game/data/DataQa.h"
+#include "game/root/DataQa.h"
 
 #include "game/data/CustomInt.h"
 #include "game/data/DatePassHelper.h"
