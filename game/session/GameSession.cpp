@@ -42,7 +42,8 @@ void uninstallSession() {
 
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
-    : engine_(engine),
+    : volumes(store, volumeChange),
+      engine_(engine),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       services_(connectServices(engine, dataDir)) {
 } catch (...) {

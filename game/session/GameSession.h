@@ -11,6 +11,7 @@
 #include "game/data/MenuSelection.h"
 #include "game/player/CounterEvents.h"
 #include "game/session/GameServices.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace engine {
 class Engine;
@@ -68,6 +69,8 @@ class GameSession {
     engine::Signal<const NItem*> inventoryRefresh;
     /// Raised when a volume setting changes.
     engine::Signal<> volumeChange;
+    /// The player's volumes; every change raises volumeChange.
+    VolumeSettings volumes;
     /// The menu tutorial is running: skill upgrades are free of checks.
     bool isTutorialing = false;
 

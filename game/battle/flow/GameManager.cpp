@@ -46,6 +46,7 @@
 #include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
@@ -75,13 +76,11 @@ void setActive(engine::GameObject* object, bool active) {
 
 void GameManager::onCreate() {
     Instance = this;
-    GameConfig::current().soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
-    GameConfig::current().musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
     tutorialDone = Prefs::store().getInt("theFirstGamePlay") != 0;
     if (!tutorialDone) gameServices().analytics.TutorialBegin(tutorialName);
     isTestGame = false;
     if (auto* app = engine().service<engine::Application>())
-        appPauseSub_ = app->onPause.add([this](bool paused) {
+        listen(app->onPause, [this](bool paused) {
             if (paused) openPopupGamePause();
         });
 }
@@ -90,7 +89,6 @@ void GameManager::onDestroy() {
     // Enemies outlive the battle scene; however the scene goes, none may
     // stay on, fighting for a hero that no longer exists.
     handBackAll();
-    if (auto* app = engine().service<engine::Application>()) app->onPause.remove(appPauseSub_);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -100,7 +98,7 @@ void GameManager::applySceneSettings() {
     if (!gameResult) gameResult = GameResult::Instance();
     if (!timer) timer = Timer::Instance();
     if (bgAudio) {
-        bgAudio->setVolume(GameConfig::current().musicVolume);
+        bgAudio->setVolume(VolumeSettings::current().music());
         bgAudio->play();
     }
     setActive(tutorialGroup, !tutorialDone);
@@ -762,7 +760,7 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::soundBgReset() {
-    setVolumeCharacter(GameConfig::current().soundVolume);
+    setVolumeCharacter(VolumeSettings::current().sound());
     isHeroDyingOut = false;
     startRoutine(delayAudioBg());
 }

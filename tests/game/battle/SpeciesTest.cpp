@@ -32,6 +32,7 @@
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpearKnight.h"
 #include "game/battle/species/Tyrannox.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -444,7 +445,7 @@ TEST_F(HuskShardTest, HuskBackFromThePoolComesWithoutItsShard) {
 TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     game::Hero& hero = makeHero(-3);
     auto& golem = make<game::Golemite>("Golemite", 0, &hero);
-    game::GameConfig::current().soundVolume = 1;
+    game::VolumeSettings::current().setSound(1);
     golem.HP = 50;
     golem.defend = 0;
     golem.hit(10);
@@ -453,7 +454,6 @@ TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     golem.hit(10);
     ASSERT_TRUE(golem.isDie);
     EXPECT_EQ(golem._audio->clip(), golem.audioDie) << "the death sound is not cut by the impact";
-    game::GameConfig::current().soundVolume = 0;
 }
 
 // Faulty template files: start-up stops naming the file and the field.
