@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -234,7 +235,7 @@ void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vec
             if (enemy)
                 pool->removeObj(enemy);
             else
-                enemy = EnemyTemplates::instantiate(name, scene());
+                enemy = assets->enemyTemplates->instantiate(name, scene());
             enemy->hero = hero;
             enemy->_gamemanager = this;
             enemy->isBoss = isBoss;
@@ -531,12 +532,13 @@ void GameManager::continuePlay() {
 void GameManager::watchVideo() {
     playAudioClick();
     if (countWatchVideo_playAgain >= GameConfig::current().numPlayAgain_video) return;
-    // Only a video watched to the end continues; a closed or failed one
-    // changes nothing. The battle may be gone when the answer comes.
-    gameServices().ads.ShowRewardVideo([](bool watched) {
-        if (!watched || !Instance) return;
-        Instance->continuePlay();
-        Instance->countWatchVideo_playAgain += 1;
+    // Only a video watched to the end continues, and only the battle that
+    // asked: an answer arriving after it was left changes nothing, neither
+    // it nor a later battle.
+    gameServices().ads.ShowRewardVideo([battle = engine::Handle<GameManager>(this)](bool watched) {
+        if (!watched || !battle) return;
+        battle->continuePlay();
+        battle->countWatchVideo_playAgain += 1;
     });
 }
 

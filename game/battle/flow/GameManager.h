@@ -123,7 +123,7 @@ class GameManager : public engine::Component {
     Timer* timer = nullptr;
     /// The battle's notification popup (too few rubies, end of the tutorial).
     NotificationPopup* notice = nullptr;
-    /// The game's assets, for the level definition.
+    /// The game's assets, for the level definition and the enemy templates.
     const GameAssets* assets = nullptr;
     /// The developer info panel's all-enemies text, when the scene has one.
     engine::Text* allEnemiesText = nullptr;

@@ -32,6 +32,7 @@
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpearKnight.h"
 #include "game/battle/species/Tyrannox.h"
+#include "game/data/ContentLoader.h"
 #include "game/sound/VolumeSettings.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ class SpeciesTest : public EnemyFixture {
     /// A `kind` from its template at `x`, active, aimed at `hero`.
     template <class T>
     T& make(const char* kind, float x, game::Hero* hero) {
-        Enemies* enemy = game::EnemyTemplates::instantiate(kind, scene());
+        Enemies* enemy = templates().instantiate(kind, scene());
         enemy->gameObject().transform().position = {x, enemy->posYBefore, 0};
         enemy->gameObject().setActive(true);
         enemy->hero = hero;
@@ -91,7 +92,7 @@ TEST_F(SpeciesTest, EachKindIsBuiltWithItsOwnClass) {
         {"Grunt", typeid(game::Enemies)},
     };
     for (const Case& c : cases) {
-        Enemies* enemy = game::EnemyTemplates::instantiate(c.kind, scene());
+        Enemies* enemy = templates().instantiate(c.kind, scene());
         ASSERT_NE(enemy, nullptr) << c.kind;
         EXPECT_EQ(typeid(*enemy), c.type) << c.kind;
         EXPECT_EQ(enemy->code, c.kind);
@@ -476,7 +477,7 @@ class SpeciesContentTest : public ::testing::Test {
     std::string errorOf(const nlohmann::json& file) {
         std::ofstream(root_ / "battle/enemies/Odd.json") << file.dump();
         try {
-            game::EnemyTemplates::loadContent(game::ContentLoader(root_), table_);
+            templates_.loadContent(game::ContentLoader(root_), table_);
         } catch (const game::ContentError& e) {
             return e.what();
         }
@@ -486,6 +487,7 @@ class SpeciesContentTest : public ::testing::Test {
     fs::path root_;
     nlohmann::json base_;
     game::EnemiesDefine table_;
+    game::EnemyTemplates templates_;
 };
 
 TEST_F(SpeciesContentTest, FaultsNameTheFileAndField) {
