@@ -13,10 +13,7 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const Rig> rig) {
 }
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Renderer(other), timeScale(other.timeScale), state_(other.state_), skin_(other.skin_) {
-    state_.events.clear();
-    state_.completed.clear();
-}
+    : Renderer(other), timeScale(other.timeScale), state_(other.state_), skin_(other.skin_) {}
 
 std::unique_ptr<Component> SkeletonAnimation::clone() const {
     return std::make_unique<SkeletonAnimation>(*this);

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -83,6 +85,18 @@ class Component {
     void cancelInvoke(int id);
     void cancelAllInvokes();
 
+    /// Calls `listener` on every raise of `signal` for as long as this
+    /// component lives: the connection is kept here and dropped when the
+    /// component is destroyed (it hears nothing once destroy() marks it).
+    /// For a listener that touches this component; one that should stop
+    /// earlier (while disabled, say) keeps its own Connection instead.
+    template <class... Args, class Fn>
+    void listen(Signal<Args...>& signal, Fn listener) {
+        connections_.push_back(signal.add([this, listener = std::move(listener)](Args... args) {
+            if (!destroyed()) listener(args...);
+        }));
+    }
+
   protected:
     Component() = default;
     /// Copies the component's settings for Scene::instantiate only; the copy
@@ -138,7 +152,8 @@ class Component {
     uint64_t bornInWalk_ = 0;  // the scene walk during which it was added, 0 outside walks
     int nextInvokeId_ = 1;
     int nextRoutineId_ = 1;
-    std::shared_ptr<Component*> self_;  // made for the first Handle, cleared when freed
+    std::shared_ptr<Component*> self_;     // made for the first Handle, cleared when freed
+    std::vector<Connection> connections_;  // made by listen(), dropped when destroyed
 };
 
 /// Base for components that Scene::instantiate copies through T's copy

@@ -176,6 +176,7 @@ void Scene::destroyNow(GameObject& object) {
             if (!c.created_ || c.finished_) continue;
             c.finished_ = true;
             c.onDestroy();
+            c.connections_.clear();
         }
     if (std::find(graveyard_.begin(), graveyard_.end(), &object) != graveyard_.end()) return;
     unlink(object);

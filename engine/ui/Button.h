@@ -11,6 +11,14 @@ class Button : public Selectable {
   public:
     Signal<> onClick;
 
+    /// Adds a click listener that lasts as long as the button: for the
+    /// screen that builds the button and what outlives it (the screen's
+    /// component, the button's parents). Returns the button.
+    Button& whenClicked(std::function<void()> listener) {
+        listen(onClick, std::move(listener));
+        return *this;
+    }
+
     /// Clicks it as the player would (the console's "press"); false, and
     /// nothing happens, when it is hidden or not interactable.
     bool press();

@@ -1,5 +1,6 @@
 #include "game/ads/AdsController.h"
 
+#include "engine/core/Handle.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/player/PlayerData.h"
@@ -29,9 +30,12 @@ void AdsController::ShowAds() {
         return;
     }
     _analytics.LogEvent(Events::CanShowInterstitialAd);
+    // The answers come in a later frame: each holds a handle and does
+    // nothing once this controller has gone with its session.
     _adsManager.ShowInterstitial(
-        [this] {
-            _analytics.LogEvent(Events::ShowedInterstitialAd);
+        [controller = engine::Handle<AdsController>(this)] {
+            if (!controller) return;
+            controller->_analytics.LogEvent(Events::ShowedInterstitialAd);
             payInterstitialRuby();
             DataHolder::Instance()->willShow3Ruby = true;
         },
@@ -42,7 +46,11 @@ void AdsController::ShowFullAdsOneTimeInGame() {
     if (noAds() || _isShowOneTime) return;
     _isShowOneTime = true;  // also when no ad turns out to be ready
     _analytics.LogEvent(Events::CanShowInterstitialAdOneTime);
-    _adsManager.ShowInterstitial([this] { _analytics.LogEvent(Events::ShowedInterstitialAdOneTime); }, true);
+    _adsManager.ShowInterstitial(
+        [controller = engine::Handle<AdsController>(this)] {
+            if (controller) controller->_analytics.LogEvent(Events::ShowedInterstitialAdOneTime);
+        },
+        true);
 }
 
 bool AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
@@ -51,8 +59,10 @@ bool AdsController::ShowRewardVideo(std::function<void(bool)> callBackReward) {
         return true;
     }
     _analytics.LogEvent(Events::CanShowRewardedAd);
-    return _adsManager.ShowRewardVideo([this, callBackReward = std::move(callBackReward)](bool watched) {
-        if (watched) _analytics.LogEvent(Events::ShowedRewardedAd);
+    return _adsManager.ShowRewardVideo([controller = engine::Handle<AdsController>(this),
+                                        callBackReward = std::move(callBackReward)](bool watched) {
+        if (!controller) return;
+        if (watched) controller->_analytics.LogEvent(Events::ShowedRewardedAd);
         if (callBackReward) callBackReward(watched);
     });
 }

@@ -53,7 +53,7 @@ void checkEnemies(const EnemiesDefine& table) {
 // Enemy triples (name, count, level); for the boss array fewer than two
 // elements mean no boss.
 void checkTriples(const std::string& file, const std::string& field, const std::vector<std::string>& triples,
-                  const EnemiesDefine& table, bool isBoss) {
+                  const EnemiesDefine& table, const EnemyTemplates& templates, bool isBoss) {
     if (isBoss && triples.size() < 2) return;
     if (triples.empty()) ContentLoader::fail(file, field + ": a turn needs at least one enemy");
     if (triples.size() % 3 != 0)
@@ -63,8 +63,7 @@ void checkTriples(const std::string& file, const std::string& field, const std::
         const std::string where = field + "[" + std::to_string(i) + "] \"" + triples[i] + "\": ";
         if (!table.getEnemies(triples[i]))
             ContentLoader::fail(file, where + "no such enemy in " + enemiesFile);
-        if (!EnemyTemplates::has(triples[i]))
-            ContentLoader::fail(file, where + "no enemy template of that name");
+        if (!templates.has(triples[i])) ContentLoader::fail(file, where + "no enemy template of that name");
         if (!isDecimal(triples[i + 1]))
             ContentLoader::fail(file, where + "count \"" + triples[i + 1] + "\" is not a number");
         if (!isDecimal(triples[i + 2]))
@@ -93,14 +92,15 @@ void checkMaterials(const std::string& file, const std::string& field, const std
     }
 }
 
-void checkLevel(const std::string& name, const LevelData& level, const EnemiesDefine& table) {
+void checkLevel(const std::string& name, const LevelData& level, const EnemiesDefine& table,
+                const EnemyTemplates& templates) {
     const std::string file = levelFile(name);
     if (level.code != name)
         ContentLoader::fail(file, "code \"" + level.code + "\": must be \"" + name + "\"");
-    checkTriples(file, "turn1", level.turn1, table, false);
-    checkTriples(file, "turn2", level.turn2, table, false);
-    checkTriples(file, "turn3", level.turn3, table, false);
-    checkTriples(file, "boss", level.boss, table, true);
+    checkTriples(file, "turn1", level.turn1, table, templates, false);
+    checkTriples(file, "turn2", level.turn2, table, templates, false);
+    checkTriples(file, "turn3", level.turn3, table, templates, false);
+    checkTriples(file, "boss", level.boss, table, templates, true);
     checkMaterials(file, "materialTurn1", level.materialTurn1);
     checkMaterials(file, "materialTurn2", level.materialTurn2);
     checkMaterials(file, "materialTurn3", level.materialTurn3);
@@ -125,13 +125,13 @@ std::string EnemiesDefine::problem(const GameAssets&) const {
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(enemiesFile, *assets.enemiesDefine);
     checkEnemies(*assets.enemiesDefine);
-    EnemyTemplates::loadContent(loader, *assets.enemiesDefine);
+    assets.enemyTemplates->loadContent(loader, *assets.enemiesDefine);
     for (int map = 1; map <= maps; ++map)
         for (int number = 1; number <= levelsPerMap; ++number) {
             const std::string name = LevelData::levelName(map, number);
             LevelData level;
             loader.load(levelFile(name), level);
-            checkLevel(name, level, *assets.enemiesDefine);
+            checkLevel(name, level, *assets.enemiesDefine, *assets.enemyTemplates);
             assets.levels[LevelData::assetPath(name)] = std::move(level);
         }
 }

@@ -3,8 +3,7 @@
 namespace game {
 
 /// Gameplay constants of the battle, one set per game session (current()).
-/// The volumes are read from the store when a battle scene is created; the
-/// drop bonuses are set from the passive skills at battle start.
+/// The drop bonuses are set from the passive skills at battle start.
 struct GameConfig {
     /// The running session's constants.
     static GameConfig& current();
@@ -12,8 +11,6 @@ struct GameConfig {
     int percentRubyDropBase = 30;
     int addGoldDropBase = 0;
     int addExpDropBase = 0;
-    float soundVolume = 0;
-    float musicVolume = 0;
     int numPlayAgain_video = 1;
     int numPlayAgain_ruby = 3;
     float timeOutAttack = 2.0f;

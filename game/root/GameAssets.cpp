@@ -1,5 +1,6 @@
 #include "game/root/GameAssets.h"
 
+#include "game/battle/enemies/EnemyTemplates.h"
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
@@ -42,6 +43,7 @@ GameAssets::GameAssets()
       vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
       enemiesDefine(std::make_unique<EnemiesDefine>()),
+      enemyTemplates(std::make_unique<EnemyTemplates>()),
       tutorialData(std::make_unique<TutorialData>()) {}
 
 GameAssets::~GameAssets() = default;

@@ -23,6 +23,7 @@ class SkillDefine;
 class VideoGiftData;
 class TutorialData;
 class EnemiesDefine;
+class EnemyTemplates;
 namespace Common {
 class ItemDefine;
 }
@@ -66,6 +67,8 @@ struct GameAssets {
     std::unique_ptr<Event::VipGiftDefine> vipGiftDefine;
     std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine;
     std::unique_ptr<EnemiesDefine> enemiesDefine;
+    /// The enemy kinds' templates, read with the kind table.
+    std::unique_ptr<EnemyTemplates> enemyTemplates;
     std::unique_ptr<TutorialData> tutorialData;
     /// Level definitions by asset path ("GameData/LevelData/1-1"); read only.
     std::map<std::string, LevelData> levels;

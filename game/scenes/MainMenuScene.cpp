@@ -126,7 +126,7 @@ void buildTopBar(GameObject& canvas, UIController& shell) {
     currency(bar, "Skip", "SKIP", 970, Color{150, 120, 240, 255});
     auto& settings =
         ui::button(bar, "Settings", {1156, 10, 110, 56}, "Settings", Color{90, 96, 120, 255}, 20);
-    settings.onClick.add([&shell] {
+    settings.whenClicked([&shell] {
         if (shell._settingsPopup) shell._settingsPopup->setActive(true);
     });
 }
@@ -147,7 +147,7 @@ void buildStats(GameObject& canvas) {
 /// not in the game yet show locked.
 void buildMenuButtons(GameObject& canvas, UIController& shell) {
     auto& menu = ui::node(canvas, "Menu", {560, 110, 680, 470});
-    ui::button(menu, "Play", {0, 0, 680, 150}, "PLAY", Color{220, 120, 40, 255}, 54).onClick.add([&shell] {
+    ui::button(menu, "Play", {0, 0, 680, 150}, "PLAY", Color{220, 120, 40, 255}, 54).whenClicked([&shell] {
         if (shell.selectLevel) shell.selectLevel->setActive(true);
     });
     const char* screens[] = {"Inventory", "Upgrade", "Skills",   "Chests",
@@ -168,7 +168,7 @@ void buildMenuButtons(GameObject& canvas, UIController& shell) {
     auto& timer = pack.gameObject().addComponent<SimpleTimer>();
     timer._timeText = &timerText;
     timer._formatString = "Starter Pack {0}";
-    pack.onClick.add([&shell] { shell.showStarterPack(); });
+    pack.whenClicked([&shell] { shell.showStarterPack(); });
     shell._starterPackageButton = &pack.gameObject();
     pack.gameObject().setActive(false);
 }
@@ -179,7 +179,7 @@ void openWith(GameObject& canvas, const std::string& name, GameObject* screen) {
     face->find("Lock")->setActive(false);
     auto* button = face->getComponent<engine::Button>();
     button->interactable = true;
-    button->onClick.add([screen] { screen->setActive(true); });
+    button->whenClicked([screen] { screen->setActive(true); });
 }
 
 void buildTip(GameObject& parent, engine::UiRect r, float size) {

@@ -45,7 +45,8 @@ void uninstallSession() {
 
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
-    : engine_(engine),
+    : volumes(store, volumeChange),
+      engine_(engine),
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),

@@ -12,6 +12,7 @@
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace engine {
 class Engine;
@@ -84,6 +85,8 @@ class GameSession {
     engine::Signal<const NItem*> inventoryRefresh;
     /// Raised when a volume setting changes.
     engine::Signal<> volumeChange;
+    /// The player's volumes; every change raises volumeChange.
+    VolumeSettings volumes;
     /// The menu tutorial is running: skill upgrades are free of checks.
     bool isTutorialing = false;
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/audio/SoundGroup.h"
-#include "game/battle/GameConfig.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
-/// The battle's and the popups' sound effects: one group at the sound
-/// volume the session holds (loaded when a battle starts, changed by the
-/// volume sliders).
+/// The battle's and the popups' sound effects: one group at the player's
+/// sound volume.
 inline engine::SoundGroup effectSounds() {
-    return engine::SoundGroup(GameConfig::current().soundVolume);
+    return VolumeSettings::current().effects();
 }
 
 }  // namespace game

@@ -2,9 +2,8 @@
 
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
-#include "game/data/Prefs.h"
 #include "game/session/GameSession.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
@@ -13,26 +12,23 @@ engine::Signal<>& Setting::onChangeVolume() {
 }
 
 void Setting::setUI() {
-    auto& store = Prefs::store();
-    if (musicSlider) musicSlider->setValueWithoutNotify(store.getFloat(SoundManager::musicVolumeKey, 1));
-    if (soundSlider) soundSlider->setValueWithoutNotify(store.getFloat(SoundManager::soundVolumeKey, 1));
+    const VolumeSettings& volumes = VolumeSettings::current();
+    if (musicSlider) musicSlider->setValueWithoutNotify(volumes.music());
+    if (soundSlider) soundSlider->setValueWithoutNotify(volumes.sound());
 }
 
 void Setting::save() {
-    auto& store = Prefs::store();
-    if (musicSlider) store.setFloat(SoundManager::musicVolumeKey, musicSlider->value());
-    if (soundSlider) store.setFloat(SoundManager::soundVolumeKey, soundSlider->value());
-    onChangeVolume()();
+    VolumeSettings& volumes = VolumeSettings::current();
+    if (musicSlider) volumes.setMusic(musicSlider->value());
+    if (soundSlider) volumes.setSound(soundSlider->value());
 }
 
 void Setting::onStart() {
     setUI();
-    std::weak_ptr<Setting*> token = self_;
-    auto saveIfAlive = [token](float) {
-        if (auto self = token.lock()) (*self)->save();
-    };
-    for (engine::Slider* slider : {musicSlider, soundSlider})
-        if (slider) slider->onValueChanged.add(saveIfAlive);
+    if (musicSlider)
+        listen(musicSlider->onValueChanged, [](float v) { VolumeSettings::current().setMusic(v); });
+    if (soundSlider)
+        listen(soundSlider->onValueChanged, [](float v) { VolumeSettings::current().setSound(v); });
 }
 
 void Setting::onEnable() {

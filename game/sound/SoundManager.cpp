@@ -5,8 +5,8 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
-#include "game/data/Prefs.h"
 #include "game/sound/Setting.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 namespace {
@@ -44,14 +44,14 @@ void SoundManager::playAudio(const std::string& name) {
 }
 
 void SoundManager::playAudioWithRefresh(const std::string& name) {
-    volume = Prefs::store().getFloat(soundVolumeKey, 1);
+    volume = VolumeSettings::current().sound();
     playAudio(name);
 }
 
 void SoundManager::onChangeVolume() {
-    auto& store = Prefs::store();
-    volume = store.getFloat(soundVolumeKey, 1);
-    if (bgAudioSource) bgAudioSource->setVolume(store.getFloat(musicVolumeKey, 1));
+    const VolumeSettings& volumes = VolumeSettings::current();
+    volume = volumes.sound();
+    if (bgAudioSource) bgAudioSource->setVolume(volumes.music());
 }
 
 void SoundManager::onCreate() {
@@ -64,9 +64,7 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
-    auto& store = Prefs::store();
-    for (const char* key : {soundVolumeKey, musicVolumeKey})
-        if (!store.hasKey(key)) store.setFloat(key, 1);
+    VolumeSettings::current().storeMissingAsFull();
     onChangeVolume();
     // Only now that it has the stored volume: the first sample is as loud
     // as the setting says, silent at 0.
@@ -78,7 +76,7 @@ void SoundManager::onEnable() {
 }
 
 void SoundManager::onDisable() {
-    Setting::onChangeVolume().remove(listener_);
+    listener_.disconnect();
 }
 
 }  // namespace game

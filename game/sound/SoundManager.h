@@ -17,9 +17,6 @@ namespace game {
 /// Any other name plays nothing, and nothing plays at volume 0.
 class SoundManager : public SingletonBehaviour<SoundManager> {
   public:
-    static constexpr const char* soundVolumeKey = "SOUND_VOLUME";
-    static constexpr const char* musicVolumeKey = "MUSIC_VOLUME";
-
     /// Set by the scene. The background music (its clip, looped) starts
     /// when the player starts.
     engine::AudioSource* bgAudioSource = nullptr;
@@ -27,13 +24,13 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
     /// One clip per interface sound name. Names the scene leaves unset are
     /// filled from the engine's ClipLibrary when the player is created.
     std::unordered_map<std::string, engine::ClipPtr> clips;
-    /// The effect volume in use (the stored "SOUND_VOLUME").
+    /// The effect volume in use (the player's sound volume).
     float volume = 1;
 
     void playAudio(const std::string& name);
-    /// Re-reads "SOUND_VOLUME" into `volume`, then plays.
+    /// Re-reads the sound volume into `volume`, then plays.
     void playAudioWithRefresh(const std::string& name);
-    /// Takes both stored volumes: `volume` and the background music's.
+    /// Takes both volumes: `volume` and the background music's.
     void onChangeVolume();
 
   protected:
@@ -45,7 +42,7 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
     void onDisable() override;
 
   private:
-    int listener_ = 0;  // id in Setting::onChangeVolume() while enabled
+    engine::Connection listener_;  // to the session's volumeChange while enabled
 };
 
 }  // namespace game

@@ -3,8 +3,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
-#include "game/data/Prefs.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
@@ -15,9 +14,8 @@ void SpecialSoundManager::playAudio(const std::string& name) {
                                   : name == "ButtonClick" || name == "PayPurchaser" ? &clickClip
                                                                                     : nullptr;
     if (!clip || !audioSource) return;
-    // The stored volume at each call: the shop has no copy of its own.
-    engine::SoundGroup(Prefs::store().getFloat(SoundManager::soundVolumeKey, 1))
-        .playOneShot(audioSource, *clip);
+    // The volume at each call: the shop has no copy of its own.
+    VolumeSettings::current().effects().playOneShot(audioSource, *clip);
 }
 
 void SpecialSoundManager::onCreate() {

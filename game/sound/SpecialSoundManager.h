@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The shop's sound player. Reads the stored sound volume at every call
+/// The shop's sound player. Reads the player's sound volume at every call
 /// and plays once at it: "PayGold" the gold payment, "PayRuby" the ruby
 /// payment, "PopUpOpen" the popup opening, "ButtonClick" and
 /// "PayPurchaser" the button click. Any other name plays nothing, and

@@ -32,8 +32,7 @@ void EnemiesAnimationArmature::onCreate() {
 }
 
 void EnemiesAnimationArmature::onStart() {
-    if (!skeleton || subscription_) return;
-    subscription_ = skeleton->events().add([this](const std::string& name) { onEvent(name); });
+    if (skeleton) listen(skeleton->events(), [this](const std::string& name) { onEvent(name); });
 }
 
 void EnemiesAnimationArmature::playAnimation(const std::string& isName, bool isLoop) {

@@ -56,9 +56,6 @@ class EnemiesAnimationArmature : public engine::Cloneable<EnemiesAnimationArmatu
   protected:
     void onCreate() override;
     void onStart() override;
-
-  private:
-    int subscription_ = 0;
 };
 
 }  // namespace game

@@ -36,17 +36,6 @@ const char* const attackEvents[] = {"done", "box_enable", "box_disable", "contro
 // Numbers that can rise at once over one enemy, per ring.
 constexpr int numbersPerRing = 4;
 
-std::vector<EnemyTemplate>& loaded() {
-    static std::vector<EnemyTemplate> templates;
-    return templates;
-}
-
-const EnemyTemplate* find(const std::string& name) {
-    for (const auto& t : loaded())
-        if (t.name == name) return &t;
-    return nullptr;
-}
-
 bool hasEvent(const engine::RigClip& clip, const std::string& name) {
     for (const auto& e : clip.events)
         if (e.name == name) return true;
@@ -281,6 +270,15 @@ TemplateScene& templatesOf(engine::Engine& engine) {
 
 }  // namespace
 
+EnemyTemplates::EnemyTemplates() = default;
+EnemyTemplates::~EnemyTemplates() = default;
+
+const EnemyTemplate* EnemyTemplates::find(const std::string& name) const {
+    for (const auto& t : templates_)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
 void EnemyTemplates::loadContent(const ContentLoader& loader, const EnemiesDefine& table) {
     std::vector<EnemyTemplate> read;
     for (const EnemyDefine& row : table.list) {
@@ -290,20 +288,20 @@ void EnemyTemplates::loadContent(const ContentLoader& loader, const EnemiesDefin
         checkTemplate(file, row._name, t, loader);
         read.push_back(std::move(t));
     }
-    loaded() = std::move(read);
+    templates_ = std::move(read);
 }
 
-bool EnemyTemplates::has(const std::string& name) {
+bool EnemyTemplates::has(const std::string& name) const {
     return find(name) != nullptr;
 }
 
-std::vector<std::string> EnemyTemplates::names() {
+std::vector<std::string> EnemyTemplates::names() const {
     std::vector<std::string> out;
-    for (const auto& t : loaded()) out.push_back(t.name);
+    for (const auto& t : templates_) out.push_back(t.name);
     return out;
 }
 
-Enemies* EnemyTemplates::instantiate(const std::string& name, engine::Scene& scene) {
+Enemies* EnemyTemplates::instantiate(const std::string& name, engine::Scene& scene) const {
     const EnemyTemplate* t = find(name);
     if (!t) return nullptr;
     TemplateScene& holder = templatesOf(scene.engine());

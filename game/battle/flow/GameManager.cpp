@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -47,6 +48,7 @@
 #include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
@@ -76,13 +78,11 @@ void setActive(engine::GameObject* object, bool active) {
 
 void GameManager::onCreate() {
     Instance = this;
-    context_.config.soundVolume = Prefs::store().getFloat("SOUND_VOLUME");
-    context_.config.musicVolume = Prefs::store().getFloat("MUSIC_VOLUME");
     tutorialDone = Prefs::store().getInt("theFirstGamePlay") != 0;
     if (!tutorialDone) context_.services.analytics.TutorialBegin(tutorialName);
     isTestGame = false;
     if (auto* app = engine().service<engine::Application>())
-        appPauseSub_ = app->onPause.add([this](bool paused) {
+        listen(app->onPause, [this](bool paused) {
             if (paused) openPopupGamePause();
         });
 }
@@ -91,7 +91,6 @@ void GameManager::onDestroy() {
     // Enemies outlive the battle scene; however the scene goes, none may
     // stay on, fighting for a hero that no longer exists.
     handBackAll();
-    if (auto* app = engine().service<engine::Application>()) app->onPause.remove(appPauseSub_);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -101,7 +100,7 @@ void GameManager::applySceneSettings() {
     if (!gameResult) gameResult = GameResult::Instance();
     if (!timer) timer = Timer::Instance();
     if (bgAudio) {
-        bgAudio->setVolume(context_.config.musicVolume);
+        bgAudio->setVolume(VolumeSettings::current().music());
         bgAudio->play();
     }
     setActive(tutorialGroup, !tutorialDone);
@@ -234,7 +233,7 @@ void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vec
             if (enemy)
                 pool->removeObj(enemy);
             else
-                enemy = EnemyTemplates::instantiate(name, scene());
+                enemy = context_.assets.enemyTemplates->instantiate(name, scene());
             enemy->hero = hero;
             enemy->_gamemanager = this;
             enemy->isBoss = isBoss;
@@ -542,12 +541,13 @@ engine::Routine GameManager::showResult(bool isWin, float timeDelay) {
 void GameManager::watchVideo() {
     playAudioClick();
     if (countWatchVideo_playAgain >= context_.config.numPlayAgain_video) return;
-    // Only a video watched to the end continues; a closed or failed one
-    // changes nothing. The battle may be gone when the answer comes.
-    context_.services.ads.ShowRewardVideo([](bool watched) {
-        if (!watched || !Instance) return;
-        Instance->continuePlay();
-        Instance->countWatchVideo_playAgain += 1;
+    // Only a video watched to the end continues, and only the battle that
+    // asked: an answer arriving after it was left changes nothing, neither
+    // it nor a later battle.
+    context_.services.ads.ShowRewardVideo([battle = engine::Handle<GameManager>(this)](bool watched) {
+        if (!watched || !battle) return;
+        battle->continuePlay();
+        battle->countWatchVideo_playAgain += 1;
     });
 }
 
@@ -771,7 +771,7 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::soundBgReset() {
-    setVolumeCharacter(context_.config.soundVolume);
+    setVolumeCharacter(VolumeSettings::current().sound());
     isHeroDyingOut = false;
     startRoutine(delayAudioBg());
 }

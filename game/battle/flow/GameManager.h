@@ -244,7 +244,6 @@ class GameManager : public engine::Component {
 
     engine::AsyncLoad* loading_ = nullptr;
     bool won_ = false;
-    int appPauseSub_ = 0;
     int autoFireRoutine_ = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameConfig.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/flow/EnemyInfo.h"
 #include "game/battle/flow/GameManager.h"
@@ -20,6 +19,7 @@
 #include "game/player/PlayerDefine.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 namespace {
@@ -124,17 +124,16 @@ void PopupInfo::initBossMusic() {
 
 void PopupInfo::onMusicChange() {
     if (!musicSlider) return;
-    GameConfig::current().musicVolume = musicSlider->value();
-    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::current().musicVolume);
+    VolumeSettings& volumes = VolumeSettings::current();
+    volumes.setMusic(musicSlider->value());
     if (auto* battle = GameManager::Instance; battle && battle->bgAudio)
-        battle->bgAudio->setVolume(GameConfig::current().musicVolume);
-    if (audioSource) audioSource->setVolume(GameConfig::current().musicVolume);
+        battle->bgAudio->setVolume(volumes.music());
+    if (audioSource) audioSource->setVolume(volumes.music());
 }
 
 void PopupInfo::onSoundChange() {
     if (!soundSlider) return;
-    GameConfig::current().soundVolume = soundSlider->value();
-    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::current().soundVolume);
+    VolumeSettings::current().setSound(soundSlider->value());
 }
 
 void PopupInfo::btnPlay() {
@@ -154,7 +153,7 @@ void PopupInfo::resume() {
     engine().time().setTimeScale(1);
     if (auto* battle = GameManager::Instance) {
         if (battle->bgAudio) battle->bgAudio->setVolume(1);
-        battle->setVolumeCharacter(GameConfig::current().soundVolume);
+        battle->setVolumeCharacter(VolumeSettings::current().sound());
     }
 }
 

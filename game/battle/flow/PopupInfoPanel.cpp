@@ -69,7 +69,7 @@ void buildTabs(engine::GameObject& root, PopupInfo& info) {
     float x = -420;
     for (const auto& [name, action] : buttons) {
         addButton(tabs, name, {0.5f, 0.5f}, {x, 0}, {160, 48}, name, 0x3F7FBFFF, 18)
-            .onClick.add([&info, action = action] { (info.*action)(); });
+            .whenClicked([&info, action = action] { (info.*action)(); });
         x += 168;
     }
 }
@@ -77,18 +77,18 @@ void buildTabs(engine::GameObject& root, PopupInfo& info) {
 void buildLevelGroup(engine::GameObject& group, PopupInfo& info) {
     info.txtMap = &addField(group, "Map", {-220, -150}, "map");
     info.txtLevel = &addField(group, "Level", {0, -150}, "level");
-    addButton(group, "Play", {0.5f, 0.5f}, {220, -150}, {180, 56}, "PLAY", 0x3C9D5BFF).onClick.add([&info] {
+    addButton(group, "Play", {0.5f, 0.5f}, {220, -150}, {180, 56}, "PLAY", 0x3C9D5BFF).whenClicked([&info] {
         info.btnPlay();
     });
     info.txtNumSkill = &addField(group, "NumSkill", {-110, -50}, "num skill");
     addButton(group, "SetNumSkill", {0.5f, 0.5f}, {110, -50}, {180, 56}, "SET", 0x3F7FBFFF)
-        .onClick.add([&info] { info.setNumSkill(); });
+        .whenClicked([&info] { info.setNumSkill(); });
     addText(group, "MusicLabel", {0.5f, 0.5f}, {-280, 60}, {160, 30}, 20, "Music");
     info.musicSlider = &addSlider(group, "Music", {40, 60});
-    info.musicSlider->onValueChanged.add([&info](float) { info.onMusicChange(); });
+    info.listen(info.musicSlider->onValueChanged, [&info](float) { info.onMusicChange(); });
     addText(group, "SoundLabel", {0.5f, 0.5f}, {-280, 120}, {160, 30}, 20, "Sound");
     info.soundSlider = &addSlider(group, "Sound", {40, 120});
-    info.soundSlider->onValueChanged.add([&info](float) { info.onSoundChange(); });
+    info.listen(info.soundSlider->onValueChanged, [&info](float) { info.onSoundChange(); });
 }
 
 void addMusicRow(engine::GameObject& parent, const std::string& name, const engine::ClipPtr& clip, bool boss,
@@ -101,10 +101,10 @@ void addMusicRow(engine::GameObject& parent, const std::string& name, const engi
     test.bgAudioSource = battle.bgAudio;
     test.audioBossComing = &battle._audioBossComing;
     test.onShow(name, info.audioSource, clip, boss);
-    addButton(row, "Listen", {1, 0.5f}, {-300, 0}, {160, 48}, "LISTEN", 0x3F7FBFFF, 18).onClick.add([&test] {
+    addButton(row, "Listen", {1, 0.5f}, {-300, 0}, {160, 48}, "LISTEN", 0x3F7FBFFF, 18).whenClicked([&test] {
         test.listen();
     });
-    addButton(row, "Use", {1, 0.5f}, {-110, 0}, {160, 48}, "USE", 0x3C9D5BFF, 18).onClick.add([&test] {
+    addButton(row, "Use", {1, 0.5f}, {-110, 0}, {160, 48}, "USE", 0x3C9D5BFF, 18).whenClicked([&test] {
         test.setup();
     });
 }
@@ -149,13 +149,13 @@ PopupInfo& buildPopupInfo(engine::GameObject& canvas, GameManager& battle) {
                                          bool boss) { addMusicRow(parent, name, clip, boss, info, battle); };
     info.initBgMusic();
     info.initBossMusic();
-    addButton(root, "Resume", {1, 0}, {-100, 40}, {160, 56}, "RESUME", 0xC0504DFF).onClick.add([&info] {
+    addButton(root, "Resume", {1, 0}, {-100, 40}, {160, 56}, "RESUME", 0xC0504DFF).whenClicked([&info] {
         info.resume();
     });
     root.setActive(false);
 
     // Opening the panel pauses the battle, as the pause popup does.
-    addButton(canvas, "DevInfo", {0, 1}, {60, -40}, {100, 44}, "INFO", 0x6A4C93FF, 18).onClick.add([&info] {
+    addButton(canvas, "DevInfo", {0, 1}, {60, -40}, {100, 44}, "INFO", 0x6A4C93FF, 18).whenClicked([&info] {
         info.engine().time().setTimeScale(0);
         info.onShow();
     });

@@ -13,8 +13,7 @@ void HeroAnimationsControl::setShown(engine::GameObject* object, bool shown) {
 }
 
 void HeroAnimationsControl::onStart() {
-    // The listener dies with this object, which also carries the skeleton.
-    if (state) state->events().add([this](const std::string& name) { HandleEvent(name); });
+    if (state) listen(state->events(), [this](const std::string& name) { HandleEvent(name); });
 }
 
 void HeroAnimationsControl::playAnimation(const std::string& isName, bool isLoop) {

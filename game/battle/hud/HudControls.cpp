@@ -91,7 +91,7 @@ ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, c
     auto& face = image(slot, "Button", centre, {0, 0}, size, sprite("circle"), s.color);
     auto& click = face.gameObject().addComponent<engine::Button>();
     click.targetGraphic = &face;
-    click.onClick.add([&gm, action = s.action] { (gm.*action)(); });
+    click.whenClicked([&gm, action = s.action] { (gm.*action)(); });
     // The caption sits above the centre and the cooldown seconds below it,
     // so both read while the skill recharges.
     label(face.gameObject(), "Caption", centre, {0, -14}, {84, 30}, 20, s.caption, {20, 20, 30, 255}).bold =

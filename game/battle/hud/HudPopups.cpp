@@ -67,8 +67,8 @@ GamePausePopup& buildPausePopup(engine::GameObject& parent, GameManager& gm) {
     popup._gamemanager = &gm;
     popup.sliderSound = &volumeSlider(panel.gameObject(), "Sound", -40);
     popup.sliderMusic = &volumeSlider(panel.gameObject(), "Music", 30);
-    popup.sliderSound->onValueChanged.add([&popup](float) { popup.onSoundChange(); });
-    popup.sliderMusic->onValueChanged.add([&popup](float) { popup.onMusicChange(); });
+    popup.listen(popup.sliderSound->onValueChanged, [&popup](float) { popup.onSoundChange(); });
+    popup.listen(popup.sliderMusic->onValueChanged, [&popup](float) { popup.onMusicChange(); });
     button(panel.gameObject(), "BtnResume", {0.5f, 1}, {0, -60}, {220, 64}, "RESUME", {60, 170, 90, 255},
            [&popup] { popup.btnResume(); });
     // "close" shrinks the panel away; its end switches the popup off.
@@ -92,7 +92,7 @@ TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& 
     auto& root = layer(parent, "TutorialGroup", 5, {0, 0, 0, 140});
     auto& tutorial = root.addComponent<TutorialGamePlay>();
     auto& tap = root.addComponent<engine::Button>();
-    tap.onClick.add([&tutorial] { tutorial.touchToContinue(); });
+    tap.whenClicked([&tutorial] { tutorial.touchToContinue(); });
     auto& box = image(root, "Box", {0.5f, 0}, {0, 200}, {900, 150}, sprite("panel"), {250, 245, 225, 250});
     box.raycastTarget = false;
     tutorial.txtContent =

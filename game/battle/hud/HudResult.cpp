@@ -163,7 +163,7 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
 void buildExplanation(engine::GameObject& panel, GameResult& result) {
     auto& box =
         image(panel, "PanelTutorial", centre, {0, -20}, {700, 120}, sprite("panel"), {250, 245, 225, 250});
-    box.gameObject().addComponent<engine::Button>().onClick.add([&result] { result.showTutorial(); });
+    box.gameObject().addComponent<engine::Button>().whenClicked([&result] { result.showTutorial(); });
     result.txtTutorial =
         &label(box.gameObject(), "Text", centre, {0, 0}, {660, 100}, 26, "", {40, 30, 20, 255});
     box.gameObject().setActive(false);

@@ -28,7 +28,7 @@ engine::Button& button(engine::GameObject& parent, const std::string& name, engi
     auto& face = image(parent, name, anchor, position, size, sprite("panel"), color);
     auto& b = face.gameObject().addComponent<engine::Button>();
     b.targetGraphic = &face;
-    if (onClick) b.onClick.add(std::move(onClick));
+    if (onClick) b.whenClicked(std::move(onClick));
     if (!caption.empty())
         label(face.gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, size, size.y * 0.42f, caption);
     return b;

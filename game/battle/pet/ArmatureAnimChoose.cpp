@@ -14,8 +14,7 @@ void ArmatureAnimChoose::onEnable() {
 }
 
 void ArmatureAnimChoose::onStart() {
-    if (skeleton && !subscription_)
-        subscription_ = skeleton->events().add([this](const std::string& name) { onEvent(name); });
+    if (skeleton) listen(skeleton->events(), [this](const std::string& name) { onEvent(name); });
 }
 
 void ArmatureAnimChoose::playAnimation(bool isLoop) {

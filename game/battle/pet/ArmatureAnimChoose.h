@@ -30,9 +30,6 @@ class ArmatureAnimChoose : public engine::Cloneable<ArmatureAnimChoose> {
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
-
-  private:
-    int subscription_ = 0;
 };
 
 }  // namespace game

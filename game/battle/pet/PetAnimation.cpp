@@ -35,8 +35,7 @@ engine::GameObject& PetAnimation::rigRoot() const {
 }
 
 void PetAnimation::onStart() {
-    if (skeleton && !subscription_)
-        subscription_ = skeleton->events().add([this](const std::string& name) { onEvent(name); });
+    if (skeleton) listen(skeleton->events(), [this](const std::string& name) { onEvent(name); });
     if (DataHolder* data = DataHolder::Instance())
         GameSave::current().damagePet = data->skillData->getDamageAskill("SUMMON");
 }

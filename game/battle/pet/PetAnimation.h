@@ -66,7 +66,6 @@ class PetAnimation : public engine::Cloneable<PetAnimation> {
     engine::Routine sweep();
     engine::Routine laterAudio(float delay);
     void stopEveryTween();
-    int subscription_ = 0;
 };
 
 }  // namespace game

@@ -6,10 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
-#include "game/battle/GameConfig.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/data/Prefs.h"
 #include "game/session/GameSession.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 
@@ -24,9 +23,9 @@ void GamePausePopup::onDisable() {
 }
 
 void GamePausePopup::setUI() {
-    auto& prefs = Prefs::store();
-    if (sliderMusic) sliderMusic->setValueWithoutNotify(prefs.getFloat("MUSIC_VOLUME"));
-    if (sliderSound) sliderSound->setValueWithoutNotify(prefs.getFloat("SOUND_VOLUME"));
+    const VolumeSettings& volumes = VolumeSettings::current();
+    if (sliderMusic) sliderMusic->setValueWithoutNotify(volumes.music());
+    if (sliderSound) sliderSound->setValueWithoutNotify(volumes.sound());
 }
 
 void GamePausePopup::pauseGame() {
@@ -36,7 +35,7 @@ void GamePausePopup::pauseGame() {
 void GamePausePopup::btnResume() {
     engine().time().setTimeScale(1);
     if (GameManager* gm = _gamemanager ? _gamemanager : GameManager::Instance)
-        gm->setVolumeCharacter(GameConfig::current().soundVolume);
+        gm->setVolumeCharacter(VolumeSettings::current().sound());
     if (_animator && _animator->hasState("close")) {
         _animator->play("close");
     } else {
@@ -50,17 +49,15 @@ void GamePausePopup::gameResume() {
 
 void GamePausePopup::onSoundChange() {
     if (!sliderSound) return;
-    GameConfig::current().soundVolume = sliderSound->value();
-    Prefs::store().setFloat("SOUND_VOLUME", GameConfig::current().soundVolume);
+    VolumeSettings::current().setSound(sliderSound->value());
 }
 
 void GamePausePopup::onMusicChange() {
     if (!sliderMusic) return;
-    GameConfig::current().musicVolume = sliderMusic->value();
-    Prefs::store().setFloat("MUSIC_VOLUME", GameConfig::current().musicVolume);
+    VolumeSettings::current().setMusic(sliderMusic->value());
     // The battle's music source, when the scene did not give the popup its own.
     engine::AudioSource* music = bgAudio ? bgAudio : _gamemanager ? _gamemanager->bgAudio : nullptr;
-    if (music) music->setVolume(GameConfig::current().musicVolume);
+    if (music) music->setVolume(VolumeSettings::current().music());
 }
 
 }  // namespace game

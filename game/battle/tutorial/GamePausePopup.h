@@ -23,14 +23,17 @@ class GamePausePopup : public engine::Component {
     engine::AudioSource* bgAudio = nullptr;
     GameManager* _gamemanager = nullptr;
 
-    /// Sliders from "MUSIC_VOLUME" and "SOUND_VOLUME".
+    /// Sliders from the player's volumes.
     void setUI();
     /// Time scale 0 (the popup has opened).
     void pauseGame();
     void btnResume();
     /// The end of "close": the popup switches off.
     void gameResume();
+    /// The slider's value becomes the player's sound volume.
     void onSoundChange();
+    /// The slider's value becomes the player's music volume, which the
+    /// battle's music takes at once.
     void onMusicChange();
 
   protected:

@@ -24,14 +24,14 @@ void Counter::onCreate() {
 }
 
 void Counter::onEnable() {
-    listeners_ = {
-        CounterFather::events().onChangeGold.add([this] { onChangeGold(); }),
-        CounterFather::events().onChangeRuby.add([this] { onChangeRuby(); }),
-        CounterFather::events().onChangeEnergy.add([this] { onChangeEnergy(); }),
-        CounterFather::events().onChangeSkip.add([this] { onChangeSkip(); }),
-        CounterFather::events().onChangePlayerStat.add([this] { onChangePlayerStat(); }),
-        CounterFather::events().onChangePlayerName.add([this] { onChangePlayerName(); }),
-    };
+    CounterEvents& events = CounterFather::events();
+    for (auto [signal, refresh] : {std::pair{&events.onChangeGold, &Counter::onChangeGold},
+                                   {&events.onChangeRuby, &Counter::onChangeRuby},
+                                   {&events.onChangeEnergy, &Counter::onChangeEnergy},
+                                   {&events.onChangeSkip, &Counter::onChangeSkip},
+                                   {&events.onChangePlayerStat, &Counter::onChangePlayerStat},
+                                   {&events.onChangePlayerName, &Counter::onChangePlayerName}})
+        listeners_.push_back(signal->add([this, refresh = refresh] { (this->*refresh)(); }));
     // Every showing starts from the current values: what changed while the
     // counter was hidden raised events nobody heard.
     onChangeGold();
@@ -43,11 +43,6 @@ void Counter::onEnable() {
 }
 
 void Counter::onDisable() {
-    engine::Signal<>* events[] = {
-        &CounterFather::events().onChangeGold,       &CounterFather::events().onChangeRuby,
-        &CounterFather::events().onChangeEnergy,     &CounterFather::events().onChangeSkip,
-        &CounterFather::events().onChangePlayerStat, &CounterFather::events().onChangePlayerName};
-    for (size_t i = 0; i < listeners_.size(); ++i) events[i]->remove(listeners_[i]);
     listeners_.clear();
 }
 

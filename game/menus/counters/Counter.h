@@ -37,7 +37,7 @@ class Counter : public engine::Component {
   private:
     void write(const std::string& value);
     bool named(const char* name) const;
-    std::vector<int> listeners_;  // ids in the six CounterFather events while enabled
+    std::vector<engine::Connection> listeners_;  // to the six CounterFather events while enabled
 };
 
 }  // namespace game

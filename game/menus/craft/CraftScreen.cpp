@@ -43,7 +43,7 @@ ScrollList& buildList(GameObject& root, CrafItem& panel) {
                                              {static_cast<float>(i % listColumns) * listStep,
                                               static_cast<float>(i / listColumns) * listStep, 58, 58}));
     auto& list = cellsBox.addComponent<ScrollList>(panel, cells);
-    for (size_t i = 0; i < cells.size(); ++i) cells[i].button->onClick.add([&list, i] { list.tap(i); });
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].button->whenClicked([&list, i] { list.tap(i); });
     auto& tabs = ui::node(box, "Tabs", {18, 14, 496, 52});
     ItemWidgets::addTabs(tabs, {"Scrolls", "Materials"}, 240, [&list](int i) {
         list.setMode(i == 0 ? ScrollList::Mode::Scrolls : ScrollList::Mode::Materials);
@@ -94,8 +94,8 @@ void buildPrices(GameObject& panel, CrafItem& craft) {
                                                       Color{200, 150, 40, 255}, gold);
     craft.rubyCost_txt = &ItemWidgets::addPriceButton(prices, "Ruby", {336, 0, 316, 112}, "CRAFT WITH RUBIES",
                                                       Color{200, 60, 100, 255}, ruby);
-    gold->onClick.add([&craft] { craft.craft(0); });
-    ruby->onClick.add([&craft] { craft.craft(1); });
+    gold->whenClicked([&craft] { craft.craft(0); });
+    ruby->whenClicked([&craft] { craft.craft(1); });
     auto& empty = ItemWidgets::addParagraph(panel, "Empty", {24, 230, 652, 200}, 28, captionColor);
     empty.text = "You have no scroll yet. Scrolls drop from marked enemies in battle.";
     empty.alignment = TextAnchor::MiddleCenter;
@@ -124,7 +124,7 @@ void buildGetItem(GameObject& root, CrafItem& craft) {
         .bold = true;
     craft.itemReward = &picture(box, "Item", {180, 80, 140, 140});
     craft.rewardName = &ui::label(box, "Name", {20, 230, 460, 44}, "", 28);
-    ui::button(dim, "Ok", {540, 460, 200, 64}, "OK", Color{70, 160, 90, 255}, 26).onClick.add([&dim, &craft] {
+    ui::button(dim, "Ok", {540, 460, 200, 64}, "OK", Color{70, 160, 90, 255}, 26).whenClicked([&dim, &craft] {
         dim.setActive(false);
         craft.refresh();
     });

@@ -52,7 +52,7 @@ void ScrollList::onEnable() {
 }
 
 void ScrollList::onDisable() {
-    panel_.onRefresh.remove(refreshListener_);
+    refreshListener_.disconnect();
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ class ScrollList : public engine::Component {
     std::vector<ItemWidgets::ItemCell> cells_;
     std::vector<std::string> keys_;  // the scrolls listed, in cell order
     Mode mode_ = Mode::Scrolls;
-    int refreshListener_ = 0;  // id in the panel's onRefresh while enabled
+    engine::Connection refreshListener_;  // to the panel's onRefresh while enabled
 };
 
 }  // namespace game

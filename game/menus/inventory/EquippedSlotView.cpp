@@ -27,7 +27,7 @@ void EquippedSlotView::onEnable() {
 }
 
 void EquippedSlotView::onDisable() {
-    InventoryManager::onRefresh().remove(refreshListener_);
+    refreshListener_.disconnect();
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class EquippedSlotView : public engine::Component {
   private:
     MainItemType slot_;
     ItemWidgets::ItemCell cell_;
-    int refreshListener_ = 0;  // id in InventoryManager::onRefresh while enabled
+    engine::Connection refreshListener_;  // to InventoryManager::onRefresh while enabled
 };
 
 }  // namespace game

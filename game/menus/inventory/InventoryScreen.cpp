@@ -44,7 +44,7 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
         ui::label(hero, name + "Name", {x - 6, y + 112, 122, 30}, name, 20, TextAnchor::MiddleCenter,
                   Color{190, 196, 220, 255});
         auto& view = cell.object().addComponent<EquippedSlotView>(slotOrder[i], cell);
-        cell.button->onClick.add([&view] { view.tap(); });
+        cell.button->whenClicked([&view] { view.tap(); });
     }
     const char* stats[][2] = {{"hp", "HP"}, {"atk", "ATK"}, {"def", "DEF"}};
     for (int i = 0; i < 3; ++i) {
@@ -54,8 +54,8 @@ void buildHero(GameObject& root, const InventoryLinks& links) {
         ui::label(hero, stats[i][0], {x, 388, 116, 40}, "", 28).gameObject().addComponent<Counter>();
     }
     auto& upgrade = ui::button(hero, "Upgrade", {24, 460, 352, 64}, "UPGRADE GEAR", actionColor, 26);
-    upgrade.onClick.add(links.upgrade);
-    ui::button(hero, "Craft", {24, 536, 352, 64}, "CRAFT", Color{60, 157, 91, 255}, 26).onClick.add([links] {
+    upgrade.whenClicked(links.upgrade);
+    ui::button(hero, "Craft", {24, 536, 352, 64}, "CRAFT", Color{60, 157, 91, 255}, 26).whenClicked([links] {
         links.craft(nullptr);
     });
 }
@@ -72,7 +72,7 @@ ItemGrid& buildGrid(GameObject& root, const std::string& name, ItemGrid::Kind ki
     auto& grid = area.addComponent<ItemGrid>(kind, cells, [&manager](TypeExtend type) {
         if (manager.extend) manager.extend->init(static_cast<int>(type));
     });
-    for (size_t i = 0; i < cells.size(); ++i) cells[i].button->onClick.add([&grid, i] { grid.tap(i); });
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].button->whenClicked([&grid, i] { grid.tap(i); });
     return grid;
 }
 
@@ -89,7 +89,7 @@ void buildTabs(GameObject& root, InventoryManager& manager) {
         for (int k = 0; k < 3; ++k) grids[k]->setActive(k == i);
     });
     auto& extend = ui::button(tabs, "Extend", {630, 0, 190, 52}, "+ SLOTS", Color{200, 80, 160, 255}, 24);
-    extend.onClick.add([grids, &manager] {
+    extend.whenClicked([grids, &manager] {
         int shown = 0;
         while (shown < 2 && !grids[shown]->activeSelf()) ++shown;
         if (manager.extend) manager.extend->init(shown);  // the tab order is TypeExtend's
@@ -102,7 +102,7 @@ InventoryManager& buildInventoryScreen(GameObject& canvasRoot, InventoryLinks li
     auto& root = ItemWidgets::addScreen(canvasRoot, "Inventory", "INVENTORY");
     auto& manager = root.addComponent<InventoryManager>();
     ui::button(*root.find("TitleBar"), "Library", {1080, 10, 180, 56}, "LIBRARY", actionColor, 24)
-        .onClick.add(links.library);
+        .whenClicked(links.library);
     buildHero(root, links);
     buildTabs(root, manager);
     return manager;

@@ -121,7 +121,7 @@ void ItemGrid::onEnable() {
 }
 
 void ItemGrid::onDisable() {
-    InventoryManager::onRefresh().remove(refreshListener_);
+    refreshListener_.disconnect();
 }
 
 }  // namespace game

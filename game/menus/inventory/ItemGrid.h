@@ -48,7 +48,7 @@ class ItemGrid : public engine::Component {
     std::vector<ItemWidgets::ItemCell> cells_;
     std::function<void(TypeExtend)> openExtend_;
     std::vector<Entry> entries_;
-    int refreshListener_ = 0;  // id in InventoryManager::onRefresh while enabled
+    engine::Connection refreshListener_;  // to InventoryManager::onRefresh while enabled
 };
 
 }  // namespace game

@@ -30,8 +30,7 @@ void ItemInfoPop::onEnable() {
 }
 
 void ItemInfoPop::onDisable() {
-    if (refreshListener_) InventoryManager::onRefresh().remove(refreshListener_);
-    refreshListener_ = 0;
+    refreshListener_.disconnect();
 }
 
 void ItemInfoPop::hide() {

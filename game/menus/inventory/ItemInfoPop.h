@@ -50,7 +50,7 @@ class ItemInfoPop : public PopupsBase {
     void onDisable() override;
 
   private:
-    int refreshListener_ = 0;  // id in InventoryManager::onRefresh while enabled
+    engine::Connection refreshListener_;  // to InventoryManager::onRefresh while enabled
 };
 
 }  // namespace game

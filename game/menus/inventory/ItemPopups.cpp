@@ -54,9 +54,9 @@ Popup& infoPopup(GameObject& canvas, const std::string& name) {
                                  Color{255, 215, 90, 255});
     popup.des = &ItemWidgets::addParagraph(panel, "Description", {210, 114, 540, 76}, 24);
     popup.sellBtn = &action(panel, "Sell", 1, "SELL", sellColor);
-    popup.sellBtn->onClick.add([&popup] { popup.sell(); });
+    popup.sellBtn->whenClicked([&popup] { popup.sell(); });
     popup.gotBtn = &action(panel, "Close", 2, "CLOSE", closeColor);
-    popup.gotBtn->onClick.add([&popup] { popup.onClose(); });
+    popup.gotBtn->whenClicked([&popup] { popup.onClose(); });
     root.setActive(false);
     return popup;
 }
@@ -77,7 +77,7 @@ MainItemInfoPop& buildMainPopup(GameObject& canvas) {
     popup.opDes = optionTexts(panel, 240);
     popup.equippBtn = &action(panel, "Equip", 0, "Equip", okColor);
     popup.equippText = popup.equippBtn->gameObject().find("Label")->getComponent<engine::Text>();
-    popup.equippBtn->onClick.add([&popup] { popup.equipOnclick(); });
+    popup.equippBtn->whenClicked([&popup] { popup.equipOnclick(); });
     return popup;
 }
 
@@ -90,7 +90,7 @@ ScrollItemInfoPop& buildScrollPopup(GameObject& canvas, const InventoryLinks& li
     product.raycastTarget = false;
     popup.productIcon = &product;
     popup.opDes = optionTexts(panel, 256);
-    action(panel, "Craft", 0, "CRAFT", okColor).onClick.add([&popup, craft = links.craft] {
+    action(panel, "Craft", 0, "CRAFT", okColor).whenClicked([&popup, craft = links.craft] {
         const ItemInven shown = popup.item;
         popup.onClose();
         craft(&shown);
@@ -105,12 +105,12 @@ Popup& buildStackPopup(GameObject& canvas, const std::string& name) {
     ui::label(panel, "SellCaption", {40, 226, 400, 36}, "How many to sell", 22, TextAnchor::MiddleLeft,
               Color{190, 196, 220, 255});
     popup.sellSlider = &ui::slider(panel, "Slider", {130, 302, 440, 26}, 1);
-    popup.sellSlider->onValueChanged.add([&popup](float v) { popup.onSellSliderChange(v); });
+    popup.listen(popup.sellSlider->onValueChanged, [&popup](float v) { popup.onSellSliderChange(v); });
     // One step at a time, for keys, pads and careful fingers.
-    ui::button(panel, "Less", {40, 286, 70, 58}, "-", closeColor, 32).onClick.add([&popup] {
+    ui::button(panel, "Less", {40, 286, 70, 58}, "-", closeColor, 32).whenClicked([&popup] {
         popup.sellSlider->setValue(static_cast<float>(popup.sellNumber - 1));
     });
-    ui::button(panel, "More", {590, 286, 70, 58}, "+", closeColor, 32).onClick.add([&popup] {
+    ui::button(panel, "More", {590, 286, 70, 58}, "+", closeColor, 32).whenClicked([&popup] {
         popup.sellSlider->setValue(static_cast<float>(popup.sellNumber + 1));
     });
     popup.numberSellText = &ui::label(panel, "Number", {660, 286, 100, 58}, "", 26);
@@ -123,10 +123,10 @@ SellPop& buildSellPop(GameObject& canvas) {
     auto& popup = animatePopup<SellPop>(root);
     popup.content = &ItemWidgets::addParagraph(panel, "Content", {40, 80, 560, 120}, 26);
     popup.content->alignment = TextAnchor::MiddleCenter;
-    ui::button(panel, "Sell", {90, 226, 200, 64}, "SELL", sellColor, 24).onClick.add([&popup] {
+    ui::button(panel, "Sell", {90, 226, 200, 64}, "SELL", sellColor, 24).whenClicked([&popup] {
         popup.sell();
     });
-    ui::button(panel, "Cancel", {350, 226, 200, 64}, "CANCEL", closeColor, 24).onClick.add([&popup] {
+    ui::button(panel, "Cancel", {350, 226, 200, 64}, "CANCEL", closeColor, 24).whenClicked([&popup] {
         popup.onClose();
     });
     root.setActive(false);
@@ -139,10 +139,10 @@ Extend& buildExtend(GameObject& canvas) {
     auto& popup = animatePopup<Extend>(root);
     popup.content = &ui::label(panel, "Content", {40, 80, 580, 50}, "", 28);
     ui::button(panel, "Buy10", {40, 160, 280, 90}, "+10 slots\n80 rubies", Color{200, 80, 160, 255}, 26)
-        .onClick.add([&popup] { popup.buySlot(10); });
+        .whenClicked([&popup] { popup.buySlot(10); });
     ui::button(panel, "Buy50", {340, 160, 280, 90}, "+50 slots\n300 rubies", Color{200, 80, 160, 255}, 26)
-        .onClick.add([&popup] { popup.buySlot(50); });
-    ui::button(panel, "Close", {230, 286, 200, 64}, "CLOSE", closeColor, 24).onClick.add([&popup] {
+        .whenClicked([&popup] { popup.buySlot(50); });
+    ui::button(panel, "Close", {230, 286, 200, 64}, "CLOSE", closeColor, 24).whenClicked([&popup] {
         popup.onClose();
     });
     popup.notEnoughRuby =

@@ -156,7 +156,7 @@ GameObject& addScreen(GameObject& canvas, const std::string& name, const std::st
     auto& bar = ui::panel(root, "TitleBar", {0, 0, 1280, 76}, Color{30, 36, 58, 255}).gameObject();
     ui::label(bar, "Title", {200, 8, 420, 60}, title, 36, TextAnchor::MiddleLeft).bold = true;
     addWallet(bar, 700);
-    ui::button(bar, "Back", {20, 10, 160, 56}, "BACK", Color{192, 80, 77, 255}, 24).onClick.add([&root] {
+    ui::button(bar, "Back", {20, 10, 160, 56}, "BACK", Color{192, 80, 77, 255}, 24).whenClicked([&root] {
         root.setActive(false);
     });
     root.setActive(false);
@@ -185,7 +185,7 @@ std::vector<engine::Button*> addTabs(GameObject& parent, const std::vector<std::
         tabs.push_back(&ui::button(parent, names[i], {static_cast<float>(i) * (width + 16), 0, width, 52},
                                    names[i], i == 0 ? chosen : idle, 24));
     for (size_t i = 0; i < tabs.size(); ++i)
-        tabs[i]->onClick.add([tabs, i, choose, idle, chosen] {
+        tabs[i]->whenClicked([tabs, i, choose, idle, chosen] {
             for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->image()->color = k == i ? chosen : idle;
             choose(static_cast<int>(i));
         });

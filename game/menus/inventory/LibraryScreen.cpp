@@ -56,7 +56,7 @@ GameObject& buildPage(GameObject& root, const std::string& name, ItemType kind,
     auto& library =
         page.addComponent<LibraryPage>(kind, std::move(codes), cells, highlight.gameObject(), detail);
     for (size_t i = 0; i < cells.size(); ++i)
-        cells[i].button->onClick.add([&library, i] { library.select(i); });
+        cells[i].button->whenClicked([&library, i] { library.select(i); });
     return page;
 }
 

@@ -50,7 +50,7 @@ Chapter::Level buildNode(engine::GameObject& page, SelectLevel& screen, int leve
     node.name = std::to_string(level);
     node.btn = &object.addComponent<engine::Button>();
     node.btn->targetGraphic = &face;
-    node.btn->onClick.add([&screen, level] { screen.selectLevel(level - 1); });
+    node.btn->whenClicked([&screen, level] { screen.selectLevel(level - 1); });
     auto& number =
         addText(object, "Text", {0.5f, 0.5f}, {0, 0}, {nodeSize, nodeSize}, 36, node.name, 0x3B2A1AFF);
     number.bold = true;
@@ -88,7 +88,7 @@ void buildTabs(engine::GameObject& root, SelectLevel& screen) {
     for (int d = 0; d < SelectLevel::difficultyCount; ++d) {
         auto& tab =
             addButton(tabs, names[d], {0.5f, 0.5f}, {-150.f + 150.f * d, 0}, {140, 56}, names[d], 0xFFFFFFFF);
-        tab.onClick.add([&screen, d] { screen.setDifficul(d); });
+        tab.whenClicked([&screen, d] { screen.setDifficul(d); });
         screen.difficultIcons.push_back(tab.image());
     }
     screen.difficultSprites = {pillSprite(0xF2B233FF), pillSprite(0x4A5568FF)};
@@ -101,7 +101,7 @@ void buildNotifier(engine::GameObject& root, SelectLevel& screen) {
     auto& dim = *panel.parent();
     auto& notifier = dim.addComponent<NotifierSelecmap>();
     notifier.content_txt = &addText(panel, "Text", {0.5f, 0.38f}, {0, 0}, {560, 140}, 28, "");
-    addButton(dim, "Ok", {0.5f, 0.5f}, {0, 80}, {180, 64}, "OK", 0x3C9D5BFF).onClick.add([&notifier] {
+    addButton(dim, "Ok", {0.5f, 0.5f}, {0, 80}, {180, 64}, "OK", 0x3C9D5BFF).whenClicked([&notifier] {
         notifier.close();
     });
     dim.setActive(false);
@@ -131,13 +131,13 @@ SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const LevelMapContext
     auto& title = addText(root, "Title", {0.5f, 0}, {0, 52}, {340, 70}, 44, SelectLevel::titles[0]);
     title.bold = true;
     screen.titleTxt = &title;
-    addButton(root, "Back", {0, 0}, {100, 52}, {160, 60}, "BACK", 0xC0504DFF).onClick.add([&root] {
+    addButton(root, "Back", {0, 0}, {100, 52}, {160, 60}, "BACK", 0xC0504DFF).whenClicked([&root] {
         root.setActive(false);
     });
     auto& prev = addButton(root, "Prev", {0, 0.58f}, {56, 0}, {80, 80}, "<", 0x3F7FBFFF);
-    prev.onClick.add([&screen] { screen.prevMap(); });
+    prev.whenClicked([&screen] { screen.prevMap(); });
     auto& next = addButton(root, "Next", {1, 0.58f}, {-56, 0}, {80, 80}, ">", 0x3F7FBFFF);
-    next.onClick.add([&screen] { screen.nextMap(); });
+    next.whenClicked([&screen] { screen.nextMap(); });
     screen.backBtn = &prev.gameObject();
     screen.nextBtn = &next.gameObject();
     buildTabs(root, screen);

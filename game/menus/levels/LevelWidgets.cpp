@@ -83,7 +83,7 @@ engine::GameObject& addMessage(engine::GameObject& parent, const std::string& na
     auto& panel = addModal(parent, name, {620, 260});
     auto& dim = *panel.parent();
     addText(panel, "Text", {0.5f, 0.38f}, {0, 0}, {560, 140}, 28, text);
-    addButton(dim, "Ok", {0.5f, 0.5f}, {0, 80}, {180, 64}, "OK", 0x3C9D5BFF).onClick.add([&dim] {
+    addButton(dim, "Ok", {0.5f, 0.5f}, {0, 80}, {180, 64}, "OK", 0x3C9D5BFF).whenClicked([&dim] {
         dim.setActive(false);
     });
     dim.setActive(false);

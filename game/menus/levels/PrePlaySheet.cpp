@@ -66,15 +66,15 @@ void buildTitles(engine::GameObject& panel, PrePlay& sheet) {
 
 void buildActions(engine::GameObject& root, PrePlay& sheet) {
     addButton(root, "Play", {0.5f, 0.5f}, {250, 200}, {240, 76}, "PLAY  (-10 energy)", 0x3C9D5BFF, 24)
-        .onClick.add([&sheet] { sheet.play(); });
+        .whenClicked([&sheet] { sheet.play(); });
     sheet.skipButton =
         &addButton(root, "Skip", {0.5f, 0.5f}, {0, 200}, {230, 76}, "SKIP  (-1 ticket)", 0x3F7FBFFF, 24);
-    sheet.skipButton->onClick.add([&sheet] { sheet.onSkipClick(true); });
+    sheet.skipButton->whenClicked([&sheet] { sheet.onSkipClick(true); });
     auto& video =
         addButton(root, "Video", {0.5f, 0.5f}, {-250, 200}, {240, 76}, "VIDEO: +10% stats", 0x9B59B6FF, 24);
-    video.onClick.add([&sheet] { sheet.watchVideo(); });
+    video.whenClicked([&sheet] { sheet.watchVideo(); });
     sheet.watchVideoBtn = &video.gameObject();
-    addButton(root, "Close", {0.5f, 0.5f}, {440, -250}, {64, 64}, "X", 0xC0504DFF).onClick.add([&root] {
+    addButton(root, "Close", {0.5f, 0.5f}, {440, -250}, {64, 64}, "X", 0xC0504DFF).whenClicked([&root] {
         root.setActive(false);
     });
 }
@@ -85,7 +85,7 @@ void buildWarnings(engine::GameObject& root, PrePlay& sheet) {
     sheet.vidNotReady = &addMessage(root, "VideoNotReady", TextContent::videoNotReady);
     auto& outSlot = addMessage(root, "OutSlot", OutOfSlotItem::message(OutOfSlotItem::TypeOut::PLAY));
     addButton(outSlot, "Ignore", {0.5f, 0.5f}, {0, 160}, {220, 64}, "GO ANYWAY", 0xC0504DFF)
-        .onClick.add([&sheet] { sheet.onIgnore(); });
+        .whenClicked([&sheet] { sheet.onIgnore(); });
     sheet.outSlotItems = &outSlot;
 }
 

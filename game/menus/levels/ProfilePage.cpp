@@ -36,7 +36,7 @@ Profile& buildProfilePage(engine::GameObject& canvasRoot) {
         value.alignment = engine::TextAnchor::MiddleLeft;
         profile.*(rows[i].second) = &value;
     }
-    addButton(root, "Close", {0.5f, 0.5f}, {320, -260}, {64, 64}, "X", 0xC0504DFF).onClick.add([&root] {
+    addButton(root, "Close", {0.5f, 0.5f}, {320, -260}, {64, 64}, "X", 0xC0504DFF).whenClicked([&root] {
         root.setActive(false);
     });
     return profile;

@@ -6,10 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameConfig.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
 #include "game/root/DataHolder.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace game {
 namespace {
@@ -40,8 +40,8 @@ void LevelUpPopup::onShow(int before, int current) {
     player.addRuby(ruby);
 
     if (group) group->setActive(true);
-    if (GameConfig::current().musicVolume > 0 && audioSource) {
-        audioSource->setVolume(GameConfig::current().musicVolume);
+    if (const float music = VolumeSettings::current().music(); music > 0 && audioSource) {
+        audioSource->setVolume(music);
         audioSource->play();
     }
 }

@@ -26,15 +26,15 @@ void NotificationPopup::show(const std::string& text, const std::string& valueTe
         }
     }
     if (parrent) parrent->setActive(true);
-    if (okButton) okButton->onClick.clear();
+    answer_.disconnect();
 }
 
 void NotificationPopup::answer(std::function<void()> ok) {
     if (!okButton) return;
-    okButton->onClick.add([this, ok = std::move(ok)] {
+    answer_ = okButton->onClick.add([this, ok = std::move(ok)] {
         // One answer per showing: a second tap while the notice closes must
         // not run its action again (start the battle twice, say).
-        okButton->onClick.clear();
+        answer_.disconnect();
         ok();
     });
 }

@@ -17,7 +17,7 @@ namespace game {
 /// The menu's one notice box: a message, an optional value with an icon
 /// and an OK button. Reached process-wide through Instance() while a scene
 /// holds one (the menu and the battle each build their own). Each onShow
-/// replaces every OK listener set before; OK answers once per showing.
+/// replaces the OK answer set before; OK answers once per showing.
 class NotificationPopup : public PopupsBase {
   public:
     engine::Text* content = nullptr;
@@ -51,6 +51,7 @@ class NotificationPopup : public PopupsBase {
     /// Makes `ok` the OK button's one answer to this showing.
     void answer(std::function<void()> ok);
     static inline NotificationPopup* instance_ = nullptr;
+    engine::Connection answer_;  // this showing's OK answer, on okButton
 };
 
 }  // namespace game

@@ -26,8 +26,7 @@ void OutOfSlotItem::init(TypeOut type, std::function<void()> okCallback) {
     if (content) content->text = message(type);
     if (holder) holder->setActive(true);
     if (!okButton) return;
-    if (callbackId_) okButton->onClick.remove(callbackId_);
-    callbackId_ = okCallback ? okButton->onClick.add(std::move(okCallback)) : 0;
+    okCallback_ = okCallback ? okButton->onClick.add(std::move(okCallback)) : engine::Connection();
 }
 
 }  // namespace game

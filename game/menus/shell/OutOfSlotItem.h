@@ -42,7 +42,7 @@ class OutOfSlotItem : public engine::Component {
     void init(TypeOut type, std::function<void()> okCallback = {});
 
   private:
-    int callbackId_ = 0;  // listener id on okButton, 0 for none
+    engine::Connection okCallback_;  // the last init's callback on okButton
 };
 
 }  // namespace game

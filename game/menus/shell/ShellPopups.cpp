@@ -51,7 +51,7 @@ GameObject* makeEnterName(GameObject& canvas) {
     auto& field = ui::inputField(panel, "Name", {60, 100, 500, 64}, "Your name", 28);
     field.characterLimit = 16;
     auto& entry = root.addComponent<EnterYourName>(&field);
-    okButton(panel, "Ok", 210, 220, "OK").onClick.add([&entry] { entry.onOK(); });
+    okButton(panel, "Ok", 210, 220, "OK").whenClicked([&entry] { entry.onOK(); });
     root.setActive(false);
     return &root;
 }
@@ -64,7 +64,7 @@ OutOfSlotItem* makeOutOfSlot(GameObject& canvas) {
     popup.holder = &root;
     popup.content = &body(panel, 640, 70, 140);
     popup.okButton = &okButton(panel, "Ok", 220, 232, "OK");
-    popup.okButton->onClick.add([&base] { base.onClose(); });
+    popup.okButton->whenClicked([&base] { base.onClose(); });
     root.setActive(false);
     return &popup;
 }
@@ -78,11 +78,11 @@ RateUs* makeRateUs(GameObject& canvas) {
     body(box, 600, 70, 100, "If you like our game, please rate us!");
     popup.animator = &holder.addComponent<engine::FrameAnimator>();
     addRateStates(*popup.animator, *box.getComponent<engine::RectTransform>(), panel);
-    okButton(box, "Rate", 80, 200, "Rate").onClick.add([&popup] {
+    okButton(box, "Rate", 80, 200, "Rate").whenClicked([&popup] {
         popup.btnRate();
         popup.btbnLater();
     });
-    okButton(box, "Later", 320, 200, "Later", laterColor).onClick.add([&popup] { popup.btbnLater(); });
+    okButton(box, "Later", 320, 200, "Later", laterColor).whenClicked([&popup] { popup.btbnLater(); });
     panel.setActive(false);
     return &popup;
 }
@@ -94,17 +94,17 @@ GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
     auto& prompt = root.addComponent<QuitApp>();
     prompt.message = &body(panel, 640, 70, 100);
     auto& rateButton = ui::button(panel, "Rate", {30, 220, 180, 64}, "Rate", okColor);
-    rateButton.onClick.add([rate] {
+    rateButton.whenClicked([rate] {
         if (rate) rate->btnRate();
     });
-    rateButton.onClick.add([&prompt] { prompt.refresh(); });
+    rateButton.whenClicked([&prompt] { prompt.refresh(); });
     prompt.rateObjects = {&rateButton.gameObject()};
     auto& thanks = ui::label(panel, "Thanks", {30, 220, 180, 64}, "Thanks!", 26);
     prompt.quitObjects = {&thanks.gameObject()};
-    ui::button(panel, "Quit", {230, 220, 180, 64}, "Quit", Color{200, 70, 70, 255}).onClick.add([&prompt] {
+    ui::button(panel, "Quit", {230, 220, 180, 64}, "Quit", Color{200, 70, 70, 255}).whenClicked([&prompt] {
         prompt.quitApp();
     });
-    ui::button(panel, "Cancel", {430, 220, 180, 64}, "Cancel", laterColor).onClick.add([&base] {
+    ui::button(panel, "Cancel", {430, 220, 180, 64}, "Cancel", laterColor).whenClicked([&base] {
         base.onClose();
     });
     root.setActive(false);
@@ -120,7 +120,7 @@ GameObject* makeSettings(GameObject& canvas) {
     setting.musicSlider = &ui::slider(panel, "Music", {210, 105, 340, 20}, 1);
     ui::label(panel, "SoundName", {40, 160, 160, 50}, "Sound", 28, TextAnchor::MiddleLeft);
     setting.soundSlider = &ui::slider(panel, "Sound", {210, 175, 340, 20}, 1);
-    okButton(panel, "Close", 200, 250, "Close").onClick.add([&base] { base.onClose(); });
+    okButton(panel, "Close", 200, 250, "Close").whenClicked([&base] { base.onClose(); });
     root.setActive(false);
     return &root;
 }
@@ -131,7 +131,7 @@ GameObject* makeNotice(GameObject& canvas, const std::string& name, const std::s
     auto& panel = popupPanel(root);
     auto& base = animatePopup<PopupsBase>(root);
     body(panel, 600, 70, 110, text);
-    okButton(panel, button, 200, 210, button == std::string("Ok") ? "OK" : button).onClick.add([&base] {
+    okButton(panel, button, 200, 210, button == std::string("Ok") ? "OK" : button).whenClicked([&base] {
         base.onClose();
     });
     root.setActive(false);
@@ -176,7 +176,7 @@ LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
     popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
     popup.audioSource = &holder.addComponent<engine::AudioSource>();
     popup.audioSource->setClip(clip(holder, "levelUp"));
-    okButton(panel, "Ok", 220, 360, "OK").onClick.add([&popup] { popup.onClose(); });
+    okButton(panel, "Ok", 220, 360, "OK").whenClicked([&popup] { popup.onClose(); });
     group.setActive(false);
     return popup;
 }

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/ads/AdsController.h"
-#include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
@@ -18,8 +17,6 @@
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 #include "game/session/GameSession.h"
-#include "game/sound/Setting.h"
-#include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {
@@ -30,13 +27,6 @@ using Key = Services::Property::IPropertyService::Key;
 Services::Property::IPropertyService* property() {
     auto* manager = PropertyManager::Instance();
     return manager ? &manager->PropertyService() : nullptr;
-}
-
-/// The popups play at the stored volumes, which the settings may change.
-void readVolumes() {
-    auto& store = Prefs::store();
-    GameConfig::current().soundVolume = store.getFloat(SoundManager::soundVolumeKey, 1);
-    GameConfig::current().musicVolume = store.getFloat(SoundManager::musicVolumeKey, 1);
 }
 
 void showOnceAds() {
@@ -51,18 +41,10 @@ void UIController::show(engine::GameObject* screen) {
 
 void UIController::onCreate() {
     SingletonBehaviour<UIController>::onCreate();
-    readVolumes();
-    volumeListener_ = Setting::onChangeVolume().add(readVolumes);
     if (auto* app = engine().service<engine::Application>())
-        pauseListener_ = app->onPause.add([this](bool paused) {
+        listen(app->onPause, [this](bool paused) {
             if (paused) show(_settingsPopup);
         });
-}
-
-void UIController::onDestroy() {
-    if (auto* app = engine().service<engine::Application>()) app->onPause.remove(pauseListener_);
-    Setting::onChangeVolume().remove(volumeListener_);
-    SingletonBehaviour<UIController>::onDestroy();
 }
 
 void UIController::onStart() {

@@ -61,14 +61,11 @@ class UIController : public SingletonBehaviour<UIController> {
     /// The arrival decisions, once the whole scene is built.
     void onStart() override;
     void onUpdate(float dt) override;
-    void onDestroy() override;
 
   private:
     void showNextLevel();
     void showStarterPackButton();
     static void show(engine::GameObject* screen);
-    int pauseListener_ = 0;   // id in Application::onPause
-    int volumeListener_ = 0;  // id in Setting::onChangeVolume()
 };
 
 }  // namespace game

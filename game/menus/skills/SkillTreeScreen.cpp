@@ -127,7 +127,7 @@ SkillSlotUI& buildNode(GameObject& nodes, const Place& place, const Skill& skill
     icon.sprite = skillIcon(skill.icon);
     auto& click = icon.gameObject().addComponent<engine::Button>();
     click.targetGraphic = &icon;
-    click.onClick.add([&slot] {
+    click.whenClicked([&slot] {
         playClick();
         slot.onClick();
     });
@@ -217,7 +217,7 @@ GameObject& payButton(GameObject& parent, const char* name, UiRect r, Color face
     badge.raycastTarget = false;
     price = &ui::label(button.gameObject(), "Cost", {58, 44, r.w - 66, 42}, "", 28, TextAnchor::MiddleLeft);
     price->bold = true;
-    button.onClick.add([action = std::move(action)] {
+    button.whenClicked([action = std::move(action)] {
         playClick();
         action();
     });
@@ -268,13 +268,13 @@ void buildWarning(GameObject& root, SkillTreeManager& screen) {
     screen.waringTxt = &LevelWidgets::addText(panel, "Text", {0.5f, 0}, {0, 140}, {660, 120}, 24, "");
     auto& confirm =
         LevelWidgets::addButton(panel, "Confirm", {0.5f, 1}, {-130, -52}, {220, 64}, "LEARN", 0x3C9D5BFF);
-    confirm.onClick.add([&screen] {
+    confirm.whenClicked([&screen] {
         playClick();
         screen.upgradeSkill();
     });
     auto& cancel =
         LevelWidgets::addButton(panel, "Cancel", {0.5f, 1}, {130, -52}, {220, 64}, "CANCEL", 0x59617AFF);
-    cancel.onClick.add([&dim] {
+    cancel.whenClicked([&dim] {
         playClick();
         dim.setActive(false);
     });
@@ -303,20 +303,20 @@ void buildLibrary(GameObject& root, GameObject& header) {
         icon.sprite = skillIcon(skill->icon);
         auto& click = icon.gameObject().addComponent<engine::Button>();
         click.targetGraphic = &icon;
-        click.onClick.add([&library, code = std::string(places[i].code)] {
+        click.whenClicked([&library, code = std::string(places[i].code)] {
             playClick();
             library.onClickSkill(code);
         });
         ui::label(cell, "Name", {0, 68, 144, 28}, skill->name, 19, TextAnchor::MiddleCenter, paleText);
     }
     auto& close = LevelWidgets::addButton(panel, "Close", {1, 0}, {-46, 46}, {64, 64}, "X", 0xC0504DFF);
-    close.onClick.add([&dim] {
+    close.whenClicked([&dim] {
         playClick();
         dim.setActive(false);
     });
     dim.setActive(false);
     auto& open = ui::button(header, "Library", {600, 14, 200, 56}, "LIBRARY", Color{70, 90, 150, 255}, 22);
-    open.onClick.add([&dim] {
+    open.whenClicked([&dim] {
         playClick();
         dim.setActive(true);
     });
@@ -336,7 +336,7 @@ void currency(GameObject& header, const char* name, float x, Color coin) {
 GameObject& buildHeader(GameObject& root) {
     auto& header = ui::node(root, "Header", {0, 0, 1280, 84});
     auto& back = ui::button(header, "Back", {16, 14, 150, 56}, "BACK", Color{192, 80, 77, 255}, 24);
-    back.onClick.add([&root] {
+    back.whenClicked([&root] {
         playClick();
         root.setActive(false);
     });
@@ -369,7 +369,7 @@ void connectSkillsButton(GameObject& skillsButton, SkillTreeManager& tree) {
     auto& button = *skillsButton.getComponent<engine::Button>();
     button.interactable = true;
     if (auto* lock = skillsButton.find("Lock")) lock->setActive(false);
-    button.onClick.add([&tree] {
+    button.whenClicked([&tree] {
         playClick();
         tree.gameObject().setActive(true);
     });

@@ -54,8 +54,8 @@ SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect
                                                 Color{200, 150, 40, 255}, sub.buyGold);
     sub.rubyCost = &ItemWidgets::addPriceButton(panel, "Ruby", {440, 104, 150, 80}, "RUBY",
                                                 Color{200, 60, 100, 255}, sub.buyRuby);
-    sub.buyGold->onClick.add([&sub] { sub.upgradeGold(); });
-    sub.buyRuby->onClick.add([&sub] { sub.upgradeRuby(); });
+    sub.buyGold->whenClicked([&sub] { sub.upgradeGold(); });
+    sub.buyRuby->whenClicked([&sub] { sub.upgradeRuby(); });
     sub.maxLevel = &ui::label(panel, "MaxLevel", {440, 58, 150, 80}, "MAX LEVEL", 24,
                               TextAnchor::MiddleCenter, Color{255, 215, 90, 255})
                         .gameObject();

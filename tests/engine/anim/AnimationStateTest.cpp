@@ -14,11 +14,10 @@ using ::testing::IsEmpty;
 struct Playback : ::testing::Test {
     AnimationState state{testRig()};
     std::vector<std::string> heard;
-
-    Playback() {
-        state.events.add([this](const std::string& e) { heard.push_back(e); });
+    Connection events = state.events.add([this](const std::string& e) { heard.push_back(e); });
+    Connection completions =
         state.completed.add([this](const std::string& c) { heard.push_back("complete " + c); });
-    }
+
     std::vector<std::string> take() { return std::exchange(heard, {}); }
     void frames(int n, float dt) {
         for (int i = 0; i < n; ++i) state.update(dt);
@@ -70,7 +69,7 @@ TEST_F(Playback, PlayRestartsTheClipFromItsStart) {
 }
 
 TEST_F(Playback, AListenerSwitchingClipsDropsTheRestOfTheStep) {
-    state.events.add([this](const std::string& e) {
+    const Connection switching = state.events.add([this](const std::string& e) {
         if (e == "done") state.play("swing", true);
     });
     state.play("once");

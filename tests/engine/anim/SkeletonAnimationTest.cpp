@@ -46,8 +46,9 @@ TEST_F(SkeletonScene, GameTimeScaleAndTheAnimationsOwnScaleBothApply) {
 
 TEST_F(SkeletonScene, EventsReachSubscribersDuringTheObjectsUpdate) {
     std::vector<std::string> heard;
-    anim.events().add([&](const std::string& e) { heard.push_back(e); });
-    anim.completed().add([&](const std::string& c) { heard.push_back(c + " complete"); });
+    const Connection events = anim.events().add([&](const std::string& e) { heard.push_back(e); });
+    const Connection completions =
+        anim.completed().add([&](const std::string& c) { heard.push_back(c + " complete"); });
     anim.play("once");
     seconds(0.3);
     EXPECT_THAT(heard, ::testing::ElementsAre("box_enable"));
@@ -109,7 +110,7 @@ TEST_F(SkeletonScene, FollowsTheObjectAndMirrorsWhenTurnedAbout) {
 
 TEST_F(SkeletonScene, CopiesForTemplatesKeepThePlaybackButNotTheListeners) {
     int heard = 0;
-    anim.events().add([&](const std::string&) { ++heard; });
+    const Connection events = anim.events().add([&](const std::string&) { ++heard; });
     anim.play("swing");
     anim.setSkin("red");
     SkeletonAnimation copy(anim);

@@ -57,7 +57,7 @@ TEST_F(PointerTapTest, VisibleRectIsTheLayoutCutByMasksAndTheCanvas) {
 TEST_F(PointerTapTest, ATapReachesOnlyWhatIsOnTopAndTheCoverOffersItsButton) {
     Button& play = button("Play", {100, 100, 200, 80}, canvas);
     int plays = 0;
-    play.onClick.add([&] { ++plays; });
+    play.whenClicked([&] { ++plays; });
     ASSERT_TRUE(tapCentre(input, play.gameObject()));
     route();
     EXPECT_EQ(plays, 1);
@@ -71,7 +71,7 @@ TEST_F(PointerTapTest, ATapReachesOnlyWhatIsOnTopAndTheCoverOffersItsButton) {
     disabled.interactable = false;
     Button& ok = button("Ok", {140, 240, 200, 60}, panel);
     int oks = 0;
-    ok.onClick.add([&] {
+    ok.whenClicked([&] {
         ++oks;
         popup.setActive(false);
     });

@@ -30,7 +30,7 @@ struct Widgets : test::UiFixture, ::testing::Test {
 TEST_F(Widgets, ButtonClicksOnlyWhenPressAndReleaseAreInside) {
     Button& b = button("Play", {100, 100, 200, 80});
     int clicks = 0;
-    b.onClick.add([&] { ++clicks; });
+    b.whenClicked([&] { ++clicks; });
     click({150, 120});
     EXPECT_EQ(clicks, 1);
     input.pointerDown({150, 120});
@@ -60,7 +60,7 @@ TEST_F(Widgets, ButtonLooksFollowHoverPressAndInteractable) {
 TEST_F(Widgets, NonInteractableOrHiddenButtonIgnoresClicks) {
     Button& b = button("Play", {100, 100, 200, 80});
     int clicks = 0;
-    b.onClick.add([&] { ++clicks; });
+    b.whenClicked([&] { ++clicks; });
     b.interactable = false;
     click({150, 120});
     EXPECT_FALSE(b.press());
@@ -76,9 +76,9 @@ TEST_F(Widgets, NonInteractableOrHiddenButtonIgnoresClicks) {
 TEST_F(Widgets, RemovedListenerIsNotCalled) {
     Button& b = button("Play", {100, 100, 200, 80});
     int a = 0, c = 0;
-    int id = b.onClick.add([&] { ++a; });
-    b.onClick.add([&] { ++c; });
-    b.onClick.remove(id);
+    engine::Connection first = b.onClick.add([&] { ++a; });
+    b.whenClicked([&] { ++c; });
+    first.disconnect();
     click({150, 120});
     EXPECT_EQ(a, 0);
     EXPECT_EQ(c, 1);
@@ -87,7 +87,7 @@ TEST_F(Widgets, RemovedListenerIsNotCalled) {
 TEST_F(Widgets, TopmostWidgetTakesThePointerAndBlocksWhatIsBelow) {
     Button& below = button("Below", {100, 100, 200, 80});
     int clicks = 0;
-    below.onClick.add([&] { ++clicks; });
+    below.whenClicked([&] { ++clicks; });
     // A later sibling draws on top: a plain panel blocks the button.
     widget("Panel", {0, 0, 1280, 720}).addComponent<Image>();
     click({150, 120});
@@ -97,7 +97,7 @@ TEST_F(Widgets, TopmostWidgetTakesThePointerAndBlocksWhatIsBelow) {
     top.addComponent<Canvas>().setSorting(0, 5);
     Button& lifted = button("Lifted", {100, 100, 200, 80}, &top);
     int liftedClicks = 0;
-    lifted.onClick.add([&] { ++liftedClicks; });
+    lifted.whenClicked([&] { ++liftedClicks; });
     click({150, 120});
     EXPECT_EQ(liftedClicks, 1);
     EXPECT_EQ(input.raycast({150, 120}), lifted.targetGraphic);
@@ -113,7 +113,7 @@ TEST_F(Widgets, ScrollViewDragsAndWheelsWithinLimits) {
     scroll.content = content.getComponent<RectTransform>();
     Button& inner = button("Item", {0, 0, 300, 100}, &content);
     int clicks = 0;
-    inner.onClick.add([&] { ++clicks; });
+    inner.whenClicked([&] { ++clicks; });
 
     auto top = [&] { return scroll.content->rect().y; };
     input.pointerDown({200, 150});
@@ -137,7 +137,7 @@ TEST_F(Widgets, ScrollViewClipsItsContent) {
     scroll.content = content.getComponent<RectTransform>();
     Button& hidden = button("Far", {0, 500, 300, 100}, &content);  // below the viewport
     int clicks = 0;
-    hidden.onClick.add([&] { ++clicks; });
+    hidden.whenClicked([&] { ++clicks; });
     click({200, 650});
     EXPECT_EQ(clicks, 0);
     RenderFrame frame;
@@ -160,7 +160,7 @@ TEST_F(Widgets, SliderFollowsTheDrag) {
     auto& slider = o.addComponent<Slider>();
     slider.fillRect = widget("Fill", o, {0, 0, 0, 0}).getComponent<RectTransform>();
     std::vector<float> seen;
-    slider.onValueChanged.add([&](float v) { seen.push_back(v); });
+    const Connection seeing = slider.onValueChanged.add([&](float v) { seen.push_back(v); });
     o.addComponent<Image>();
     input.pointerDown({150, 110});
     input.pointerMove({400, 110});
@@ -173,8 +173,9 @@ struct Field : Widgets {
     GameObject& o = widget("Name", {100, 100, 300, 40});
     Text& shown = widget("Text", o, {0, 0, 300, 40}).addComponent<Text>();
     Text& hint = widget("Placeholder", o, {0, 0, 300, 40}).addComponent<Text>();
-    InputField& field = make();
     std::vector<std::string> ended;
+    Connection endEdits;  // set by make()
+    InputField& field = make();
 
     InputField& make() {
         o.addComponent<Image>();
@@ -183,7 +184,7 @@ struct Field : Widgets {
         f.placeholder = &hint;
         f.characterLimit = 5;
         f.setText("");
-        f.onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
+        endEdits = f.onEndEdit.add([this](const std::string& s) { ended.push_back(s); });
         return f;
     }
 };

@@ -229,15 +229,15 @@ TEST_F(EnemiesTest, WalkTargetStaysOnItsSideUnlessADoorIsInTheWay) {
 
 TEST_F(EnemiesTest, EveryKindHasATemplateThatBuilds) {
     for (const auto& row : game().assets().enemiesDefine->list) {
-        ASSERT_TRUE(game::EnemyTemplates::has(row._name)) << row._name;
-        Enemies* enemy = game::EnemyTemplates::instantiate(row._name, scene());
+        ASSERT_TRUE(templates().has(row._name)) << row._name;
+        Enemies* enemy = templates().instantiate(row._name, scene());
         ASSERT_NE(enemy, nullptr) << row._name;
         EXPECT_EQ(enemy->code, row._name);
         ASSERT_NE(enemy->_animations, nullptr) << row._name;
         EXPECT_NE(enemy->_animations->boxFake, nullptr) << row._name;
         EXPECT_EQ(enemy->_animations->parrent, enemy) << "clone points into its own copy";
     }
-    EXPECT_GE(game::EnemyTemplates::names().size(), 6u);
+    EXPECT_GE(templates().names().size(), 6u);
 }
 
 }  // namespace

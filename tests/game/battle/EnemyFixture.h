@@ -20,8 +20,6 @@ class EnemyFixture : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::EnemyTemplates::loadContent(game::ContentLoader(game::ContentLoader::defaultRoot()),
-                                          *game().assets().enemiesDefine);
         enterScene("EnemyTest");
         game::GameSave::current().gamePasue = false;
         game::GameSave::current().endGame = false;
@@ -39,6 +37,7 @@ class EnemyFixture : public GameFixture {
         return scenes.loadScene(name);
     }
     engine::Scene& scene() { return *game().engine().scenes().activeScene(); }
+    const game::EnemyTemplates& templates() { return *game().assets().enemyTemplates; }
 
     game::Hero& makeHero(float x) {
         auto& root = scene().createObject("Hero");
@@ -52,7 +51,7 @@ class EnemyFixture : public GameFixture {
     /// A Grunt from its template, placed at `x`, active, with base values
     /// (test game: no scaling) and the hero as target.
     game::Enemies& makeEnemy(float x, game::Hero* hero = nullptr) {
-        game::Enemies* enemy = game::EnemyTemplates::instantiate("Grunt", scene());
+        game::Enemies* enemy = templates().instantiate("Grunt", scene());
         enemy->gameObject().transform().position = {x, 0, 0};
         enemy->gameObject().setActive(true);
         enemy->hero = hero;

@@ -259,6 +259,28 @@ TEST_F(FlowTest, OnlyAVideoWatchedToTheEndContinues) {
     }
 }
 
+TEST_F(FlowTest, AVideoAnswerAfterItsBattleWasLeftChangesNothing) {
+    using Mode = game::Services::Ads::HouseAdsProvider::Mode;
+    game().engine().service<game::Services::Ads::HouseAdsProvider>()->setMode(Mode::Watch);
+    addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& asked = enter(5);
+    game().run(3);  // a video has time to load
+    asked.gameLose();
+    asked.watchVideo();  // answers once the video has played for 5 s
+
+    // Before the answer the player is already in the next battle, lost too.
+    auto& later = enter(5);  // may well stand where the first one stood
+    data().playerData->ruby = 100;
+    later.gameLose();
+    const int hp = later.hero->HP;
+    game().run(6);
+    EXPECT_TRUE(game::GameSave::current().endGame);
+    EXPECT_EQ(later.countWatchVideo_playAgain, 0);
+    EXPECT_EQ(later.countRuby_playAgain, 0);
+    EXPECT_EQ(later.hero->HP, hp);
+    EXPECT_EQ(data().playerData->ruby, 100);
+}
+
 TEST_F(FlowTest, ContinueResumesPacedReleasesAfterOneSecond) {
     addLevel("9-6", {"Grunt", "10", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(6);

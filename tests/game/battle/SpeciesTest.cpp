@@ -32,6 +32,8 @@
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpearKnight.h"
 #include "game/battle/species/Tyrannox.h"
+#include "game/data/ContentLoader.h"
+#include "game/sound/VolumeSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +58,7 @@ class SpeciesTest : public EnemyFixture {
     /// A `kind` from its template at `x`, active, aimed at `hero`.
     template <class T>
     T& make(const char* kind, float x, game::Hero* hero) {
-        Enemies* enemy = game::EnemyTemplates::instantiate(kind, scene());
+        Enemies* enemy = templates().instantiate(kind, scene());
         enemy->gameObject().transform().position = {x, enemy->posYBefore, 0};
         enemy->gameObject().setActive(true);
         enemy->hero = hero;
@@ -90,7 +92,7 @@ TEST_F(SpeciesTest, EachKindIsBuiltWithItsOwnClass) {
         {"Grunt", typeid(game::Enemies)},
     };
     for (const Case& c : cases) {
-        Enemies* enemy = game::EnemyTemplates::instantiate(c.kind, scene());
+        Enemies* enemy = templates().instantiate(c.kind, scene());
         ASSERT_NE(enemy, nullptr) << c.kind;
         EXPECT_EQ(typeid(*enemy), c.type) << c.kind;
         EXPECT_EQ(enemy->code, c.kind);
@@ -444,7 +446,7 @@ TEST_F(HuskShardTest, HuskBackFromThePoolComesWithoutItsShard) {
 TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     game::Hero& hero = makeHero(-3);
     auto& golem = make<game::Golemite>("Golemite", 0, &hero);
-    game::GameConfig::current().soundVolume = 1;
+    game::VolumeSettings::current().setSound(1);
     golem.HP = 50;
     golem.defend = 0;
     golem.hit(10);
@@ -453,7 +455,6 @@ TEST_F(SpeciesTest, KindSoundsAreNotPlayedForIgnoredHits) {
     golem.hit(10);
     ASSERT_TRUE(golem.isDie);
     EXPECT_EQ(golem._audio->clip(), golem.audioDie) << "the death sound is not cut by the impact";
-    game::GameConfig::current().soundVolume = 0;
 }
 
 // Faulty template files: start-up stops naming the file and the field.
@@ -476,7 +477,7 @@ class SpeciesContentTest : public ::testing::Test {
     std::string errorOf(const nlohmann::json& file) {
         std::ofstream(root_ / "battle/enemies/Odd.json") << file.dump();
         try {
-            game::EnemyTemplates::loadContent(game::ContentLoader(root_), table_);
+            templates_.loadContent(game::ContentLoader(root_), table_);
         } catch (const game::ContentError& e) {
             return e.what();
         }
@@ -486,6 +487,7 @@ class SpeciesContentTest : public ::testing::Test {
     fs::path root_;
     nlohmann::json base_;
     game::EnemiesDefine table_;
+    game::EnemyTemplates templates_;
 };
 
 TEST_F(SpeciesContentTest, FaultsNameTheFileAndField) {

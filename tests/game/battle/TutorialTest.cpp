@@ -8,13 +8,16 @@
 #include "BattleFixture.h"
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerTap.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
@@ -140,18 +143,47 @@ TEST(CameraFollowTest, HeldAtTheRightBoundWhileTheFarLayerTrailsByHalf) {
 
 namespace {
 
-class TutorialPauseTest : public BattleFixture {};
-
-TEST_F(TutorialPauseTest, EscapePausesTheSlidersAreStoredAndEscapeResumes) {
-    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
-    auto& gm = enter(1);
-    auto tapEscape = [this] {
+class TutorialPauseTest : public BattleFixture {
+  protected:
+    void tapEscape() {
         auto* input = game().engine().service<engine::Input>();
         input->setKey("Escape", true);
         game().run(1.0 / 60);
         input->setKey("Escape", false);
         game().run(1.0 / 60);
-    };
+    }
+};
+
+TEST_F(TutorialPauseTest, MovingTheSoundSliderTellsEveryoneAndTheEffectsFollow) {
+    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
+    int changes = 0;
+    const engine::Connection counting = game::GameSession::current().volumeChange.add([&] { ++changes; });
+    tapEscape();
+    auto* popup = gm.popupGamePause->getComponent<game::GamePausePopup>();
+    ASSERT_TRUE(gm.popupGamePause->activeSelf());
+
+    // A person taps the middle of the sound slider.
+    ASSERT_TRUE(
+        engine::tapCentre(*game().engine().service<engine::Input>(), popup->sliderSound->gameObject()));
+    game().run(1.0 / 60);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(game::Prefs::store().getFloat("SOUND_VOLUME"), 0.5f);
+    auto& audio = dynamic_cast<engine::NullAudioBackend&>(*game().engine().service<engine::AudioBackend>());
+    audio.clearPlays();
+    gm.playAudioClick();
+    ASSERT_EQ(audio.plays().size(), 1u);
+    EXPECT_FLOAT_EQ(audio.plays()[0].volume, 0.5f);
+
+    popup->sliderSound->setValue(0);  // dragged to the left end
+    EXPECT_EQ(changes, 2);
+    gm.playAudioClick();
+    EXPECT_EQ(audio.plays().size(), 1u) << "nothing plays at sound volume 0";
+}
+
+TEST_F(TutorialPauseTest, EscapePausesTheSlidersAreStoredAndEscapeResumes) {
+    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
     tapEscape();
     game().run(0.1);
     EXPECT_EQ(game().engine().time().timeScale(), 0);

@@ -76,8 +76,8 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     giveScroll();
     giveMaterials();
     int listRedraws = 0, inventoryRedraws = 0;
-    const int listListener = panel().onRefresh.add([&] { ++listRedraws; });
-    const int inventoryListener =
+    const engine::Connection listListener = panel().onRefresh.add([&] { ++listRedraws; });
+    const engine::Connection inventoryListener =
         game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
     openCraft();
     const int gold = player().gold;
@@ -113,8 +113,6 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     EXPECT_TRUE(shown("Canvas/Craft/Panel/Empty"));  // no scroll left to select
     EXPECT_FALSE(shown("Canvas/Craft/Panel/Prices"));
     EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell0"));
-    panel().onRefresh.remove(listListener);
-    game::InventoryManager::onRefresh().remove(inventoryListener);
 }
 
 TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {

@@ -73,7 +73,8 @@ TEST_F(InventoryScreenTest, TappingACellOpensThePopupOfWhatItHolds) {
 TEST_F(InventoryScreenTest, EquippingSwapsTheSlotRaisesTheStatsAndRedrawsTheViews) {
     inv().pickUpAItem(ItemFactory::makeAMainItem("RING-KAIRO-GREEN"));  // key |7, an ATK ring
     int refreshes = 0;
-    const int listener = game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++refreshes; });
+    const engine::Connection listener =
+        game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++refreshes; });
     openInventory();
     const int atk = player().atk;
     click("Canvas/Inventory/Equipment/Cell6");
@@ -89,7 +90,6 @@ TEST_F(InventoryScreenTest, EquippingSwapsTheSlotRaisesTheStatsAndRedrawsTheView
     click("Canvas/MainItemInfoPop/Panel/Equip");
     EXPECT_EQ(player().ringSlot, "EMPTY");
     EXPECT_FALSE(shown("Canvas/Inventory/Hero/RING/Icon"));  // the slot view shows it empty
-    game::InventoryManager::onRefresh().remove(listener);
 }
 
 TEST_F(InventoryScreenTest, SellingFiveOfTwelvePaysFiveAndLeavesSeven) {

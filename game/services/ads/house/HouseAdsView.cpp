@@ -71,7 +71,7 @@ HouseAdsView::Panel HouseAdsView::makePanel(const char* name, uint32_t rgba) {
     close.addComponent<engine::RectTransform>().place({1, 0}, {-20, 20}, {72, 72}, {1, 0});
     close.addComponent<engine::Image>().color = engine::Color::rgba(0xE0E0E0FF);
     panel.close = &close.addComponent<engine::Button>();
-    panel.close->onClick.add([this] { provider_.closeByPlayer(); });
+    panel.close->whenClicked([this] { provider_.closeByPlayer(); });
     auto& label = addText(close, "Label", {0.5f, 0.5f}, {72, 72}, 36);
     label.text = "X";
     label.color = engine::Color::rgba(0x202020FF);
