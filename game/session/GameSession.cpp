@@ -76,13 +76,21 @@ Economy GameSession::createEconomy() {
 }
 
 BattleContext GameSession::battleContext() {
-    return {
-        battle,   config,    selection, *dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.enemiesDefine,
-        economy_, services_, assets_};
+    return {battle,
+            config,
+            selection,
+            *dataRoot_.playerData,
+            *dataRoot_.skillData,
+            *dataRoot_.enemiesDefine,
+            economy_,
+            services_,
+            assets_,
+            volumes};
 }
 
 ResultContext GameSession::resultContext() {
-    return {*dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_};
+    return {
+        *dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_, volumes};
 }
 
 LevelMapContext GameSession::levelMapContext() {

@@ -11,11 +11,12 @@ struct GameConfig;
 struct GameSave;
 struct GameServices;
 struct MenuSelection;
+class VolumeSettings;
 
 /// What a battle needs from the game around it, handed over by the scene
 /// builder: the running battle's values and constants, the menu's choice of
 /// level, the player's record and skills, the economy that pays the
-/// result, the services and the designer data.
+/// result, the services, the designer data and the volumes.
 struct BattleContext {
     GameSave& save;
     GameConfig& config;
@@ -26,6 +27,7 @@ struct BattleContext {
     Economy& economy;
     GameServices& services;
     const GameAssets& assets;
+    VolumeSettings& volumes;
 };
 
 }  // namespace game

@@ -100,7 +100,7 @@ void GameManager::applySceneSettings() {
     if (!gameResult) gameResult = GameResult::Instance();
     if (!timer) timer = Timer::Instance();
     if (bgAudio) {
-        bgAudio->setVolume(VolumeSettings::current().music());
+        bgAudio->setVolume(context_.volumes.music());
         bgAudio->play();
     }
     setActive(tutorialGroup, !tutorialDone);
@@ -771,7 +771,7 @@ void GameManager::soundBgHeroDyingOutControl() {
 }
 
 void GameManager::soundBgReset() {
-    setVolumeCharacter(VolumeSettings::current().sound());
+    setVolumeCharacter(context_.volumes.sound());
     isHeroDyingOut = false;
     startRoutine(delayAudioBg());
 }

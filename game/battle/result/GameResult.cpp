@@ -18,12 +18,12 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/MenuSelection.h"
-#include "game/data/Prefs.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/services/GameServices.h"
 #include "game/sound/EffectSounds.h"
+#include "game/sound/VolumeSettings.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {
@@ -58,7 +58,7 @@ void GameResult::show(const BattleOutcome& outcome) {
     outcome_ = outcome;
     timeRemaining = outcome.time;
     if (_gameManager) _gameManager->setVolumeCharacter(0);
-    if (_audio) _audio->setVolume(Prefs::store().getFloat("MUSIC_VOLUME"));
+    if (_audio) _audio->setVolume(context_.volumes.music());
     setActive(popup, true);
     canGetGift = true;
     can_click = false;

@@ -22,6 +22,7 @@ class GameManager;
 class HighScore;
 class PlayerData;
 class TutorialData;
+class VolumeSettings;
 struct GameSave;
 struct GameServices;
 struct MenuSelection;
@@ -34,6 +35,7 @@ struct ResultContext {
     MenuSelection& selection;
     GameSave& save;
     GameServices& services;
+    const VolumeSettings& volumes;
 };
 
 /// The result popup: shows what a battle (or a skip ticket) paid, its stars
