@@ -1,6 +1,7 @@
 #include "game/root/GameAssets.h"
 
 #include "game/battle/enemies/EnemyTemplates.h"
+#include "game/chests/ChestsData.h"
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
@@ -11,6 +12,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
+#include "game/market/BlackMarketData.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
@@ -44,7 +46,9 @@ GameAssets::GameAssets()
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
       enemiesDefine(std::make_unique<EnemiesDefine>()),
       enemyTemplates(std::make_unique<EnemyTemplates>()),
-      tutorialData(std::make_unique<TutorialData>()) {}
+      tutorialData(std::make_unique<TutorialData>()),
+      chestsData(std::make_unique<ChestsData>()),
+      blackMarketData(std::make_unique<BlackMarketData>(*mainItemsDefine)) {}
 
 GameAssets::~GameAssets() = default;
 
@@ -55,6 +59,7 @@ const LevelData* GameAssets::level(const std::string& assetPath) const {
 
 void GameAssets::loadContent(const ContentLoader& loader) {
     loadItemContent(*this, loader);
+    loadChestsData(loader, *chestsData, *mainItemsDefine);
     loadCommonContent(*this, loader);
     loadPlayerContent(*this, loader);
     loadSkillContent(*this, loader);

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BlackMarketData;
 class ContentLoader;
 class Inventory;
 class PlayerData;
@@ -24,6 +25,7 @@ class VideoGiftData;
 class TutorialData;
 class EnemiesDefine;
 class EnemyTemplates;
+struct ChestsData;
 namespace Common {
 class ItemDefine;
 }
@@ -70,6 +72,11 @@ struct GameAssets {
     /// The enemy kinds' templates, read with the kind table.
     std::unique_ptr<EnemyTemplates> enemyTemplates;
     std::unique_ptr<TutorialData> tutorialData;
+    /// The chest kinds and what each can give; read only.
+    std::unique_ptr<ChestsData> chestsData;
+    /// The black market's offers, drawn from the item catalogue; loaded
+    /// when the market opens.
+    std::unique_ptr<BlackMarketData> blackMarketData;
     /// Level definitions by asset path ("GameData/LevelData/1-1"); read only.
     std::map<std::string, LevelData> levels;
 
