@@ -1,8 +1,10 @@
 #include "app/GameRun.h"
 #include "game/ads/AdsQa.h"
+#include "game/menus/chests/ChestsQa.h"
 #include "game/menus/inventory/ItemQa.h"
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
+#include "game/menus/market/MarketQa.h"
 #include "game/menus/shell/ShellQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
@@ -23,6 +25,8 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerLevelsQa(qa);
     game::registerItemScreensQa(qa);
     game::registerSkillTreeQa(qa);
+    game::registerChestsQa(qa);
+    game::registerMarketQa(qa);
 }
 
 }  // namespace app

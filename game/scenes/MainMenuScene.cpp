@@ -9,23 +9,31 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 #include "game/battle/result/GameResult.h"
 #include "game/data/SimpleTimer.h"
+#include "game/menus/chests/ChestManager.h"
+#include "game/menus/chests/ChestScreen.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
+#include "game/menus/market/BlackMarket.h"
+#include "game/menus/market/MarketScreen.h"
 #include "game/menus/shell/MenuNavigator.h"
+#include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
+#include "game/notifiers/KeyNotifier.h"
 #include "game/player/CounterFather.h"
+#include "game/root/DataHolder.h"
 #include "game/session/GameSession.h"
 #include "game/sound/SoundManager.h"
 
@@ -182,6 +190,18 @@ void openWith(GameObject& canvas, const std::string& name, GameObject* screen) {
     button->whenClicked([screen] { screen->setActive(true); });
 }
 
+/// A red dot in the top right corner of the menu button `name`, shown by
+/// the notifier `Dot` while it counts something.
+template <class Dot>
+void addDot(GameObject& canvas, const std::string& name, const Inventory& inventory) {
+    auto& face = *canvas.find("Menu/" + name);
+    const auto size = face.getComponent<engine::RectTransform>()->sizeDelta;
+    auto& dot = ui::panel(face, "RedDot", {size.x - 34, 6, 28, 28}, Color{230, 40, 40, 255});
+    dot.sprite = engine::builtinSprite("circle");
+    dot.raycastTarget = false;
+    face.addComponent<Dot>(dot.gameObject(), inventory);
+}
+
 void buildTip(GameObject& parent, engine::UiRect r, float size) {
     auto& text = ui::label(parent, "Tip", r, "", size, TextAnchor::MiddleCenter, Color{240, 236, 210, 255});
     text.gameObject().addComponent<TipController>(&text);
@@ -234,7 +254,16 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.upgradeSkill = &skillTree.gameObject();
     connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
 
+    ChestManager& chests = buildChestScreen(canvas, session.chestsContext());
+    openWith(canvas, "Chests", &chests.gameObject());
+    BlackMarket& market = buildMarketScreen(canvas, session.marketContext());
+    openWith(canvas, "Market", &market.gameObject());
+    addDot<AccessoriesNotifier>(canvas, "Inventory", *session.data().inventory);
+    addDot<TreasureNotifier>(canvas, "Chests", *session.data().inventory);
+
     const ShellPopups popups = ShellPopups::build(canvas);
+    chests.outSlot = popups.outOfSlot;
+    market.outSlot = chests.outSlot;
     shell.enterName = popups.enterName;
     shell.outSlotItem = popups.outOfSlot;
     shell.quitGame = popups.quitGame;

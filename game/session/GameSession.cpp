@@ -12,9 +12,13 @@
 #include "game/ads/AdsSetup.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/GameResult.h"
+#include "game/chests/ChestsData.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
+#include "game/market/BlackMarketData.h"
+#include "game/menus/chests/ChestManager.h"
 #include "game/menus/levels/LevelMapScreen.h"
+#include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
@@ -50,6 +54,8 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
+      chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData),
+      marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
       services_(connectServices(engine, dataDir)) {
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
@@ -107,6 +113,15 @@ LevelMapContext GameSession::levelMapContext() {
             economy_,
             assets_,
             resultContext()};
+}
+
+ChestsContext GameSession::chestsContext() {
+    return {*dataRoot_.inventory, *assets_.chestsData, chestOpening_, *dataRoot_.mainItemsDefine,
+            isTutorialing};
+}
+
+MarketContext GameSession::marketContext() {
+    return {*assets_.blackMarketData, marketPurchase_, *dataRoot_.mainItemsDefine, assets_};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

@@ -8,7 +8,9 @@
 #include "game/battle/hero/HeroFlags.h"
 #include "game/battle/tutorial/MoveControlState.h"
 #include "game/data/MenuSelection.h"
+#include "game/economy/ChestOpening.h"
 #include "game/economy/Economy.h"
+#include "game/economy/MarketPurchase.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
@@ -25,6 +27,8 @@ class DataHolder;
 class GameAssets;
 class NItem;
 struct BattleContext;
+struct ChestsContext;
+struct MarketContext;
 struct LevelMapContext;
 struct ResultContext;
 
@@ -73,6 +77,10 @@ class GameSession {
     ResultContext resultContext();
     /// What the level map and its pre-play sheet are built with.
     LevelMapContext levelMapContext();
+    /// What the chest screen is built with.
+    ChestsContext chestsContext();
+    /// What the black market screen is built with.
+    MarketContext marketContext();
 
     GameSave battle;
     GameConfig config;
@@ -100,6 +108,9 @@ class GameSession {
     /// Created first: every model is loaded before any service or screen.
     DataHolder& dataRoot_;
     Economy economy_;
+    /// Open chests and buy market offers; they pay like the economy does.
+    ChestOpening chestOpening_;
+    MarketPurchase marketPurchase_;
     GameServices services_;
 };
 

@@ -41,6 +41,8 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/TopBar/Settings");
     tap("Down");  // the nearest open button below: the locked ones are passed over
+    EXPECT_EQ(focusedPath(), "Canvas/Menu/Chests");
+    tap("Left");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Skills");
     tap("Up");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
