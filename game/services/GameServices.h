@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SessionValue.h"
+
 namespace engine {
 class Application;
 }
@@ -26,5 +28,10 @@ struct GameServices {
     /// Opening the store page, quitting, pausing.
     engine::Application& application;
 };
+
+/// The running game session's services.
+inline GameServices& gameServices() {
+    return SessionValue<GameServices>::get();
+}
 
 }  // namespace game

@@ -35,7 +35,22 @@ LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
     return buildLevelUpPopup(overlay);
 }
 
+/// Installs the values the class-wide names reach, or clears them with null.
+void installSharedValues(GameSession* session) {
+    SessionValue<GameSave>::install(session ? &session->battle : nullptr);
+    SessionValue<GameConfig>::install(session ? &session->config : nullptr);
+    SessionValue<MenuSelection>::install(session ? &session->selection : nullptr);
+    SessionValue<CounterEvents>::install(session ? &session->counters : nullptr);
+    SessionValue<HeroFlags>::install(session ? &session->heroFlags : nullptr);
+    SessionValue<MoveControlState>::install(session ? &session->moveControls : nullptr);
+    SessionValue<HighScore>::install(session ? &session->highScores : nullptr);
+    SessionValue<InventoryRefresh>::install(session ? &session->inventoryRefresh : nullptr);
+    SessionValue<TutorialFlag>::install(session ? &session->tutorial : nullptr);
+}
+
 void uninstallSession() {
+    SessionValue<GameServices>::install(nullptr);
+    installSharedValues(nullptr);
     Runtime::install(nullptr);
     Prefs::install(nullptr);
     currentSession = nullptr;
@@ -50,6 +65,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
       services_(connectServices(engine, dataDir)) {
+    SessionValue<GameServices>::install(&services_);
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
 }
@@ -61,6 +77,7 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
         std::abort();
     }
     currentSession = this;
+    installSharedValues(this);
     Prefs::install(&store);
     Runtime::install(&engine_);
     auto& persistent = engine_.scenes().persistentScene();

@@ -9,9 +9,11 @@
 #include "game/battle/tutorial/MoveControlState.h"
 #include "game/data/MenuSelection.h"
 #include "game/economy/Economy.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace engine {
 class Engine;
@@ -22,7 +24,6 @@ namespace game {
 
 class DataHolder;
 class GameAssets;
-class NItem;
 struct BattleContext;
 struct LevelMapContext;
 struct ResultContext;
@@ -37,7 +38,7 @@ struct ResultContext;
 /// new one is a restart: every shared value starts over, nothing is reset
 /// by hand. The class-wide names the game uses (GameSave::current(),
 /// DataHolder::selection(), CounterFather::events() ...) are thin
-/// accessors onto the current session.
+/// accessors onto the values the current session installs (SessionValue).
 class GameSession {
   public:
     /// Makes this the current session and installs the store and the engine
@@ -80,12 +81,11 @@ class GameSession {
     HeroFlags heroFlags;
     MoveControlState moveControls;
     HighScore highScores;
-    /// Raised after every change of the inventory (the changed item or null).
-    engine::Signal<const NItem*> inventoryRefresh;
+    InventoryRefresh inventoryRefresh;
     /// Raised when a volume setting changes.
     engine::Signal<> volumeChange;
     /// The menu tutorial is running: skill upgrades are free of checks.
-    bool isTutorialing = false;
+    TutorialFlag tutorial;
 
   private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
@@ -99,10 +99,5 @@ class GameSession {
     Economy economy_;
     GameServices services_;
 };
-
-/// The current session's services.
-inline GameServices& gameServices() {
-    return GameSession::current().services();
-}
 
 }  // namespace game

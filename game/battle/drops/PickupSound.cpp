@@ -1,7 +1,7 @@
 #include "game/battle/drops/PickupSound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/sound/EffectSounds.h"
+#include "game/battle/EffectSounds.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/SceneManager.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/EnemiesPooling.h"
@@ -26,7 +27,6 @@
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
 #include "game/root/DataHolder.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/EnemiesPooling.h"
@@ -44,9 +45,8 @@
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/root/GameAssets.h"
-#include "game/session/GameSession.h"
+#include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/drops/ScoreEffect.h"
@@ -18,16 +19,15 @@
 #include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/data/Runtime.h"
+#include "game/data/SessionValue.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
-#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 
 HeroFlags& Hero::flags() {
-    return GameSession::current().heroFlags;
+    return SessionValue<HeroFlags>::get();
 }
 
 namespace {

@@ -6,12 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/flow/GameManager.h"
@@ -23,7 +24,6 @@
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/services/GameServices.h"
-#include "game/sound/EffectSounds.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {

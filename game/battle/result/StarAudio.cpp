@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/result/GameResult.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 

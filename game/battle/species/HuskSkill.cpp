@@ -4,10 +4,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/hero/Hero.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/data/Prefs.h"
-#include "game/session/GameSession.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/EffectSounds.h"
 #include "game/battle/GameConfig.h"
-#include "game/sound/EffectSounds.h"
 
 namespace game {
 
