@@ -11,7 +11,7 @@ namespace game {
 class AdsController;
 class AdsManager;
 class AnalyticsManager;
-class LevelUpPopup;
+class LevelUpNotice;
 
 /// What the game asks of the world around it. Every service is a reference:
 /// a session cannot be built without all of them, so no caller ever finds
@@ -24,7 +24,7 @@ struct GameServices {
     /// The analytics events of levels, tutorials, ads and ratings.
     AnalyticsManager& analytics;
     /// The level-up notice and its bonus, shown over whichever scene is open.
-    LevelUpPopup& levelUp;
+    LevelUpNotice& levelUp;
     /// Opening the store page, quitting, pausing.
     engine::Application& application;
 };

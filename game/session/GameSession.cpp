@@ -15,6 +15,7 @@
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/menus/levels/LevelMapScreen.h"
+#include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"

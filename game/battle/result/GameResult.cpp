@@ -20,10 +20,10 @@
 #include "game/data/DatePassHelper.h"
 #include "game/data/MenuSelection.h"
 #include "game/data/Prefs.h"
-#include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/services/GameServices.h"
+#include "game/services/LevelUpNotice.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {
@@ -156,7 +156,7 @@ void GameResult::writeTexts() {
 
 void GameResult::checklevelUp() {
     const int level = context_.player.level;
-    LevelUpPopup& levelUp = context_.services.levelUp;
+    LevelUpNotice& levelUp = context_.services.levelUp;
     if (_gameManager) {
         if (_gameManager->levelHeroBefore < level) {
             levelUp.onShow(_gameManager->levelHeroBefore, level);
