@@ -9,8 +9,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/store/PrefStore.h"
+#include "game/data/GameAssets.h"
 #include "game/data/QaRegistry.h"
-#include "game/root/GameAssets.h"
 #include "game/session/GameSession.h"
 
 namespace app {

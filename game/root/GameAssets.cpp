@@ -1,4 +1,4 @@
-#include "game/root/GameAssets.h"
+#include "game/data/GameAssets.h"
 
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"

@@ -37,6 +37,7 @@
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/data/ButtonTimeCountDown.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
@@ -44,7 +45,6 @@
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
-#include "game/root/GameAssets.h"
 #include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
 

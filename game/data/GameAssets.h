@@ -38,6 +38,9 @@ class GrownGiftDefine;
 /// Every data asset of the game, one object each: the persisted models with
 /// their built-in (designer) values and the catalogues that are never
 /// written. Owned by the running game; the data root points into it.
+/// Declared here, by name only, so each model's loader and check reads the
+/// catalogues it is checked against without depending on the data root;
+/// created and loaded in game/root/GameAssets.cpp, which knows every model.
 struct GameAssets {
     GameAssets();
     ~GameAssets();
