@@ -5,9 +5,9 @@
 #include "game/data/GameAssets.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
+#include "game/event/RewardCheck.h"
 #include "game/event/VideoGiftData.h"
 #include "game/event/VipGiftDefine.h"
-#include "game/rewards/RewardCheck.h"
 
 namespace game {
 namespace {
