@@ -63,6 +63,6 @@ class GameRun {
 /// Registers the scenes every run knows.
 void registerScenes(engine::SceneManager& scenes, GameRun& run);
 /// Registers every operation callable through the console's `call`.
-void registerQaOperations(game::QaRegistry& qa);
+void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets);
 
 }  // namespace app

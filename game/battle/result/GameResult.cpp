@@ -51,7 +51,7 @@ void playJingle(engine::AudioSource* source, const engine::ClipPtr& clip) {
 }  // namespace
 
 bool GameResult::menuTutorialPending() const {
-    return context_.tutorial.hasTutorial();
+    return context_.tutorial.hasTutorial(context_.player.level);
 }
 
 void GameResult::show(const BattleOutcome& outcome) {

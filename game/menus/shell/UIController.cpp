@@ -80,7 +80,8 @@ void UIController::onStart() {
         DataHolder::selection().showUpgradeSkill = false;
         return;
     }
-    if (!DataHolder::Instance()->tutorialData->hasTutorial()) checkRate();
+    if (const auto* data = DataHolder::Instance(); !data->tutorialData->hasTutorial(data->playerData->level))
+        checkRate();
     showStarterPackButton();
     if (_noAdsButton) {
         auto* service = property();
