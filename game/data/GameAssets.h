@@ -52,7 +52,6 @@ struct GameAssets {
     void loadContent(const ContentLoader& loader);
 
     std::unique_ptr<Inventory> inventory;
-    std::unique_ptr<PlayerData> playerData;
     std::unique_ptr<NItemDefine> nItemDefine;
     std::unique_ptr<MainItemsDefine> mainItemsDefine;
     std::unique_ptr<MissionDefine> missionDefine;
@@ -70,6 +69,8 @@ struct GameAssets {
     std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine;
     std::unique_ptr<EnemiesDefine> enemiesDefine;
     std::unique_ptr<TutorialData> tutorialData;
+    /// Built last: its rules read the catalogues and records above.
+    std::unique_ptr<PlayerData> playerData;
     /// Level definitions by asset path ("GameData/LevelData/1-1"); read only.
     std::map<std::string, LevelData> levels;
 

@@ -9,8 +9,15 @@
 
 namespace game {
 
+class AchievementData;
+class Inventory;
 class MainItemInven;
 class MainItemsDefine;
+class PlayerDefine;
+class SkillData;
+namespace Event {
+class GrownGiftDefine;
+}
 
 /// The player record: name, currencies, experience and level, derived
 /// stats, equipment slots and gift states. Every changing operation saves,
@@ -20,6 +27,18 @@ class MainItemsDefine;
 class PlayerData : public StateModel<PlayerData> {
   public:
     static constexpr int maxLevel = 99;
+
+    /// The models the record's rules read, handed by the GameAssets that
+    /// owns them all.
+    struct Links {
+        const PlayerDefine& curve;  // stats and experience of each level, the VIP points
+        const MainItemsDefine& items;
+        const Inventory& inventory;  // the owned items behind the slot keys
+        SkillData& skills;           // passive skills; a new level opens conditions
+        AchievementData& achievements;
+        const Event::GrownGiftDefine& grownGifts;
+    };
+    explicit PlayerData(const Links& links) : links_(links) {}
 
     std::string name;
     std::string armorSlot = "EMPTY";  // key of the owned item in the slot, or "EMPTY"
@@ -167,6 +186,8 @@ class PlayerData : public StateModel<PlayerData> {
     }
 
   private:
+    Links links_;
+
     std::string& slotOf(MainItemType type);
     int calStat(IncreaTarget target, int base, const char* passiveSkill) const;
     void openCurrentVip();

@@ -25,7 +25,6 @@ namespace game {
 
 GameAssets::GameAssets()
     : inventory(std::make_unique<Inventory>()),
-      playerData(std::make_unique<PlayerData>()),
       nItemDefine(std::make_unique<NItemDefine>()),
       mainItemsDefine(std::make_unique<MainItemsDefine>()),
       missionDefine(std::make_unique<MissionDefine>()),
@@ -42,7 +41,9 @@ GameAssets::GameAssets()
       vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
       enemiesDefine(std::make_unique<EnemiesDefine>()),
-      tutorialData(std::make_unique<TutorialData>()) {}
+      tutorialData(std::make_unique<TutorialData>()),
+      playerData(std::make_unique<PlayerData>(PlayerData::Links{
+          *playerDefine, *mainItemsDefine, *inventory, *skillData, *achievementData, *grownGiftDefine})) {}
 
 GameAssets::~GameAssets() = default;
 
