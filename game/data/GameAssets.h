@@ -58,8 +58,8 @@ struct GameAssets {
     std::unique_ptr<MissionData> missionData;
     std::unique_ptr<AchievementDefine> achievementDefine;
     std::unique_ptr<AchievementData> achievementData;
-    std::unique_ptr<SkillData> skillData;
     std::unique_ptr<SkillDefine> skillDefine;
+    std::unique_ptr<SkillData> skillData;
     std::unique_ptr<VideoGiftData> videoGiftData;
     std::unique_ptr<PlayerDefine> playerDefine;
     std::unique_ptr<Shop::ShopDefine> shopDefine;

@@ -88,8 +88,8 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
 }
 
 Economy GameSession::createEconomy() {
-    return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.missionData,
-                   *dataRoot_.achievementData, highScores);
+    return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
+                   *dataRoot_.missionData, *dataRoot_.achievementData, highScores);
 }
 
 BattleContext GameSession::battleContext() {

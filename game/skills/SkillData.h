@@ -8,11 +8,16 @@
 
 namespace game {
 
+class SkillDefine;
+
 /// The player's skills: one saved record per catalogue skill (the codes
 /// come with the designer file), stored under "SkillData".
 class SkillData : public StateModel<SkillData> {
   public:
     std::vector<SkillSave> skillSaves;
+
+    /// `catalogue`: the skills' damage, cooldowns and effects by level.
+    explicit SkillData(const SkillDefine& catalogue) : catalogue_(catalogue) {}
 
     /// "NORMAL-ATK" learned at level 1, "TORNADO" open to learn, every other
     /// skill closed. Does not save.
@@ -49,6 +54,8 @@ class SkillData : public StateModel<SkillData> {
     }
 
   private:
+    const SkillDefine& catalogue_;
+
     int savedLevel(const std::string& code) const;
 };
 

@@ -179,13 +179,15 @@ void registerFactory(QaRegistry& qa) {
         qa::expectArgs(a, 2);
         if (catalogue().codesInRange(ItemType::RES, colourArg(a[0]), colourArg(a[1])).empty())
             throw QaUsageError("no material in that range");
-        return engine::json::write(ItemFactory::makeRandomResItem(colourArg(a[0]), colourArg(a[1])));
+        return engine::json::write(
+            ItemFactory::makeRandomResItem(catalogue(), colourArg(a[0]), colourArg(a[1])));
     });
     qa.add(f + "makeRandomScrollItem", "MINCOLOR MAXCOLOR", [](const Args& a) {
         qa::expectArgs(a, 2);
         if (catalogue().codesInRange(ItemType::SCROLL, colourArg(a[0]), colourArg(a[1])).empty())
             throw QaUsageError("no scroll in that range");
-        return engine::json::write(ItemFactory::makeRandomScrollItem(colourArg(a[0]), colourArg(a[1])));
+        return engine::json::write(
+            ItemFactory::makeRandomScrollItem(catalogue(), colourArg(a[0]), colourArg(a[1])));
     });
 }
 
