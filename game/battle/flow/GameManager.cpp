@@ -42,9 +42,9 @@
 #include "game/data/Runtime.h"
 #include "game/data/TextContent.h"
 #include "game/items/GetScrollItemById.h"
-#include "game/menus/shell/NotificationPopup.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
+#include "game/services/BattleNotice.h"
 #include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
 
