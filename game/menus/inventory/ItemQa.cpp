@@ -159,8 +159,9 @@ void registerOwnedItems(QaRegistry& qa) {
     addKey(qa, m + "upgradeGold", [](const std::string& k) { return ownedMain(k).upgradeGold(), qa::ok; });
     addKey(qa, m + "upgradeRuby", [](const std::string& k) { return ownedMain(k).upgradeRuby(), qa::ok; });
     addKey(qa, "ScrollItemInven.canCraft",
-           [](const std::string& k) { return qa::text(ownedScroll(k).canCraft()); });
-    addKey(qa, "ScrollItemInven.craft", [](const std::string& k) { return ownedScroll(k).craft(), qa::ok; });
+           [](const std::string& k) { return qa::text(ownedScroll(k).canCraft(inventory(), catalogue())); });
+    addKey(qa, "ScrollItemInven.craft",
+           [](const std::string& k) { return ownedScroll(k).craft(inventory(), catalogue()), qa::ok; });
 }
 
 void registerFactory(QaRegistry& qa) {
