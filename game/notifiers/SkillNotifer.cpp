@@ -1,5 +1,6 @@
 #include "game/notifiers/SkillNotifer.h"
 
+#include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
@@ -10,11 +11,14 @@ void SkillNotifer::onCreate() {
     auto& skills = *DataHolder::Instance()->skillData;
     for (auto& record : skills.skillSaves) record.calCondition();
     skills.save();
+    player_ = DataHolder::Instance()->playerData;
+    purseListener_ = player_->onPurseChange.add([this] { refresh(); });
     Notifier::onCreate();
 }
 
 void SkillNotifer::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    if (player_) player_->onPurseChange.remove(purseListener_);
 }
 
 void SkillNotifer::setUI() {

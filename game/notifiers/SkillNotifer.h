@@ -4,10 +4,12 @@
 
 namespace game {
 
+class PlayerData;
+
 /// The dot of the main menu's Skills button: counts the skills that can be
 /// upgraded right now with gold or with rubies. One per menu scene; it
-/// registers itself when created, and gold, ruby and skill changes refresh
-/// it while it exists.
+/// registers itself when created, follows the player's purse, and skill
+/// changes refresh it while it exists.
 class SkillNotifer : public Notifier {
   public:
     using Notifier::Notifier;
@@ -24,6 +26,9 @@ class SkillNotifer : public Notifier {
 
   private:
     static inline SkillNotifer* instance_ = nullptr;
+    /// The record whose purse it follows; it outlives every scene.
+    PlayerData* player_ = nullptr;
+    int purseListener_ = 0;  // id in player_->onPurseChange
 };
 
 }  // namespace game

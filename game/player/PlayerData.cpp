@@ -9,7 +9,6 @@
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/notifiers/SkillNotifer.h"
 #include "game/player/CounterFather.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
@@ -70,14 +69,14 @@ void PlayerData::addGold(int value) {
     spend(gold, value, "NOT_ENOUGHT_GOLD");
     save();
     announce(&CounterFather::changeGold);
-    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
+    onPurseChange();
 }
 
 void PlayerData::addRuby(int value) {
     spend(ruby, value, "NOT_ENOUGHT_RUBY");
     save();
     announce(&CounterFather::changeRuby);
-    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
+    onPurseChange();
 }
 
 void PlayerData::addEnergy(int value) {

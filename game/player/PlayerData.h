@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/items/IncreaTarget.h"
 #include "game/items/MainItemType.h"
@@ -80,6 +81,9 @@ class PlayerData : public StateModel<PlayerData> {
     // range holds at its largest value.
     void addGold(int value);
     void addRuby(int value);
+    /// Raised after every change of the gold or the rubies, once the counters
+    /// have been told: what the player can afford may have changed.
+    engine::Signal<> onPurseChange;
     void addEnergy(int value);
     void addSkip(int value);
 
