@@ -13,12 +13,15 @@ void SkillNotifer::onCreate() {
     skills.save();
     player_ = DataHolder::Instance()->playerData;
     purseListener_ = player_->onPurseChange.add([this] { refresh(); });
+    skills_ = &skills;
+    upgradeListener_ = skills.onUpgrade.add([this](int) { refresh(); });
     Notifier::onCreate();
 }
 
 void SkillNotifer::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
     if (player_) player_->onPurseChange.remove(purseListener_);
+    if (skills_) skills_->onUpgrade.remove(upgradeListener_);
 }
 
 void SkillNotifer::setUI() {

@@ -5,11 +5,12 @@
 namespace game {
 
 class PlayerData;
+class SkillData;
 
 /// The dot of the main menu's Skills button: counts the skills that can be
 /// upgraded right now with gold or with rubies. One per menu scene; it
-/// registers itself when created, follows the player's purse, and skill
-/// changes refresh it while it exists.
+/// registers itself when created and follows the player's purse and the
+/// skill upgrades while it exists.
 class SkillNotifer : public Notifier {
   public:
     using Notifier::Notifier;
@@ -29,6 +30,8 @@ class SkillNotifer : public Notifier {
     /// The record whose purse it follows; it outlives every scene.
     PlayerData* player_ = nullptr;
     int purseListener_ = 0;  // id in player_->onPurseChange
+    SkillData* skills_ = nullptr;
+    int upgradeListener_ = 0;  // id in skills_->onUpgrade
 };
 
 }  // namespace game

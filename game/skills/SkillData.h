@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/skills/SkillSave.h"
 
@@ -15,6 +16,9 @@ class SkillDefine;
 class SkillData : public StateModel<SkillData> {
   public:
     std::vector<SkillSave> skillSaves;
+    /// Raised after a skill level is bought and saved, with the currency
+    /// paid (0 gold, else rubies): the pay sound and the skill dot follow it.
+    engine::Signal<int> onUpgrade;
 
     /// `catalogue`: the skills' damage, cooldowns and effects by level.
     explicit SkillData(const SkillDefine& catalogue) : catalogue_(catalogue) {}

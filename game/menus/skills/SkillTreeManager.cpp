@@ -9,6 +9,7 @@
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,19 @@ std::string nameList(const std::vector<std::string>& codes) {
 }
 
 }  // namespace
+
+void SkillTreeManager::onCreate() {
+    SingletonBehaviour<SkillTreeManager>::onCreate();
+    skills_ = DataHolder::Instance()->skillData;
+    upgradeListener_ = skills_->onUpgrade.add([](int type) {
+        if (auto* sound = SoundManager::Instance()) sound->playAudio(type == 0 ? "PayGold" : "PayRuby");
+    });
+}
+
+void SkillTreeManager::onDestroy() {
+    if (skills_) skills_->onUpgrade.remove(upgradeListener_);
+    SingletonBehaviour<SkillTreeManager>::onDestroy();
+}
 
 void SkillTreeManager::onEnable() {
     init();

@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class Skill;
+class SkillData;
 class SkillSave;
 class SkillSlotUI;
 
@@ -78,9 +79,15 @@ class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
     SkillSlotUI* slot(const std::string& code) const;
 
   protected:
+    /// Follows the skill upgrades with the pay sound while it lives.
+    void onCreate() override;
+    void onDestroy() override;
     void onEnable() override;
 
   private:
+    SkillData* skills_ = nullptr;
+    int upgradeListener_ = 0;  // id in skills_->onUpgrade
+
     void showCosts();
     void showRequirement();
     void openWarning();
