@@ -23,8 +23,8 @@
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
 #include "game/data/Prefs.h"
-#include "game/menus/shell/NotificationPopup.h"
 #include "game/root/DataHolder.h"
+#include "game/services/BattleNotice.h"
 
 namespace app {
 namespace {
@@ -189,8 +189,7 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
         // The tutorial battle: its notice's OK loads the real battle.
         r.result = "Tutorial";
         onBattle(r);
-        if (!tapThroughCovers(run, battle.notice->okButton->gameObject()))
-            return std::string("NOT_PRESSABLE");
+        if (!tapThroughCovers(run, battle.notice->okObject())) return std::string("NOT_PRESSABLE");
         // The old controller may be freed and a new one made at its address:
         // the new battle is the one not leaving.
         if (!stepUntil(

@@ -74,7 +74,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
         store_->flushAsync();
     });
 
-    registerQaOperations(qa_);
+    registerQaOperations(qa_, *assets_);
     registerScenes(engine_->scenes(), *this);
 
     session_ = std::make_unique<game::GameSession>(*engine_, *store_, *assets_, options.dataDir, options.dev);

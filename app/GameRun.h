@@ -9,8 +9,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/store/PrefStore.h"
+#include "game/data/GameAssets.h"
 #include "game/data/QaRegistry.h"
-#include "game/root/GameAssets.h"
 #include "game/session/GameSession.h"
 
 namespace app {
@@ -63,6 +63,6 @@ class GameRun {
 /// Registers the scenes every run knows.
 void registerScenes(engine::SceneManager& scenes, GameRun& run);
 /// Registers every operation callable through the console's `call`.
-void registerQaOperations(game::QaRegistry& qa);
+void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets);
 
 }  // namespace app

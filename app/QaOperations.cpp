@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 #include "game/ads/AdsQa.h"
+#include "game/data/GameAssets.h"
 #include "game/menus/chests/ChestsQa.h"
 #include "game/menus/inventory/ItemQa.h"
 #include "game/menus/inventory/ItemScreensQa.h"
@@ -10,16 +11,18 @@
 #include "game/player/PlayerQa.h"
 #include "game/rewards/RewardQa.h"
 #include "game/root/DataQa.h"
+#include "game/root/TutorialQa.h"
 #include "game/skills/SkillQa.h"
 
 namespace app {
 
-void registerQaOperations(game::QaRegistry& qa) {
+void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerDataQa(qa);
-    game::registerPlayerQa(qa);
+    game::registerPlayerQa(qa, *assets.playerData, *assets.playerDefine);
     game::registerItemQa(qa);
-    game::registerSkillQa(qa);
-    game::registerRewardQa(qa);
+    game::registerSkillQa(qa, *assets.skillData);
+    game::registerRewardQa(qa, assets);
+    game::registerTutorialQa(qa, assets);
     game::registerAdsQa(qa);
     game::registerShellQa(qa);
     game::registerLevelsQa(qa);

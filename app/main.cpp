@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/window/Window.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/data/GameTitle.h"
 #include "game/data/LevelData.h"
-#include "game/root/GameAssets.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
 #include "game/items/GetScrollItemById.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/battle/GameConfig.h"
 #include "game/data/Prefs.h"
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
@@ -20,11 +20,11 @@ std::string GameSave::getPrefsStr(const std::string& key) {
 }
 
 GameSave& GameSave::current() {
-    return GameSession::current().battle;
+    return SessionValue<GameSave>::get();
 }
 
 GameConfig& GameConfig::current() {
-    return GameSession::current().config;
+    return SessionValue<GameConfig>::get();
 }
 
 }  // namespace game

@@ -5,10 +5,11 @@
 
 namespace game {
 
-ChestItem drawChestItem(const Chest& chest) {
+ChestItem drawChestItem(const MainItemsDefine& catalogue, const Chest& chest) {
     const int r = GameRandom::get().rangeInclusive(1, 100);
-    if (r < chestMaterialBelow) return ItemFactory::makeRandomResItem(chest.minColor, chest.maxColor);
-    return ItemFactory::makeRandomScrollItem(chest.minColor, chest.maxColor);
+    if (r < chestMaterialBelow)
+        return ItemFactory::makeRandomResItem(catalogue, chest.minColor, chest.maxColor);
+    return ItemFactory::makeRandomScrollItem(catalogue, chest.minColor, chest.maxColor);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class MainItemsDefine;
+
 /// What one opened chest gives: a material stack or a crafting scroll.
 using ChestItem = std::variant<ResourceItemInven, ScrollItemInven>;
 
@@ -18,6 +20,6 @@ inline constexpr int chestMaterialBelow = 40;
 /// Draws the item of one chest of `chest`'s kind from the game's random
 /// source: a 50-piece stack of a random material, or a random scroll, of a
 /// rarity within the kind's range. Makes the record (a fresh key) only.
-ChestItem drawChestItem(const Chest& chest);
+ChestItem drawChestItem(const MainItemsDefine& catalogue, const Chest& chest);
 
 }  // namespace game

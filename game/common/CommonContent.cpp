@@ -2,8 +2,8 @@
 // items that code gives (gold, rubies, scrolls by rarity ...).
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/items/ItemColor.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "game/items/MainItemsDefine.h"
-#include "game/root/DataHolder.h"
 
 namespace game::Common {
 namespace {
@@ -32,7 +31,7 @@ const ItemDefine::Item* ItemDefine::getItem(ItemTypeUI type) const {
 // from this table's entry (Item), or from the rarity lists (true for icons).
 template <class Pick>
 std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, Pick pick) const {
-    const auto& catalogue = *DataHolder::Instance()->mainItemsDefine;
+    const MainItemsDefine& catalogue = catalogue_;
     const NItem* def = nullptr;
     switch (type) {
         case ItemTypeUI::RES:

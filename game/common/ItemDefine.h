@@ -5,6 +5,10 @@
 
 #include "game/common/ItemTypeUI.h"
 
+namespace game {
+class MainItemsDefine;
+}
+
 namespace game::Common {
 
 /// How reward kinds are shown: a name, an icon and an icon scale per kind,
@@ -12,6 +16,9 @@ namespace game::Common {
 /// and names of items come from the item catalogue.
 class ItemDefine {
   public:
+    /// `catalogue`: where the names and icons of items are found.
+    explicit ItemDefine(const MainItemsDefine& catalogue) : catalogue_(catalogue) {}
+
     struct Vector2 {
         float x = 1;
         float y = 1;
@@ -63,6 +70,8 @@ class ItemDefine {
     }
 
   private:
+    const MainItemsDefine& catalogue_;
+
     template <class Pick>
     std::string describe(ItemTypeUI type, const std::string& code, Pick pick) const;
 };

@@ -19,8 +19,9 @@ void requireCount(int count) {
 
 }  // namespace
 
-ChestOpening::ChestOpening(PlayerData& player, Inventory& inventory, const ChestsData& chests)
-    : player_(player), inventory_(inventory), chests_(chests) {}
+ChestOpening::ChestOpening(PlayerData& player, Inventory& inventory, const ChestsData& chests,
+                           const MainItemsDefine& catalogue)
+    : player_(player), inventory_(inventory), chests_(chests), catalogue_(catalogue) {}
 
 void ChestOpening::requireSlots(int count) const {
     // Each chest adds at most one stack or scroll: a 50-piece stack that
@@ -31,7 +32,7 @@ void ChestOpening::requireSlots(int count) const {
 std::vector<ChestItem> ChestOpening::give(ChestType type, int count) {
     std::vector<ChestItem> items;
     for (int i = 0; i < count; ++i) {
-        items.push_back(drawChestItem(chests_.chest(type)));
+        items.push_back(drawChestItem(catalogue_, chests_.chest(type)));
         std::visit([this](const auto& item) { inventory_.pickUpAItem(item); }, items.back());
     }
     return items;

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class MainItemsDefine;
+
 class Inventory;
 class PlayerData;
 struct ChestsData;
@@ -23,7 +25,8 @@ struct ChestsData;
 /// inventory; it returns them in the order drawn.
 class ChestOpening {
   public:
-    ChestOpening(PlayerData& player, Inventory& inventory, const ChestsData& chests);
+    ChestOpening(PlayerData& player, Inventory& inventory, const ChestsData& chests,
+                 const MainItemsDefine& catalogue);
 
     /// Opens `count` (1 or 10) chests with keys of the kind, taking exactly
     /// `count` keys.
@@ -42,6 +45,7 @@ class ChestOpening {
     PlayerData& player_;
     Inventory& inventory_;
     const ChestsData& chests_;
+    const MainItemsDefine& catalogue_;
 };
 
 }  // namespace game

@@ -10,10 +10,11 @@
 
 namespace game {
 
-Economy::Economy(PlayerData& player, Inventory& inventory, MissionData& missions,
-                 AchievementData& achievements, HighScore& records)
+Economy::Economy(PlayerData& player, Inventory& inventory, const MainItemsDefine& items,
+                 MissionData& missions, AchievementData& achievements, HighScore& records)
     : player_(player),
       inventory_(inventory),
+      items_(items),
       missions_(missions),
       achievements_(achievements),
       records_(records) {}
@@ -31,7 +32,8 @@ void Economy::payTakings(const BattleOutcome& outcome) {
     if (!outcome.fought && outcome.exp > 0) player_.addExp(outcome.exp);
     for (size_t i = 0; i < outcome.materials.size(); ++i)
         if (outcome.materials[i] > 0)
-            inventory_.pickUpAItem(ItemFactory::makeAResItem(static_cast<int>(i), outcome.materials[i]));
+            inventory_.pickUpAItem(
+                ItemFactory::makeAResItem(items_, static_cast<int>(i), outcome.materials[i]));
     for (const auto& code : outcome.scrolls) inventory_.pickUpAItem(ItemFactory::makeAScrollItem(code));
 }
 

@@ -6,6 +6,7 @@ struct BattleOutcome;
 class AchievementData;
 class HighScore;
 class Inventory;
+class MainItemsDefine;
 class MissionData;
 class PlayerData;
 
@@ -14,8 +15,9 @@ class PlayerData;
 /// records. Screens show what it paid; they never pay themselves.
 class Economy {
   public:
-    Economy(PlayerData& player, Inventory& inventory, MissionData& missions, AchievementData& achievements,
-            HighScore& records);
+    /// `items`: the catalogue whose material list a battle's materials index.
+    Economy(PlayerData& player, Inventory& inventory, const MainItemsDefine& items, MissionData& missions,
+            AchievementData& achievements, HighScore& records);
 
     /// Pays a battle's (or a skip's) outcome: the gold picked up and the star
     /// bonus, the rubies, the materials and scrolls, a skip's experience; a
@@ -30,6 +32,7 @@ class Economy {
 
     PlayerData& player_;
     Inventory& inventory_;
+    const MainItemsDefine& items_;
     MissionData& missions_;
     AchievementData& achievements_;
     HighScore& records_;

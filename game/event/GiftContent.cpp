@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
+#include "game/event/RewardCheck.h"
 #include "game/event/VideoGiftData.h"
 #include "game/event/VipGiftDefine.h"
-#include "game/rewards/RewardCheck.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // What a stored inventory must hold to be played with.
+#include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

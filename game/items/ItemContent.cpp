@@ -3,11 +3,11 @@
 #include <set>
 
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/items/GetItemById.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

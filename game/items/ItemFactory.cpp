@@ -7,13 +7,13 @@
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {
 
-std::string drawCode(ItemType type, ItemColor minColor, ItemColor maxColor) {
-    const auto codes = DataHolder::Instance()->mainItemsDefine->codesInRange(type, minColor, maxColor);
+std::string drawCode(const MainItemsDefine& catalogue, ItemType type, ItemColor minColor,
+                     ItemColor maxColor) {
+    const auto codes = catalogue.codesInRange(type, minColor, maxColor);
     // Chests and offers only ask for ranges the catalogue covers.
     if (codes.empty()) throw std::logic_error("no catalogue item in the rarity range");
     return codes[static_cast<size_t>(GameRandom::get().range(0, static_cast<int>(codes.size())))];
@@ -45,8 +45,8 @@ ResourceItemInven ItemFactory::makeAResItem(const std::string& code, int number)
     return item;
 }
 
-ResourceItemInven ItemFactory::makeAResItem(int index, int number) {
-    const auto& materials = DataHolder::Instance()->mainItemsDefine->resourceItem;
+ResourceItemInven ItemFactory::makeAResItem(const MainItemsDefine& catalogue, int index, int number) {
+    const auto& materials = catalogue.resourceItem;
     return makeAResItem(materials.at(static_cast<size_t>(index)).code, number);
 }
 
@@ -81,12 +81,14 @@ AttritionItemInven ItemFactory::makeASellAtt(const std::string& key, const std::
     return item;
 }
 
-ResourceItemInven ItemFactory::makeRandomResItem(ItemColor minColor, ItemColor maxColor) {
-    return makeAResItem(drawCode(ItemType::RES, minColor, maxColor), 50);
+ResourceItemInven ItemFactory::makeRandomResItem(const MainItemsDefine& catalogue, ItemColor minColor,
+                                                 ItemColor maxColor) {
+    return makeAResItem(drawCode(catalogue, ItemType::RES, minColor, maxColor), 50);
 }
 
-ScrollItemInven ItemFactory::makeRandomScrollItem(ItemColor minColor, ItemColor maxColor) {
-    return makeAScrollItem(drawCode(ItemType::SCROLL, minColor, maxColor));
+ScrollItemInven ItemFactory::makeRandomScrollItem(const MainItemsDefine& catalogue, ItemColor minColor,
+                                                  ItemColor maxColor) {
+    return makeAScrollItem(drawCode(catalogue, ItemType::SCROLL, minColor, maxColor));
 }
 
 }  // namespace game

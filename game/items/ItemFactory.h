@@ -10,6 +10,8 @@
 
 namespace game {
 
+class MainItemsDefine;
+
 /// Makes owned-item records with fresh keys. Each kind has its own running
 /// number in the preference store ("MAINITEM_ID", "RESITEM_ID",
 /// "ATTRITEM_ID", "SCROLLITEM_ID"); making an item raises it first, so the
@@ -20,7 +22,7 @@ class ItemFactory {
     static MainItemInven makeAMainItem(const std::string& code);
     static ResourceItemInven makeAResItem(const std::string& code, int number);
     /// The material at position `index` of the catalogue's material list.
-    static ResourceItemInven makeAResItem(int index, int number);
+    static ResourceItemInven makeAResItem(const MainItemsDefine& catalogue, int index, int number);
     static AttritionItemInven makeAAttrItem(const std::string& code, int number);
     static ScrollItemInven makeAScrollItem(const std::string& code);
 
@@ -31,9 +33,11 @@ class ItemFactory {
 
     /// A stack of 50 of a random material within the rarity range; the
     /// range must hold at least one material.
-    static ResourceItemInven makeRandomResItem(ItemColor minColor, ItemColor maxColor);
+    static ResourceItemInven makeRandomResItem(const MainItemsDefine& catalogue, ItemColor minColor,
+                                               ItemColor maxColor);
     /// One random scroll within the rarity range; the range must hold one.
-    static ScrollItemInven makeRandomScrollItem(ItemColor minColor, ItemColor maxColor);
+    static ScrollItemInven makeRandomScrollItem(const MainItemsDefine& catalogue, ItemColor minColor,
+                                                ItemColor maxColor);
 
     /// code + "|" + the next number of `counter`.
     static std::string nextKey(const std::string& counter, const std::string& code);

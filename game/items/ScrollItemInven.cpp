@@ -6,26 +6,22 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 
-bool ScrollItemInven::canCraft() const {
-    auto* data = DataHolder::Instance();
-    const ScrollItem* recipe = data->mainItemsDefine->getScrollByCode(code);
+bool ScrollItemInven::canCraft(const Inventory& inventory, const MainItemsDefine& catalogue) const {
+    const ScrollItem* recipe = catalogue.getScrollByCode(code);
     if (!recipe) return false;
     return std::ranges::all_of(recipe->costRes, [&](const ScrollItem::ItemCostResource& need) {
-        return data->inventory->getAllResByCode(need.code) >= need.cost;
+        return inventory.getAllResByCode(need.code) >= need.cost;
     });
 }
 
-void ScrollItemInven::craft() {
-    auto* data = DataHolder::Instance();
-    Inventory& inventory = *data->inventory;
+void ScrollItemInven::craft(Inventory& inventory, const MainItemsDefine& catalogue) {
     // The product needs a free equipment slot; without one nothing is taken.
     if (inventory.getFreeSlotMain() < 1) throw GameError("OUT_OF_SLOT");
-    if (!canCraft()) throw GameError("NOT_ENOUGHT_RES");
-    const ScrollItem& recipe = *data->mainItemsDefine->getScrollByCode(code);
+    if (!canCraft(inventory, catalogue)) throw GameError("NOT_ENOUGHT_RES");
+    const ScrollItem& recipe = *catalogue.getScrollByCode(code);
     for (const auto& need : recipe.costRes) inventory.minusResourceItem(need.code, need.cost);
     const std::string product = recipe.codeProduct;
     const std::string ownKey = key;  // this record goes away with the next line

@@ -7,9 +7,9 @@
 #include "game/data/GameError.h"
 #include "game/data/Runtime.h"
 #include "game/data/ValueCheck.h"
+#include "game/event/RewardCheck.h"
 #include "game/items/ItemType.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/rewards/RewardCheck.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/notifiers/SkillNotifer.h"
 
+#include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
@@ -10,6 +11,8 @@ void SkillNotifer::onCreate() {
     auto& skills = *DataHolder::Instance()->skillData;
     for (auto& record : skills.skillSaves) record.calCondition();
     skills.save();
+    listen(DataHolder::Instance()->playerData->onPurseChange, [this] { refresh(); });
+    listen(skills.onUpgrade, [this](int) { refresh(); });
     Notifier::onCreate();
 }
 

@@ -4,10 +4,13 @@
 
 namespace game {
 
+class PlayerData;
+class SkillData;
+
 /// The dot of the main menu's Skills button: counts the skills that can be
 /// upgraded right now with gold or with rubies. One per menu scene; it
-/// registers itself when created, and gold, ruby and skill changes refresh
-/// it while it exists.
+/// registers itself when created and follows the player's purse and the
+/// skill upgrades while it exists.
 class SkillNotifer : public Notifier {
   public:
     using Notifier::Notifier;
@@ -24,6 +27,7 @@ class SkillNotifer : public Notifier {
 
   private:
     static inline SkillNotifer* instance_ = nullptr;
+    /// The record whose purse it follows; it outlives every scene.
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/Runtime.h"
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ CounterFather* CounterFather::Instance() {
 }
 
 CounterEvents& CounterFather::events() {
-    return GameSession::current().counters;
+    return SessionValue<CounterEvents>::get();
 }
 
 void CounterFather::onCreate() {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/data/Prefs.h"
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ std::optional<HighScoreLevel> readRecord(const nlohmann::json& r) {
 }  // namespace
 
 HighScore& HighScore::getInstance() {
-    return GameSession::current().highScores;
+    return SessionValue<HighScore>::get();
 }
 
 std::string HighScore::toJson(const HighScoreData& d) {

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 namespace {

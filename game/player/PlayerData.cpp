@@ -9,11 +9,9 @@
 #include "game/data/GameError.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
-#include "game/notifiers/SkillNotifer.h"
 #include "game/player/CounterFather.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
-#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {
@@ -71,14 +69,14 @@ void PlayerData::addGold(int value) {
     spend(gold, value, "NOT_ENOUGHT_GOLD");
     save();
     announce(&CounterFather::changeGold);
-    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
+    onPurseChange();
 }
 
 void PlayerData::addRuby(int value) {
     spend(ruby, value, "NOT_ENOUGHT_RUBY");
     save();
     announce(&CounterFather::changeRuby);
-    if (auto* skills = SkillNotifer::Instance()) skills->refresh();
+    onPurseChange();
 }
 
 void PlayerData::addEnergy(int value) {
@@ -95,7 +93,7 @@ void PlayerData::addSkip(int value) {
 
 int PlayerData::getNextLevelExp() const {
     if (level >= maxLevel) return -1;
-    return DataHolder::Instance()->playerDefine->getValueStat(level + 1, 3);
+    return links_.curve.getValueStat(level + 1, 3);
 }
 
 void PlayerData::addExp(int value) {
@@ -109,9 +107,9 @@ void PlayerData::addExp(int value) {
         const int surplus = static_cast<int>(static_cast<long long>(exp) + value - need);
         exp = 0;
         ++level;
-        DataHolder::Instance()->achievementData->addDone(nullptr, "REACH-LEVEL", 1);
+        links_.achievements.addDone(nullptr, "REACH-LEVEL", 1);
         refreshGrownGift();
-        DataHolder::Instance()->skillData->refreshConditions();
+        links_.skills.refreshConditions();
         addExp(surplus);  // the surplus may pass further levels; discarded at 99
         reCalStat();
     }
@@ -138,22 +136,22 @@ void PlayerData::reCalStat() {
 }
 
 void PlayerData::calHP() {
-    hp = calStat(IncreaTarget::HP, DataHolder::Instance()->playerDefine->getHP(level), "ADD-HP");
+    hp = calStat(IncreaTarget::HP, links_.curve.getHP(level), "ADD-HP");
     save();
 }
 
 void PlayerData::calAtk() {
-    atk = calStat(IncreaTarget::ATK, DataHolder::Instance()->playerDefine->getATK(level), "ADD-ATK");
+    atk = calStat(IncreaTarget::ATK, links_.curve.getATK(level), "ADD-ATK");
     save();
 }
 
 void PlayerData::calDEF() {
-    def = calStat(IncreaTarget::DEF, DataHolder::Instance()->playerDefine->getDEF(level), "ADD-DEF");
+    def = calStat(IncreaTarget::DEF, links_.curve.getDEF(level), "ADD-DEF");
     save();
 }
 
 void PlayerData::equippItem(MainItemType type, const std::string& key) {
-    if (!keyFitsSlot(*DataHolder::Instance()->mainItemsDefine, type, key)) throw GameError("WRONG_SLOT");
+    if (!keyFitsSlot(links_.items, type, key)) throw GameError("WRONG_SLOT");
     slotOf(type) = key;
     reCalStat();
 }
@@ -166,7 +164,7 @@ void PlayerData::UnEquippItem(MainItemType type) {
 const MainItemInven* PlayerData::getItemByType(MainItemType type) const {
     const std::string& key = slotOf(type);
     if (key == "EMPTY") return nullptr;
-    return static_cast<const Inventory&>(*DataHolder::Instance()->inventory).getMainItemByKey(key);
+    return links_.inventory.getMainItemByKey(key);
 }
 
 bool PlayerData::keyFitsSlot(const MainItemsDefine& items, MainItemType type, const std::string& key) {

@@ -3,14 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/items/IncreaTarget.h"
 #include "game/items/MainItemType.h"
 
 namespace game {
 
+class AchievementData;
+class Inventory;
 class MainItemInven;
 class MainItemsDefine;
+class PlayerDefine;
+class SkillData;
+namespace Event {
+class GrownGiftDefine;
+}
 
 /// The player record: name, currencies, experience and level, derived
 /// stats, equipment slots and gift states. Every changing operation saves,
@@ -20,6 +28,18 @@ class MainItemsDefine;
 class PlayerData : public StateModel<PlayerData> {
   public:
     static constexpr int maxLevel = 99;
+
+    /// The models the record's rules read, handed by the GameAssets that
+    /// owns them all.
+    struct Links {
+        const PlayerDefine& curve;  // stats and experience of each level, the VIP points
+        const MainItemsDefine& items;
+        const Inventory& inventory;  // the owned items behind the slot keys
+        SkillData& skills;           // passive skills; a new level opens conditions
+        AchievementData& achievements;
+        const Event::GrownGiftDefine& grownGifts;
+    };
+    explicit PlayerData(const Links& links) : links_(links) {}
 
     std::string name;
     std::string armorSlot = "EMPTY";  // key of the owned item in the slot, or "EMPTY"
@@ -61,6 +81,9 @@ class PlayerData : public StateModel<PlayerData> {
     // range holds at its largest value.
     void addGold(int value);
     void addRuby(int value);
+    /// Raised after every change of the gold or the rubies, once the counters
+    /// have been told: what the player can afford may have changed.
+    engine::Signal<> onPurseChange;
     void addEnergy(int value);
     void addSkip(int value);
 
@@ -167,6 +190,8 @@ class PlayerData : public StateModel<PlayerData> {
     }
 
   private:
+    Links links_;
+
     std::string& slotOf(MainItemType type);
     int calStat(IncreaTarget target, int base, const char* passiveSkill) const;
     void openCurrentVip();

@@ -3,13 +3,13 @@
 #include <climits>
 #include <cmath>
 
+#include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VipGiftDefine.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 

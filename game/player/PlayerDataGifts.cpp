@@ -7,7 +7,6 @@
 #include "game/event/GrownGiftDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {
@@ -20,7 +19,7 @@ int firstWith(const std::vector<int>& states, int state) {
 }  // namespace
 
 int PlayerData::getCurrentVip() const {
-    const auto& points = DataHolder::Instance()->playerDefine->iapGiftPoint;
+    const auto& points = links_.curve.iapGiftPoint;
     int tier = -1;
     for (size_t i = 0; i < points.size(); ++i)
         if (points[i] <= totalIAPPurchared) tier = static_cast<int>(i);
@@ -46,7 +45,7 @@ void PlayerData::addTotalIAPPurchared(float value) {
 }
 
 void PlayerData::refreshIapStackGift() {
-    const auto& points = DataHolder::Instance()->playerDefine->iapGiftPoint;
+    const auto& points = links_.curve.iapGiftPoint;
     const size_t tiers = std::min(points.size(), rewardIAPStackGift.size());
     for (size_t i = 0; i < tiers; ++i) {
         const bool current = i + 1 == tiers || points[i + 1] > totalIAPPurchared;
@@ -79,7 +78,7 @@ void PlayerData::setRewardIAPStackGift(int index, int value) {
 }
 
 void PlayerData::refreshGrownGift() {
-    const auto& gifts = DataHolder::Instance()->grownGiftDefine->growGifts;
+    const auto& gifts = links_.grownGifts.growGifts;
     for (size_t i = 0; i < gifts.size() && i < rewardGrownGift.size(); ++i)
         if (level >= gifts[i].level && rewardGrownGift[i] == -1) rewardGrownGift[i] = 0;
     save();

@@ -3,7 +3,6 @@
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
-#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {
@@ -21,8 +20,7 @@ int percentOf(int v, int percent) {
 // Walks the options of the equipped items that raise `target`: `add` gets
 // each option and its amount at the item's upgrade level.
 template <class Add>
-void forEachBonus(const PlayerData& player, IncreaTarget target, Add add) {
-    const auto& catalogue = *DataHolder::Instance()->mainItemsDefine;
+void forEachBonus(const PlayerData& player, const MainItemsDefine& catalogue, IncreaTarget target, Add add) {
     for (MainItemType slot : statOrder) {
         const MainItemInven* owned = player.getItemByType(slot);
         if (!owned) continue;
@@ -37,18 +35,18 @@ void forEachBonus(const PlayerData& player, IncreaTarget target, Add add) {
 
 int PlayerData::calStat(IncreaTarget target, int base, const char* passiveSkill) const {
     int v = base;
-    forEachBonus(*this, target, [&v](TypeBonus type, int amount) {
+    forEachBonus(*this, links_.items, target, [&v](TypeBonus type, int amount) {
         if (type == TypeBonus::ADD) v += amount;
         if (type == TypeBonus::PERCENT) v += percentOf(v, amount);
     });
     // A passive skill that is not learned has effect 0.
-    return v + percentOf(v, DataHolder::Instance()->skillData->getEffectASkill(passiveSkill));
+    return v + percentOf(v, links_.skills.getEffectASkill(passiveSkill));
 }
 
 int PlayerData::getDamageBonus() const {
-    const int base = DataHolder::Instance()->playerDefine->getATK(level);
+    const int base = links_.curve.getATK(level);
     int bonus = 0;
-    forEachBonus(*this, IncreaTarget::ATK, [&](TypeBonus type, int amount) {
+    forEachBonus(*this, links_.items, IncreaTarget::ATK, [&](TypeBonus type, int amount) {
         if (type == TypeBonus::ADD) bonus += amount;
         if (type == TypeBonus::PERCENT) bonus += percentOf(base, amount);
     });

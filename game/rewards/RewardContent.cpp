@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
+#include "game/event/RewardCheck.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
 #include "game/rewards/MissionDefine.h"
-#include "game/rewards/RewardCheck.h"
-#include "game/root/GameAssets.h"
 #include "game/shop/ShopDefine.h"
 #include "game/tutorial/TutorialData.h"
 

@@ -1,48 +1,31 @@
 #include "game/rewards/RewardQa.h"
 
 #include "engine/store/Json.h"
+#include "game/data/GameAssets.h"
 #include "game/event/VideoGiftData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
-#include "game/root/DataHolder.h"
-#include "game/tutorial/TutorialData.h"
 
 namespace game {
 namespace {
 
 using Args = QaRegistry::Args;
 
-const std::vector<std::string> tutorialTypeNames = {"NONE",       "START",      "UPGRADE",         "SKILL",
-                                                    "ACESSORIES", "SHOP_EVENT", "MISSION_VIDGIFT", "EVENT"};
-
-MissionData& missions() {
-    return *DataHolder::Instance()->missionData;
-}
-AchievementData& achievements() {
-    return *DataHolder::Instance()->achievementData;
-}
-VideoGiftData& videoGifts() {
-    return *DataHolder::Instance()->videoGiftData;
-}
-TutorialData& tutorials() {
-    return *DataHolder::Instance()->tutorialData;
-}
-
-MissionData::MissionSave& mission(const std::string& code) {
-    auto* record = missions().getMission(code);
+MissionData::MissionSave& mission(MissionData& missions, const std::string& code) {
+    auto* record = missions.getMission(code);
     if (!record) throw QaUsageError("no mission " + code);
     return *record;
 }
 
-const Achievement& achievementEntry(const std::string& code) {
-    const auto* entry = DataHolder::Instance()->achievementDefine->getAchievement(code);
+const Achievement& achievementEntry(const AchievementDefine& define, const std::string& code) {
+    const auto* entry = define.getAchievement(code);
     if (!entry) throw QaUsageError("no achievement " + code);
     return *entry;
 }
 
-AchievementData::AchievementSave& achievement(const std::string& code) {
-    auto* record = achievements().getAchievementSave(code);
+AchievementData::AchievementSave& achievement(AchievementData& achievements, const std::string& code) {
+    auto* record = achievements.getAchievementSave(code);
     if (!record) throw QaUsageError("no achievement " + code);
     return *record;
 }
@@ -73,76 +56,73 @@ void addPlain(QaRegistry& qa, const std::string& name, Body body) {
     });
 }
 
-void registerMissionQa(QaRegistry& qa) {
-    qa.add("MissionData.addDone", "CODE VALUE", [](const Args& a) {
+void registerMissionQa(QaRegistry& qa, MissionData& missions) {
+    qa.add("MissionData.addDone", "CODE VALUE", [&missions](const Args& a) {
         qa::expectArgs(a, 2);
-        missions().addDone(nullptr, a[0], qa::toInt(a[1]));
+        missions.addDone(nullptr, a[0], qa::toInt(a[1]));
         return qa::ok;
     });
     addByCode(qa, "MissionData.getMission",
-              [](const std::string& c) { return engine::json::write(mission(c)); });
-    addByCode(qa, "MissionData.reward", [](const std::string& c) {
-        missions().reward(c);
+              [&missions](const std::string& c) { return engine::json::write(mission(missions, c)); });
+    addByCode(qa, "MissionData.reward", [&missions](const std::string& c) {
+        missions.reward(c);
         return qa::ok;
     });
-    addByCode(qa, "MissionSave.canReward",
-              [](const std::string& c) { return qa::text(mission(c).canReward(nullptr)); });
+    addByCode(qa, "MissionSave.canReward", [&missions](const std::string& c) {
+        return qa::text(mission(missions, c).canReward(nullptr));
+    });
 }
 
-void registerAchievementQa(QaRegistry& qa) {
-    qa.add("AchievementData.addDone", "CODE VALUE", [](const Args& a) {
+void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const AchievementDefine& define) {
+    qa.add("AchievementData.addDone", "CODE VALUE", [&achievements, &define](const Args& a) {
         qa::expectArgs(a, 2);
-        achievements().addDone(nullptr, a[0], qa::toInt(a[1]));
+        achievements.addDone(nullptr, a[0], qa::toInt(a[1]));
         return qa::ok;
     });
-    addByCode(qa, "AchievementData.getAchievementSave",
-              [](const std::string& c) { return engine::json::write(achievement(c)); });
-    addByCode(qa, "AchievementData.reward", [](const std::string& c) {
-        achievements().reward(achievementEntry(c));
+    addByCode(qa, "AchievementData.getAchievementSave", [&achievements, &define](const std::string& c) {
+        return engine::json::write(achievement(achievements, c));
+    });
+    addByCode(qa, "AchievementData.reward", [&achievements, &define](const std::string& c) {
+        achievements.reward(achievementEntry(define, c));
         return qa::ok;
     });
-    addByCode(qa, "AchievementSave.canReward",
-              [](const std::string& c) { return qa::text(achievement(c).canReward(nullptr)); });
-    addByCode(qa, "AchievementSave.getCurNumber",
-              [](const std::string& c) { return qa::text(achievement(c).getCurNumber(nullptr)); });
-    addByCode(qa, "AchievementSave.getCurGift",
-              [](const std::string& c) { return engine::json::write(achievement(c).getCurGift(nullptr)); });
-    addByCode(qa, "AchievementSave.getCurDetail",
-              [](const std::string& c) { return achievement(c).getCurDetail(nullptr); });
-    addByCode(qa, "AchievementSave.getCurProcessString",
-              [](const std::string& c) { return achievement(c).getCurProcessString(nullptr); });
+    addByCode(qa, "AchievementSave.canReward", [&achievements, &define](const std::string& c) {
+        return qa::text(achievement(achievements, c).canReward(nullptr));
+    });
+    addByCode(qa, "AchievementSave.getCurNumber", [&achievements, &define](const std::string& c) {
+        return qa::text(achievement(achievements, c).getCurNumber(nullptr));
+    });
+    addByCode(qa, "AchievementSave.getCurGift", [&achievements, &define](const std::string& c) {
+        return engine::json::write(achievement(achievements, c).getCurGift(nullptr));
+    });
+    addByCode(qa, "AchievementSave.getCurDetail", [&achievements, &define](const std::string& c) {
+        return achievement(achievements, c).getCurDetail(nullptr);
+    });
+    addByCode(qa, "AchievementSave.getCurProcessString", [&achievements, &define](const std::string& c) {
+        return achievement(achievements, c).getCurProcessString(nullptr);
+    });
 }
 
-void registerVideoGiftQa(QaRegistry& qa) {
-    addById(qa, "VideoGiftData.canReward", [](int id) { return qa::text(videoGifts().canReward(id)); });
-    addById(qa, "VideoGiftData.reward", [](int id) {
-        videoGifts().reward(id);
+void registerVideoGiftQa(QaRegistry& qa, VideoGiftData& videoGifts) {
+    addById(qa, "VideoGiftData.canReward",
+            [&videoGifts](int id) { return qa::text(videoGifts.canReward(id)); });
+    addById(qa, "VideoGiftData.reward", [&videoGifts](int id) {
+        videoGifts.reward(id);
         return qa::ok;
     });
-    addById(qa, "VideoGiftData.unlockNext", [](int id) {
-        videoGifts().unlockNext(id);
+    addById(qa, "VideoGiftData.unlockNext", [&videoGifts](int id) {
+        videoGifts.unlockNext(id);
         return qa::ok;
     });
-    addPlain(qa, "VideoGiftData.haveAReward", [] { return qa::text(videoGifts().haveAReward()); });
-}
-
-void registerTutorialQa(QaRegistry& qa) {
-    qa.add("TutorialData.setTutorial", "TYPE VALUE", [](const Args& a) {
-        qa::expectArgs(a, 2);
-        tutorials().setTutorial(qa::toEnum<TutorialManager::Type>(a[0], tutorialTypeNames), qa::toInt(a[1]));
-        return qa::ok;
-    });
-    addPlain(qa, "TutorialData.doneAllTutorial", [] { return qa::text(tutorials().doneAllTutorial()); });
-    addPlain(qa, "TutorialData.hasTutorial", [] { return qa::text(tutorials().hasTutorial()); });
+    addPlain(qa, "VideoGiftData.haveAReward", [&videoGifts] { return qa::text(videoGifts.haveAReward()); });
 }
 
 }  // namespace
 
-void registerRewardQa(QaRegistry& qa) {
-    registerMissionQa(qa);
-    registerAchievementQa(qa);
-    registerVideoGiftQa(qa);
-    registerTutorialQa(qa);
+void registerRewardQa(QaRegistry& qa, GameAssets& assets) {
+    registerMissionQa(qa, *assets.missionData);
+    registerAchievementQa(qa, *assets.achievementData, *assets.achievementDefine);
+    registerVideoGiftQa(qa, *assets.videoGiftData);
 }
 
 }  // namespace game

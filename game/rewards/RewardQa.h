@@ -4,8 +4,10 @@
 
 namespace game {
 
+struct GameAssets;
+
 /// Console operations of missions, achievements (records addressed by
-/// progress code), the video gift chain and the menu tutorial's records.
-void registerRewardQa(QaRegistry& qa);
+/// progress code) and the video gift chain.
+void registerRewardQa(QaRegistry& qa, GameAssets& assets);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/data/DatePassHelper.h"
 #include "game/data/EnemiesDefine.h"
 #include "game/data/Prefs.h"
+#include "game/data/SessionValue.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
@@ -15,7 +16,6 @@
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
-#include "game/session/GameSession.h"
 #include "game/shop/ShopDefine.h"
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"
@@ -46,7 +46,7 @@ DataHolder::DataHolder(GameAssets& a, bool developerKeys)
       developerKeys_(developerKeys) {}
 
 MenuSelection& DataHolder::selection() {
-    return GameSession::current().selection;
+    return SessionValue<MenuSelection>::get();
 }
 
 void DataHolder::onCreate() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/GameAssets.h"
 #include "game/data/MenuSelection.h"
 #include "game/extras/DontDestroyBehaviour.h"
-#include "game/root/GameAssets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/root/GameAssets.h"
+#include "game/data/GameAssets.h"
 
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/chests/ChestsData.h"
@@ -28,19 +28,18 @@ namespace game {
 
 GameAssets::GameAssets()
     : inventory(std::make_unique<Inventory>()),
-      playerData(std::make_unique<PlayerData>()),
       nItemDefine(std::make_unique<NItemDefine>()),
       mainItemsDefine(std::make_unique<MainItemsDefine>()),
       missionDefine(std::make_unique<MissionDefine>()),
       missionData(std::make_unique<MissionData>()),
       achievementDefine(std::make_unique<AchievementDefine>()),
       achievementData(std::make_unique<AchievementData>()),
-      skillData(std::make_unique<SkillData>()),
       skillDefine(std::make_unique<SkillDefine>()),
+      skillData(std::make_unique<SkillData>(*skillDefine)),
       videoGiftData(std::make_unique<VideoGiftData>()),
       playerDefine(std::make_unique<PlayerDefine>()),
       shopDefine(std::make_unique<Shop::ShopDefine>()),
-      shopItemDefine(std::make_unique<Common::ItemDefine>()),
+      shopItemDefine(std::make_unique<Common::ItemDefine>(*mainItemsDefine)),
       dailyGiftDefine(std::make_unique<Event::DailyGiftDefine>()),
       vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
@@ -48,7 +47,9 @@ GameAssets::GameAssets()
       enemyTemplates(std::make_unique<EnemyTemplates>()),
       tutorialData(std::make_unique<TutorialData>()),
       chestsData(std::make_unique<ChestsData>()),
-      blackMarketData(std::make_unique<BlackMarketData>(*mainItemsDefine)) {}
+      blackMarketData(std::make_unique<BlackMarketData>(*mainItemsDefine)),
+      playerData(std::make_unique<PlayerData>(PlayerData::Links{
+          *playerDefine, *mainItemsDefine, *inventory, *skillData, *achievementData, *grownGiftDefine})) {}
 
 GameAssets::~GameAssets() = default;
 

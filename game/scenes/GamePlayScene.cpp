@@ -29,10 +29,10 @@
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
+#include "game/data/GameAssets.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
-#include "game/root/GameAssets.h"
 #include "game/scenes/ArenaShape.h"
 #include "game/session/GameSession.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/SessionValue.h"
+
 namespace engine {
 class Application;
 }
@@ -9,7 +11,7 @@ namespace game {
 class AdsController;
 class AdsManager;
 class AnalyticsManager;
-class LevelUpPopup;
+class LevelUpNotice;
 
 /// What the game asks of the world around it. Every service is a reference:
 /// a session cannot be built without all of them, so no caller ever finds
@@ -22,9 +24,14 @@ struct GameServices {
     /// The analytics events of levels, tutorials, ads and ratings.
     AnalyticsManager& analytics;
     /// The level-up notice and its bonus, shown over whichever scene is open.
-    LevelUpPopup& levelUp;
+    LevelUpNotice& levelUp;
     /// Opening the store page, quitting, pausing.
     engine::Application& application;
 };
+
+/// The running game session's services.
+inline GameServices& gameServices() {
+    return SessionValue<GameServices>::get();
+}
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/menus/chests/ChestManager.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/market/BlackMarket.h"
+#include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
@@ -39,7 +40,22 @@ LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
     return buildLevelUpPopup(overlay);
 }
 
+/// Installs the values the class-wide names reach, or clears them with null.
+void installSharedValues(GameSession* session) {
+    SessionValue<GameSave>::install(session ? &session->battle : nullptr);
+    SessionValue<GameConfig>::install(session ? &session->config : nullptr);
+    SessionValue<MenuSelection>::install(session ? &session->selection : nullptr);
+    SessionValue<CounterEvents>::install(session ? &session->counters : nullptr);
+    SessionValue<HeroFlags>::install(session ? &session->heroFlags : nullptr);
+    SessionValue<MoveControlState>::install(session ? &session->moveControls : nullptr);
+    SessionValue<HighScore>::install(session ? &session->highScores : nullptr);
+    SessionValue<InventoryRefresh>::install(session ? &session->inventoryRefresh : nullptr);
+    SessionValue<TutorialFlag>::install(session ? &session->tutorial : nullptr);
+}
+
 void uninstallSession() {
+    SessionValue<GameServices>::install(nullptr);
+    installSharedValues(nullptr);
     Runtime::install(nullptr);
     Prefs::install(nullptr);
     currentSession = nullptr;
@@ -54,9 +70,10 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
-      chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData),
+      chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
       marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
       services_(connectServices(engine, dataDir)) {
+    SessionValue<GameServices>::install(&services_);
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
 }
@@ -68,6 +85,7 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
         std::abort();
     }
     currentSession = this;
+    installSharedValues(this);
     Prefs::install(&store);
     Runtime::install(&engine_);
     auto& persistent = engine_.scenes().persistentScene();
@@ -77,8 +95,8 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
 }
 
 Economy GameSession::createEconomy() {
-    return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.missionData,
-                   *dataRoot_.achievementData, highScores);
+    return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
+                   *dataRoot_.missionData, *dataRoot_.achievementData, highScores);
 }
 
 BattleContext GameSession::battleContext() {
@@ -117,7 +135,7 @@ LevelMapContext GameSession::levelMapContext() {
 
 ChestsContext GameSession::chestsContext() {
     return {*dataRoot_.inventory, *assets_.chestsData, chestOpening_, *dataRoot_.mainItemsDefine,
-            isTutorialing};
+            tutorial.running};
 }
 
 MarketContext GameSession::marketContext() {

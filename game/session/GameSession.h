@@ -11,10 +11,12 @@
 #include "game/economy/ChestOpening.h"
 #include "game/economy/Economy.h"
 #include "game/economy/MarketPurchase.h"
+#include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
 #include "game/sound/VolumeSettings.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace engine {
 class Engine;
@@ -25,7 +27,6 @@ namespace game {
 
 class DataHolder;
 class GameAssets;
-class NItem;
 struct BattleContext;
 struct ChestsContext;
 struct MarketContext;
@@ -42,7 +43,7 @@ struct ResultContext;
 /// new one is a restart: every shared value starts over, nothing is reset
 /// by hand. The class-wide names the game uses (GameSave::current(),
 /// DataHolder::selection(), CounterFather::events() ...) are thin
-/// accessors onto the current session.
+/// accessors onto the values the current session installs (SessionValue).
 class GameSession {
   public:
     /// Makes this the current session and installs the store and the engine
@@ -89,14 +90,13 @@ class GameSession {
     HeroFlags heroFlags;
     MoveControlState moveControls;
     HighScore highScores;
-    /// Raised after every change of the inventory (the changed item or null).
-    engine::Signal<const NItem*> inventoryRefresh;
+    InventoryRefresh inventoryRefresh;
     /// Raised when a volume setting changes.
     engine::Signal<> volumeChange;
     /// The player's volumes; every change raises volumeChange.
     VolumeSettings volumes;
     /// The menu tutorial is running: skill upgrades are free of checks.
-    bool isTutorialing = false;
+    TutorialFlag tutorial;
 
   private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
@@ -113,10 +113,5 @@ class GameSession {
     MarketPurchase marketPurchase_;
     GameServices services_;
 };
-
-/// The current session's services.
-inline GameServices& gameServices() {
-    return GameSession::current().services();
-}
 
 }  // namespace game

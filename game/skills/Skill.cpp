@@ -3,9 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "game/player/PlayerData.h"
-#include "game/root/DataHolder.h"
-
 namespace game {
 namespace {
 
@@ -17,10 +14,6 @@ int costAt(const std::string& costs, int curLevel) {
 }
 
 }  // namespace
-
-bool Skill::isUnlock() const {
-    return DataHolder::Instance()->playerData->level >= levelReq;
-}
 
 int Skill::getGoldNextLevel(int curLevel) const {
     return costAt(goldUpgrades, curLevel);

@@ -34,8 +34,6 @@ class Skill {
     std::string goldUpgrades;
     std::string rubyUpgrades;
 
-    /// The data root's player has reached levelReq.
-    bool isUnlock() const;
     /// Price of the next level, -1 at level 10 (or for a level outside 0..9).
     int getGoldNextLevel(int curLevel) const;
     int getRubyNextLevel(int curLevel) const;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/data/ContentLoader.h"
+#include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
-#include "game/root/GameAssets.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 

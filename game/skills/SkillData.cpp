@@ -1,6 +1,5 @@
 #include "game/skills/SkillData.h"
 
-#include "game/root/DataHolder.h"
 #include "game/skills/SkillDefine.h"
 
 namespace game {
@@ -33,19 +32,19 @@ bool SkillData::isLearedSkill(const std::string& code) const {
 
 int SkillData::getDamageAskill(const std::string& code) const {
     int level = savedLevel(code);
-    const SkillActive* skill = DataHolder::Instance()->skillDefine->getActive(code);
+    const SkillActive* skill = catalogue_.getActive(code);
     return level > 0 && skill ? skill->getDamage(level) : 0;
 }
 
 int SkillData::getCoolDownAskill(const std::string& code) const {
     int level = savedLevel(code);
-    const SkillActive* skill = DataHolder::Instance()->skillDefine->getActive(code);
+    const SkillActive* skill = catalogue_.getActive(code);
     return level > 0 && skill ? skill->getCoolDownSeconds(level) : 0;
 }
 
 int SkillData::getEffectASkill(const std::string& code) const {
     int level = savedLevel(code);
-    const SkillPassive* skill = DataHolder::Instance()->skillDefine->getPassive(code);
+    const SkillPassive* skill = catalogue_.getPassive(code);
     return level > 0 && skill ? skill->getEffectValue(level) : 0;
 }
 

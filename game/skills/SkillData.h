@@ -3,16 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/skills/SkillSave.h"
 
 namespace game {
+
+class SkillDefine;
 
 /// The player's skills: one saved record per catalogue skill (the codes
 /// come with the designer file), stored under "SkillData".
 class SkillData : public StateModel<SkillData> {
   public:
     std::vector<SkillSave> skillSaves;
+    /// Raised after a skill level is bought and saved, with the currency
+    /// paid (0 gold, else rubies): the pay sound and the skill dot follow it.
+    engine::Signal<int> onUpgrade;
+
+    /// `catalogue`: the skills' damage, cooldowns and effects by level.
+    explicit SkillData(const SkillDefine& catalogue) : catalogue_(catalogue) {}
 
     /// "NORMAL-ATK" learned at level 1, "TORNADO" open to learn, every other
     /// skill closed. Does not save.
@@ -49,6 +58,8 @@ class SkillData : public StateModel<SkillData> {
     }
 
   private:
+    const SkillDefine& catalogue_;
+
     int savedLevel(const std::string& code) const;
 };
 

@@ -1,7 +1,6 @@
 #include "game/skills/SkillQa.h"
 
 #include "engine/store/Json.h"
-#include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 
 namespace game {
@@ -9,12 +8,8 @@ namespace {
 
 using Args = QaRegistry::Args;
 
-SkillData& skills() {
-    return *DataHolder::Instance()->skillData;
-}
-
-SkillSave& saved(const std::string& code) {
-    SkillSave* save = skills().getASkill(code);
+SkillSave& saved(SkillData& skills, const std::string& code) {
+    SkillSave* save = skills.getASkill(code);
     if (!save) throw QaUsageError("no saved skill " + code);
     return *save;
 }
@@ -30,36 +25,39 @@ void addDataQuery(QaRegistry& qa, const std::string& name, Query query) {
 
 // "SkillSave.NAME CODE" running an operation of one saved skill.
 template <class Operation>
-void addSaveOperation(QaRegistry& qa, const std::string& name, Operation operation) {
-    qa.add("SkillSave." + name, "CODE", [operation](const Args& a) {
+void addSaveOperation(QaRegistry& qa, SkillData& skills, const std::string& name, Operation operation) {
+    qa.add("SkillSave." + name, "CODE", [&skills, operation](const Args& a) {
         qa::expectArgs(a, 1);
-        return operation(saved(a[0]));
+        return operation(saved(skills, a[0]));
     });
 }
 
 }  // namespace
 
-void registerSkillQa(QaRegistry& qa) {
-    addDataQuery(qa, "getASkill", [](const std::string& code) { return engine::json::write(saved(code)); });
+void registerSkillQa(QaRegistry& qa, SkillData& skills) {
+    addDataQuery(qa, "getASkill",
+                 [&skills](const std::string& code) { return engine::json::write(saved(skills, code)); });
     addDataQuery(qa, "isLearedSkill",
-                 [](const std::string& code) { return qa::text(skills().isLearedSkill(code)); });
+                 [&skills](const std::string& code) { return qa::text(skills.isLearedSkill(code)); });
     addDataQuery(qa, "getDamageAskill",
-                 [](const std::string& code) { return qa::text(skills().getDamageAskill(code)); });
+                 [&skills](const std::string& code) { return qa::text(skills.getDamageAskill(code)); });
     addDataQuery(qa, "getEffectASkill",
-                 [](const std::string& code) { return qa::text(skills().getEffectASkill(code)); });
+                 [&skills](const std::string& code) { return qa::text(skills.getEffectASkill(code)); });
 
-    addSaveOperation(qa, "calCondition", [](SkillSave& save) {
+    addSaveOperation(qa, skills, "calCondition", [&skills](SkillSave& save) {
         save.calCondition();
-        skills().save();
+        skills.save();
         return qa::ok;
     });
-    addSaveOperation(qa, "canUpgrade", [](SkillSave& save) { return qa::text(save.canUpgrade()); });
-    addSaveOperation(qa, "canUpgradeGold", [](SkillSave& save) { return qa::text(save.canUpgradeGold()); });
-    addSaveOperation(qa, "canUpgradeRuby", [](SkillSave& save) { return qa::text(save.canUpgradeRuby()); });
-    addSaveOperation(qa, "getLevelString", [](SkillSave& save) { return save.getLevelString(); });
-    qa.add("SkillSave.upgrade", "CODE TYPE(0 gold, else ruby)", [](const Args& a) {
+    addSaveOperation(qa, skills, "canUpgrade", [](SkillSave& save) { return qa::text(save.canUpgrade()); });
+    addSaveOperation(qa, skills, "canUpgradeGold",
+                     [](SkillSave& save) { return qa::text(save.canUpgradeGold()); });
+    addSaveOperation(qa, skills, "canUpgradeRuby",
+                     [](SkillSave& save) { return qa::text(save.canUpgradeRuby()); });
+    addSaveOperation(qa, skills, "getLevelString", [](SkillSave& save) { return save.getLevelString(); });
+    qa.add("SkillSave.upgrade", "CODE TYPE(0 gold, else ruby)", [&skills](const Args& a) {
         qa::expectArgs(a, 2);
-        saved(a[0]).upgrade(qa::toInt(a[1]));
+        saved(skills, a[0]).upgrade(qa::toInt(a[1]));
         return qa::ok;
     });
 }

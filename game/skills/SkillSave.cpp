@@ -2,13 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/data/GameError.h"
-#include "game/notifiers/SkillNotifer.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
-#include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -63,7 +61,6 @@ void SkillSave::upgrade(int type) {
         engine::Log::info(refusal.code());
         throw;
     }
-    if (auto* sound = SoundManager::Instance()) sound->playAudio(type == 0 ? "PayGold" : "PayRuby");
     ++level;
     if (level == 1) {
         unlockNextSkill();
@@ -72,7 +69,7 @@ void SkillSave::upgrade(int type) {
     data->skillData->save();
     data->playerData->reCalStat();
     data->missionData->addDone(nullptr, "UP-SKILL", 1);
-    if (auto* notifier = SkillNotifer::Instance()) notifier->refresh();
+    data->skillData->onUpgrade(type);
 }
 
 void SkillSave::unlockNextSkill() {

@@ -2,8 +2,6 @@
 
 #include "game/data/GameError.h"
 #include "game/data/ValueCheck.h"
-#include "game/player/PlayerData.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 
@@ -38,10 +36,10 @@ bool TutorialData::doneAllTutorial() const {
     return true;
 }
 
-bool TutorialData::hasTutorial() const {
+bool TutorialData::hasTutorial(int playerLevel) const {
     // The skill sequence is offered from stored level 2 on; before that it
     // does not count as pending.
-    const bool skillReady = DataHolder::Instance()->playerData->level >= 2;
+    const bool skillReady = playerLevel >= 2;
     for (const auto& record : tutorials) {
         if (record.status == 1) continue;
         if (record.type == TutorialManager::Type::SKILL && !skillReady) continue;

@@ -35,8 +35,8 @@ class TutorialData : public JsonModel<TutorialData> {
     void setTutorial(TutorialManager::Type type, int value);
     bool doneAllTutorial() const;
     /// Some sequence pending, not counting SKILL while the player's stored
-    /// level is below 2.
-    bool hasTutorial() const;
+    /// level `playerLevel` is below 2.
+    bool hasTutorial(int playerLevel) const;
     /// Six records of known sequences, each pending (0) or done (1).
     std::string problem(const GameAssets& content) const override;
 

@@ -1,11 +1,11 @@
 #include "game/tutorial/TutorialManager.h"
 
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
 bool& TutorialManager::isTutorialing() {
-    return GameSession::current().isTutorialing;
+    return SessionValue<TutorialFlag>::get().running;
 }
 
 }  // namespace game

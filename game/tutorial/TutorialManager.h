@@ -2,6 +2,11 @@
 
 namespace game {
 
+/// Whether a guided sequence of the menu tutorial runs; one per game session.
+struct TutorialFlag {
+    bool running = false;
+};
+
 /// The menu tutorial. Only the sequence kinds and the running flag live
 /// here; the guided steps come with the menu screens.
 class TutorialManager {

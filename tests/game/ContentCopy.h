@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/data/ContentLoader.h"
-#include "game/root/GameAssets.h"
+#include "game/data/GameAssets.h"
 
 /// A private copy of the shipped content folder, removed with the object,
 /// whose files a test breaks before loading the whole set as start-up does.

@@ -11,7 +11,7 @@
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
-#include "game/menus/shell/NotificationPopup.h"
+#include "game/services/BattleNotice.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ bool BattleBot::tapThrough(GameManager& battle) {
     // A person reads a notice or a step of the overlay, then taps on.
     const bool reading = frame_ % 30 != 0;
     if (battle.notice->showing()) {
-        if (!reading) tap(battle, battle.notice->okButton->gameObject());
+        if (!reading) tap(battle, battle.notice->okObject());
         return true;
     }
     if (battle.tutorialGroup && battle.tutorialGroup->activeInHierarchy()) {

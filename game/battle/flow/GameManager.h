@@ -33,7 +33,7 @@ class ItemsDrop;
 class MaterialItems;
 class GameResult;
 class Timer;
-class NotificationPopup;
+class BattleNotice;
 class PetAnimation;
 class EffectGame;
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
@@ -124,7 +124,7 @@ class GameManager : public engine::Component {
     GameResult* gameResult = nullptr;
     Timer* timer = nullptr;
     /// The battle's notification popup (too few rubies, end of the tutorial).
-    NotificationPopup* notice = nullptr;
+    BattleNotice* notice = nullptr;
     /// The developer info panel's all-enemies text, when the scene has one.
     engine::Text* allEnemiesText = nullptr;
 

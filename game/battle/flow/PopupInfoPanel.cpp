@@ -11,10 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/LevelWidgets.h"
 #include "game/battle/flow/EnemyInfo.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/PopupInfo.h"
-#include "game/menus/levels/LevelWidgets.h"
 #include "game/sound/MusicTest.h"
 
 namespace game {

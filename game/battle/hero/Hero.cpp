@@ -18,16 +18,16 @@
 #include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/data/Runtime.h"
+#include "game/data/SessionValue.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
-#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
 
 HeroFlags& Hero::flags() {
-    return GameSession::current().heroFlags;
+    return SessionValue<HeroFlags>::get();
 }
 
 namespace {

@@ -18,10 +18,10 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/MenuSelection.h"
-#include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/services/GameServices.h"
+#include "game/services/LevelUpNotice.h"
 #include "game/sound/EffectSounds.h"
 #include "game/sound/VolumeSettings.h"
 #include "game/tutorial/TutorialData.h"
@@ -51,7 +51,7 @@ void playJingle(engine::AudioSource* source, const engine::ClipPtr& clip) {
 }  // namespace
 
 bool GameResult::menuTutorialPending() const {
-    return context_.tutorial.hasTutorial();
+    return context_.tutorial.hasTutorial(context_.player.level);
 }
 
 void GameResult::show(const BattleOutcome& outcome) {
@@ -156,7 +156,7 @@ void GameResult::writeTexts() {
 
 void GameResult::checklevelUp() {
     const int level = context_.player.level;
-    LevelUpPopup& levelUp = context_.services.levelUp;
+    LevelUpNotice& levelUp = context_.services.levelUp;
     if (_gameManager) {
         if (_gameManager->levelHeroBefore < level) {
             levelUp.onShow(_gameManager->levelHeroBefore, level);

@@ -7,7 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/session/GameSession.h"
+#include "game/data/Prefs.h"
+#include "game/services/GameServices.h"
 #include "game/sound/VolumeSettings.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
 MoveControlState& MoveController::shared() {
-    return GameSession::current().moveControls;
+    return SessionValue<MoveControlState>::get();
 }
 
 namespace {

@@ -6,12 +6,12 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ChestArt.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/LevelWidgets.h"
 #include "game/chests/ChestsData.h"
 #include "game/items/ItemColor.h"
 #include "game/menus/chests/ChestCountDown.h"
 #include "game/menus/chests/ChestManager.h"
 #include "game/menus/inventory/ItemWidgets.h"
-#include "game/menus/levels/LevelWidgets.h"
 #include "game/notifiers/KeyNotifier.h"
 
 namespace game {

@@ -105,7 +105,7 @@ bool CrafItem::checkCraft() {
             shell->outSlotItem->init(OutOfSlotItem::TypeOut::CRAFT);
         return false;
     }
-    if (!scroll->canCraft()) {
+    if (!scroll->canCraft(inventory, *DataHolder::Instance()->mainItemsDefine)) {
         refusal = "NOT_ENOUGHT_RES";
         play("ButtonClick");
         notEnoughtMaterial->setActive(true);
@@ -132,7 +132,7 @@ void CrafItem::craft(int type) {
     auto* data = DataHolder::Instance();
     try {
         pay(type);
-        data->inventory->getScrollByKey(currentScroll)->craft();
+        data->inventory->getScrollByKey(currentScroll)->craft(*data->inventory, *data->mainItemsDefine);
     } catch (const GameError& e) {
         // Only the payment can refuse here, and a refused payment takes nothing.
         refusal = e.code();

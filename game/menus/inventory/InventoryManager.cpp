@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/Runtime.h"
+#include "game/data/SessionValue.h"
 #include "game/menus/inventory/MainItemInfoPop.h"
 #include "game/menus/inventory/ScrollItemInfoPop.h"
 #include "game/menus/inventory/StackItemInfoPop.h"
-#include "game/session/GameSession.h"
 
 namespace game {
 namespace {
@@ -20,8 +20,8 @@ void show(ItemInfoPop* popup, const ItemInven& item) {
 
 }  // namespace
 
-engine::Signal<const NItem*>& InventoryManager::onRefresh() {
-    return GameSession::current().inventoryRefresh;
+InventoryRefresh& InventoryManager::onRefresh() {
+    return SessionValue<InventoryRefresh>::get();
 }
 
 InventoryManager* InventoryManager::Instance() {

@@ -14,6 +14,10 @@ class NItem;
 class ResItemInfoPop;
 class ScrollItemInfoPop;
 
+/// Raised after every change of the inventory (the changed item or null);
+/// one per game session.
+using InventoryRefresh = engine::Signal<const NItem*>;
+
 /// The inventory screen's controller: opens the item popups and the sell
 /// confirmation. Its class-wide refresh event tells every inventory view to
 /// redraw; views add themselves when enabled and remove themselves when
@@ -31,7 +35,7 @@ class InventoryManager : public engine::Component {
     static InventoryManager* Instance();
 
     /// Raised after every inventory change; held by the game session.
-    static engine::Signal<const NItem*>& onRefresh();
+    static InventoryRefresh& onRefresh();
     /// Raises onRefresh once with no item. Called after an equip, a sale, a
     /// slot extension and a chest opening.
     static void refresh() { onRefresh()(nullptr); }

@@ -159,8 +159,9 @@ void registerOwnedItems(QaRegistry& qa) {
     addKey(qa, m + "upgradeGold", [](const std::string& k) { return ownedMain(k).upgradeGold(), qa::ok; });
     addKey(qa, m + "upgradeRuby", [](const std::string& k) { return ownedMain(k).upgradeRuby(), qa::ok; });
     addKey(qa, "ScrollItemInven.canCraft",
-           [](const std::string& k) { return qa::text(ownedScroll(k).canCraft()); });
-    addKey(qa, "ScrollItemInven.craft", [](const std::string& k) { return ownedScroll(k).craft(), qa::ok; });
+           [](const std::string& k) { return qa::text(ownedScroll(k).canCraft(inventory(), catalogue())); });
+    addKey(qa, "ScrollItemInven.craft",
+           [](const std::string& k) { return ownedScroll(k).craft(inventory(), catalogue()), qa::ok; });
 }
 
 void registerFactory(QaRegistry& qa) {
@@ -179,13 +180,15 @@ void registerFactory(QaRegistry& qa) {
         qa::expectArgs(a, 2);
         if (catalogue().codesInRange(ItemType::RES, colourArg(a[0]), colourArg(a[1])).empty())
             throw QaUsageError("no material in that range");
-        return engine::json::write(ItemFactory::makeRandomResItem(colourArg(a[0]), colourArg(a[1])));
+        return engine::json::write(
+            ItemFactory::makeRandomResItem(catalogue(), colourArg(a[0]), colourArg(a[1])));
     });
     qa.add(f + "makeRandomScrollItem", "MINCOLOR MAXCOLOR", [](const Args& a) {
         qa::expectArgs(a, 2);
         if (catalogue().codesInRange(ItemType::SCROLL, colourArg(a[0]), colourArg(a[1])).empty())
             throw QaUsageError("no scroll in that range");
-        return engine::json::write(ItemFactory::makeRandomScrollItem(colourArg(a[0]), colourArg(a[1])));
+        return engine::json::write(
+            ItemFactory::makeRandomScrollItem(catalogue(), colourArg(a[0]), colourArg(a[1])));
     });
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/LevelWidgets.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/counters/Counter.h"
-#include "game/menus/levels/LevelWidgets.h"
 #include "game/root/DataHolder.h"
 
 namespace game::ItemWidgets {

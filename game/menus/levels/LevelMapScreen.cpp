@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menus/levels/LevelWidgets.h"
+#include "game/art/LevelWidgets.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/menus/levels/PrePlay.h"
 #include "game/menus/levels/PrePlaySheet.h"

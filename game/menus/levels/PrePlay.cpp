@@ -13,6 +13,7 @@
 #include "game/art/ItemIcon.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/result/GameResult.h"
+#include "game/data/GameAssets.h"
 #include "game/data/LevelData.h"
 #include "game/data/MenuSelection.h"
 #include "game/economy/BattleOutcome.h"
@@ -24,7 +25,6 @@
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
-#include "game/root/GameAssets.h"
 #include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/LevelWidgets.h"
 #include "game/battle/flow/LoadingHelper.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/data/TextContent.h"
-#include "game/menus/levels/LevelWidgets.h"
 #include "game/menus/levels/PrePlay.h"
 #include "game/menus/shell/OutOfSlotItem.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menus/levels/LevelWidgets.h"
+#include "game/art/LevelWidgets.h"
 #include "game/menus/levels/Profile.h"
 
 namespace game {

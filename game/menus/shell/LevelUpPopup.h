@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/services/LevelUpNotice.h"
 
 namespace engine {
 class AudioSource;
@@ -14,7 +15,7 @@ namespace game {
 /// The level-up notice: levels and stats before and after, and the bonus it
 /// pays when shown. One per game session, over every scene: reached as the
 /// session's level-up service.
-class LevelUpPopup : public engine::Component {
+class LevelUpPopup : public engine::Component, public LevelUpNotice {
   public:
     engine::GameObject* group = nullptr;
     engine::FrameAnimator* animator = nullptr;  // may be null
@@ -29,9 +30,6 @@ class LevelUpPopup : public engine::Component {
     engine::Text* goldBonus = nullptr;
     engine::Text* rubyBonus = nullptr;
     engine::AudioSource* audioSource = nullptr;
-    /// The stored (0-based) level a caller remembers before an action that
-    /// may change it (the skip reward); -1 while none is remembered.
-    int cacheOldLevel = -1;
 
     /// The bonus for reaching stored level `level`.
     static int bonusGold(int level) { return 50 * level + 500; }
@@ -39,7 +37,7 @@ class LevelUpPopup : public engine::Component {
 
     /// Fills the labels for the two stored levels, pays the bonus of
     /// `levelCurrent`, shows the group and plays its sound at the music volume.
-    void onShow(int levelBefore, int levelCurrent);
+    void onShow(int levelBefore, int levelCurrent) override;
     /// Plays "close" and hides the group 0.3 s later.
     void onClose();
 };

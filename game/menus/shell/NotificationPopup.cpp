@@ -73,4 +73,8 @@ bool NotificationPopup::showing() const {
     return parrent && parrent->activeSelf();
 }
 
+engine::GameObject& NotificationPopup::okObject() {
+    return okButton->gameObject();
+}
+
 }  // namespace game

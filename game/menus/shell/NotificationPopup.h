@@ -5,6 +5,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/menus/shell/PopupsBase.h"
+#include "game/services/BattleNotice.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ namespace game {
 /// and an OK button. Reached process-wide through Instance() while a scene
 /// holds one (the menu and the battle each build their own). Each onShow
 /// replaces the OK answer set before; OK answers once per showing.
-class NotificationPopup : public PopupsBase {
+class NotificationPopup : public PopupsBase, public BattleNotice {
   public:
     engine::Text* content = nullptr;
     engine::Text* value = nullptr;
@@ -31,14 +32,15 @@ class NotificationPopup : public PopupsBase {
     void onShow(const std::string& content, const std::string& value, engine::SpriteRef img);
     /// As above; OK runs `action`, then closes.
     void onShow(const std::string& content, const std::string& value, engine::SpriteRef img,
-                std::function<void()> action);
+                std::function<void()> action) override;
     /// Message only; OK closes.
     void onShow(const std::string& content);
     /// Message only; OK closes, then runs `action`.
-    void onShow(const std::string& content, std::function<void()> action);
+    void onShow(const std::string& content, std::function<void()> action) override;
     void onClose() override;
     /// Its root is shown (closing included).
-    bool showing() const;
+    bool showing() const override;
+    engine::GameObject& okObject() override;
 
   protected:
     void onCreate() override;

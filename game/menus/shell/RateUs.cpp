@@ -6,7 +6,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
-#include "game/session/GameSession.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 

@@ -15,8 +15,10 @@
 #include "game/menus/shell/RateUs.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
+#include "game/services/GameServices.h"
 #include "game/services/property/PropertyManager.h"
-#include "game/session/GameSession.h"
+#include "game/sound/Setting.h"
+#include "game/sound/SoundManager.h"
 #include "game/tutorial/TutorialData.h"
 
 namespace game {
@@ -62,7 +64,8 @@ void UIController::onStart() {
         DataHolder::selection().showUpgradeSkill = false;
         return;
     }
-    if (!DataHolder::Instance()->tutorialData->hasTutorial()) checkRate();
+    if (const auto* data = DataHolder::Instance(); !data->tutorialData->hasTutorial(data->playerData->level))
+        checkRate();
     showStarterPackButton();
     if (_noAdsButton) {
         auto* service = property();

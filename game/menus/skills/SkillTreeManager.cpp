@@ -9,6 +9,7 @@
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,14 @@ std::string nameList(const std::vector<std::string>& codes) {
 }
 
 }  // namespace
+
+void SkillTreeManager::onCreate() {
+    SingletonBehaviour<SkillTreeManager>::onCreate();
+    skills_ = DataHolder::Instance()->skillData;
+    listen(skills_->onUpgrade, [](int type) {
+        if (auto* sound = SoundManager::Instance()) sound->playAudio(type == 0 ? "PayGold" : "PayRuby");
+    });
+}
 
 void SkillTreeManager::onEnable() {
     init();

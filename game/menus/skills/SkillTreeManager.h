@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class Skill;
+class SkillData;
 class SkillSave;
 class SkillSlotUI;
 
@@ -78,9 +79,13 @@ class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
     SkillSlotUI* slot(const std::string& code) const;
 
   protected:
+    /// Follows the skill upgrades with the pay sound while it lives.
+    void onCreate() override;
     void onEnable() override;
 
   private:
+    SkillData* skills_ = nullptr;
+
     void showCosts();
     void showRequirement();
     void openWarning();

@@ -133,7 +133,9 @@ TEST_F(BotTest, TheBattleLineReportsWhatTheStoreGained) {
         const size_t scrolls = inventory.scrollItems.size();
         std::map<int, int> materials;
         for (int id = 1; id <= 12; ++id)
-            materials[id] = inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code);
+            materials[id] = inventory.getAllResByCode(
+                game::ItemFactory::makeAResItem(*game::DataHolder::Instance()->mainItemsDefine, id - 1, 1)
+                    .code);
 
         const auto lines = battle("battle 1-1 0 bot");
         ASSERT_EQ(lines.size(), 1u) << out_.str();
@@ -146,7 +148,10 @@ TEST_F(BotTest, TheBattleLineReportsWhatTheStoreGained) {
         EXPECT_EQ(inventory.scrollItems.size() - scrolls, line["scrolls"].size()) << "seed " << seed;
         for (int id = 1; id <= 12; ++id) {
             const int gained =
-                inventory.getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code) - materials[id];
+                inventory.getAllResByCode(
+                    game::ItemFactory::makeAResItem(*game::DataHolder::Instance()->mainItemsDefine, id - 1, 1)
+                        .code) -
+                materials[id];
             const auto reported = line["materials"].value(std::to_string(id), 0);
             EXPECT_EQ(gained, reported) << "material " << id << " seed " << seed;
         }

@@ -11,8 +11,8 @@
 #include "game/battle/hero/Hero.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
 #include "game/data/Runtime.h"
-#include "game/root/GameAssets.h"
 
 /// A run standing in an empty scene of its own, with a hero and helpers to
 /// make enemies from the real templates, outside any battle flow.

@@ -32,6 +32,10 @@ class FlowTest : public BattleFixture {
         ASSERT_TRUE(engine::tapCentre(*game().engine().service<engine::Input>(), widget));
         game().run(engine::Time::fixedStep);
     }
+    /// The popup the battle scene shows its notices in.
+    static game::NotificationPopup& popup(game::GameManager& gm) {
+        return dynamic_cast<game::NotificationPopup&>(*gm.notice);
+    }
 };
 
 TEST_F(FlowTest, TenEnemyTurnReleasesPacedThenOnKillsThenTheRestTogether) {
@@ -227,11 +231,11 @@ TEST_F(FlowTest, TooFewRubiesShowsThePriceAndSpendsNothing) {
     EXPECT_EQ(data().playerData->ruby, 29);
     EXPECT_EQ(gm.countRuby_playAgain, 0);
     ASSERT_TRUE(gm.notice->showing());
-    EXPECT_EQ(gm.notice->content->text, "You need");
-    EXPECT_EQ(gm.notice->value->text, "30");
-    EXPECT_TRUE(gm.notice->image->gameObject().activeSelf());
-    EXPECT_EQ(gm.notice->image->sprite, gm.spr_ruby);
-    tap(gm.notice->okButton->gameObject());  // above the result: a tap on OK reaches it
+    EXPECT_EQ(popup(gm).content->text, "You need");
+    EXPECT_EQ(popup(gm).value->text, "30");
+    EXPECT_TRUE(popup(gm).image->gameObject().activeSelf());
+    EXPECT_EQ(popup(gm).image->sprite, gm.spr_ruby);
+    tap(popup(gm).okButton->gameObject());  // above the result: a tap on OK reaches it
     EXPECT_TRUE(gm.shop->activeSelf());
     game().run(0.35);
     EXPECT_FALSE(gm.notice->showing());
@@ -353,8 +357,8 @@ TEST_F(FlowTest, TutorialBattleEndsAfterTurnOneAndReloadsTheRealBattle) {
     EXPECT_FALSE(gm.notice->showing());
     game().run(0.2);
     ASSERT_TRUE(gm.notice->showing());
-    EXPECT_EQ(gm.notice->content->text, "You do very well! We will start the real fight now.");
-    tap(gm.notice->okButton->gameObject());
+    EXPECT_EQ(popup(gm).content->text, "You do very well! We will start the real fight now.");
+    tap(popup(gm).okButton->gameObject());
     EXPECT_NE(gm.loading(), nullptr);
     game().run(1);
     auto* next = game::GameManager::Instance;

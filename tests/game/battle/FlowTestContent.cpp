@@ -8,9 +8,9 @@
 #include "game/battle/flow/PlayPath.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
-#include "game/root/GameAssets.h"
 #include "tests/game/ContentCopy.h"
 
 namespace {}  // namespace

@@ -192,7 +192,8 @@ struct Holdings {
           ruby(data.playerData->ruby),
           scrolls(data.inventory->scrollItems.size()) {
         for (int id = 1; id <= 12; ++id)
-            materials[id] = data.inventory->getAllResByCode(game::ItemFactory::makeAResItem(id - 1, 1).code);
+            materials[id] = data.inventory->getAllResByCode(
+                game::ItemFactory::makeAResItem(*data.mainItemsDefine, id - 1, 1).code);
     }
 };
 

@@ -9,12 +9,12 @@
 
 #include "engine/core/Log.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/data/GameAssets.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
-#include "game/root/GameAssets.h"
 #include "game/shop/ShopDefine.h"
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"

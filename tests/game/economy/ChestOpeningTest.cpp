@@ -28,7 +28,9 @@ class ChestOpeningTest : public GameFixture {
   protected:
     game::PlayerData& player() { return *data().playerData; }
     game::Inventory& inventory() { return *data().inventory; }
-    game::ChestOpening opening() { return {player(), inventory(), *game().assets().chestsData}; }
+    game::ChestOpening opening() {
+        return {player(), inventory(), *game().assets().chestsData, *game().assets().mainItemsDefine};
+    }
     void giveKeys(const std::string& code, int n) {
         inventory().pickUpAItem(game::ItemFactory::makeAAttrItem(code, n));
     }
@@ -77,7 +79,7 @@ TEST_F(ChestOpeningTest, DrawGivesMaterialsBelowFortyAndScrollsOtherwiseWithinTh
         for (int i = 0; i < 500; ++i) {
             engine::Random replay = game::GameRandom::get();
             const int r = replay.rangeInclusive(1, 100);
-            const ChestItem item = game::drawChestItem(chest);
+            const ChestItem item = game::drawChestItem(*game().assets().mainItemsDefine, chest);
             const auto* res = std::get_if<game::ResourceItemInven>(&item);
             ASSERT_EQ(res != nullptr, r < 40) << "draw " << r;
             const auto kindOf = res ? game::ItemType::RES : game::ItemType::SCROLL;

@@ -87,7 +87,8 @@ TEST_F(FreeKeyCountdownTest, HeldKeysPauseTheCountdownButKeepItsStart) {
     EXPECT_EQ(check(ChestType::GOLDEN).phase, Phase::Idle);
     EXPECT_EQ(inventory().freeKey[1], 0);
     // The last key used, the time that passed counts.
-    game::ChestOpening(*data().playerData, inventory(), *game().assets().chestsData)
+    game::ChestOpening(*data().playerData, inventory(), *game().assets().chestsData,
+                       *game().assets().mainItemsDefine)
         .useKeys(ChestType::GOLDEN, 1);
     EXPECT_EQ(check(ChestType::GOLDEN).phase, Phase::Granted);
 }
@@ -97,7 +98,8 @@ TEST_F(FreeKeyCountdownTest, UsingTheFreeKeyStartsTheNextCountdownNow) {
     later(700);
     check(ChestType::SILVER);
     ASSERT_EQ(inventory().freeKey[0], 1);
-    game::ChestOpening opening(*data().playerData, inventory(), *game().assets().chestsData);
+    game::ChestOpening opening(*data().playerData, inventory(), *game().assets().chestsData,
+                               *game().assets().mainItemsDefine);
     EXPECT_EQ(opening.openFree(ChestType::SILVER).size(), 1u);
     EXPECT_EQ(inventory().freeKey[0], 0);
     EXPECT_EQ(store().getString("COUNTDOWN-KEY1"), "12/20/2026 10:11:40");

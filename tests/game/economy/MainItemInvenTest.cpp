@@ -87,12 +87,12 @@ TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZe
     const auto& recipe = *data().mainItemsDefine->getScrollByCode("ARMOR-KAIRO-GREEN-SCROLL");
     inv().pickUpAItem(game::ItemFactory::makeAScrollItem(recipe.code));
     auto& scroll = inv().scrollItems.back();
-    EXPECT_FALSE(scroll.canCraft());
-    EXPECT_THROW(scroll.craft(), game::GameError);
+    EXPECT_FALSE(scroll.canCraft(inv(), *data().mainItemsDefine));
+    EXPECT_THROW(scroll.craft(inv(), *data().mainItemsDefine), game::GameError);
     for (const auto& need : recipe.costRes)
         inv().pickUpAItem(game::ItemFactory::makeAResItem(need.code, need.cost));
-    ASSERT_TRUE(scroll.canCraft());
-    scroll.craft();
+    ASSERT_TRUE(scroll.canCraft(inv(), *data().mainItemsDefine));
+    scroll.craft(inv(), *data().mainItemsDefine);
     EXPECT_TRUE(inv().scrollItems.empty());
     for (const auto& need : recipe.costRes) EXPECT_EQ(inv().getAllResByCode(need.code), 0) << need.code;
     inv().clearResList();
@@ -111,7 +111,7 @@ TEST_F(MainItemInvenTest, CraftingWithoutAFreeEquipmentSlotTakesNothing) {
         inv().pickUpAItem(game::ItemFactory::makeAMainItem("RING-KAIRO-WHITE"));
     const size_t pieces = inv().mainItems.size();
     try {
-        inv().scrollItems.back().craft();
+        inv().scrollItems.back().craft(inv(), *data().mainItemsDefine);
         ADD_FAILURE() << "crafted into a full inventory";
     } catch (const game::GameError& e) {
         EXPECT_EQ(e.code(), "OUT_OF_SLOT");

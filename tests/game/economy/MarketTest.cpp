@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "game/data/GameAssets.h"
 #include "game/data/GameError.h"
 #include "game/economy/MarketPurchase.h"
 #include "game/items/Inventory.h"
@@ -12,7 +13,6 @@
 #include "game/items/MainItemsDefine.h"
 #include "game/market/BlackMarketData.h"
 #include "game/player/PlayerData.h"
-#include "game/root/GameAssets.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/ContentLoader.h"
-#include "game/root/GameAssets.h"
+#include "game/data/GameAssets.h"
 #include "tests/game/ContentCopy.h"
 
 namespace {

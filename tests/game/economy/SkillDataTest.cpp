@@ -62,7 +62,7 @@ TEST_F(SkillDataTest, StartUpAndLevelUpsOpenWhatTheRulesAllow) {
     save("ADD-ATK").upgrade(0);
     EXPECT_EQ(save("ADD-ATK").level, 1);
     EXPECT_TRUE(save("FAST-PUNCH").canUpgrade());
-    game::SkillData stored;
+    game::SkillData stored(*data().skillDefine);
     ASSERT_TRUE(stored.fromJson(store().getString("SkillData")));
     EXPECT_EQ(stored.getASkill("FAST-PUNCH")->conditions, (std::vector<int>{1, 1, 1}));
 }
@@ -103,7 +103,7 @@ TEST_F(SkillDataTest, LearningPaysOpensSuccessorsAndCountsTheMission) {
         EXPECT_EQ(save(next).conditions[SkillSave::PREDECESSOR], 1) << next;
     EXPECT_EQ(data().missionData->getMission("UP-SKILL")->done, 1);
     // The save is written at once.
-    game::SkillData reloaded;
+    game::SkillData reloaded(*data().skillDefine);
     ASSERT_TRUE(reloaded.fromJson(store().getString("SkillData")));
     EXPECT_EQ(reloaded.getASkill("TORNADO")->level, 1);
 }

@@ -4,6 +4,7 @@
 #include "game/data/QaRegistry.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/RewardQa.h"
+#include "game/root/TutorialQa.h"
 #include "game/skills/SkillQa.h"
 #include "tests/game/GameFixture.h"
 
@@ -13,8 +14,9 @@ class SkillRewardQaTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::registerSkillQa(qa_);
-        game::registerRewardQa(qa_);
+        game::registerSkillQa(qa_, *game().assets().skillData);
+        game::registerRewardQa(qa_, game().assets());
+        game::registerTutorialQa(qa_, game().assets());
     }
     std::string call(const std::string& name, game::QaRegistry::Args args = {}) {
         return qa_.call(name, args);

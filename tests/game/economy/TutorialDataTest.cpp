@@ -21,7 +21,7 @@ TEST_F(TutorialDataTest, FirstRunHasEverySequencePendingInOfferOrder) {
     }
     EXPECT_EQ(types, (std::vector<Type>{Type::START, Type::SHOP_EVENT, Type::UPGRADE, Type::SKILL,
                                         Type::ACESSORIES, Type::MISSION_VIDGIFT}));
-    EXPECT_TRUE(tutorials().hasTutorial());
+    EXPECT_TRUE(tutorials().hasTutorial(data().playerData->level));
     EXPECT_FALSE(tutorials().doneAllTutorial());
 }
 
@@ -29,10 +29,10 @@ TEST_F(TutorialDataTest, TheSkillSequenceOnlyCountsFromLevelTwo) {
     for (Type type : {Type::START, Type::SHOP_EVENT, Type::UPGRADE, Type::ACESSORIES, Type::MISSION_VIDGIFT})
         tutorials().setTutorial(type, 1);
     data().playerData->level = 1;
-    EXPECT_FALSE(tutorials().hasTutorial());
+    EXPECT_FALSE(tutorials().hasTutorial(data().playerData->level));
     EXPECT_FALSE(tutorials().doneAllTutorial());
     data().playerData->level = 2;
-    EXPECT_TRUE(tutorials().hasTutorial());
+    EXPECT_TRUE(tutorials().hasTutorial(data().playerData->level));
     tutorials().setTutorial(Type::SKILL, 1);
     EXPECT_TRUE(tutorials().doneAllTutorial());
     restart();

@@ -140,8 +140,10 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     const auto& data = level("1-1");
     const int energy = player().energy, skips = player().skip, gold = player().gold;
     auto& inventory = *game::DataHolder::Instance()->inventory;
-    const auto held = [&inventory](size_t index) {
-        return inventory.getAllResByCode(game::ItemFactory::makeAResItem(static_cast<int>(index), 1).code);
+    const auto& catalogue = *game::DataHolder::Instance()->mainItemsDefine;
+    const auto held = [&inventory, &catalogue](size_t index) {
+        return inventory.getAllResByCode(
+            game::ItemFactory::makeAResItem(catalogue, static_cast<int>(index), 1).code);
     };
     std::array<int, 12> before{};
     for (size_t i = 0; i < before.size(); ++i) before[i] = held(i);

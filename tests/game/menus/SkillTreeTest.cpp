@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/skills/SkillSlotUI.h"
@@ -180,6 +181,28 @@ TEST_F(SkillTreeTest, SkillDotLightsWhenGoldMakesASkillAffordable) {
     tap("TORNADO");
     ASSERT_TRUE(payGold());  // the gold is gone and nothing else is affordable
     EXPECT_FALSE(shown(dot));
+}
+
+// Each payment is heard once, in the sound of the currency it took.
+TEST_F(SkillTreeTest, BuyingALevelPlaysThePaySoundOfItsCurrency) {
+    auto* backend = dynamic_cast<engine::NullAudioBackend*>(game().engine().service<engine::AudioBackend>());
+    ASSERT_NE(backend, nullptr);
+    player().gold = player().ruby = 100000;
+    openTree();
+    tap("NORMAL-ATK");
+    const auto pays = [backend] {
+        std::vector<std::string> heard;
+        for (const auto& play : backend->plays())
+            if (play.clip == "payGold" || play.clip == "payRuby") heard.push_back(play.clip);
+        return heard;
+    };
+    backend->clearPlays();
+    ASSERT_TRUE(payGold());
+    EXPECT_EQ(pays(), std::vector<std::string>{"payGold"});
+    backend->clearPlays();
+    ASSERT_TRUE(payRuby());
+    EXPECT_EQ(pays(), std::vector<std::string>{"payRuby"});
+    EXPECT_EQ(record("NORMAL-ATK").level, 3);
 }
 
 TEST_F(SkillTreeTest, ResultShortcutOpensTheTree) {

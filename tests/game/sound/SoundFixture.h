@@ -17,7 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/PrefStore.h"
 #include "game/data/ContentLoader.h"
-#include "game/root/GameAssets.h"
+#include "game/data/GameAssets.h"
 #include "game/session/GameSession.h"
 
 namespace game::test {

@@ -41,6 +41,9 @@ class GrownGiftDefine;
 /// Every data asset of the game, one object each: the persisted models with
 /// their built-in (designer) values and the catalogues that are never
 /// written. Owned by the running game; the data root points into it.
+/// Declared here, by name only, so each model's loader and check reads the
+/// catalogues it is checked against without depending on the data root;
+/// created and loaded in game/root/GameAssets.cpp, which knows every model.
 struct GameAssets {
     GameAssets();
     ~GameAssets();
@@ -52,15 +55,14 @@ struct GameAssets {
     void loadContent(const ContentLoader& loader);
 
     std::unique_ptr<Inventory> inventory;
-    std::unique_ptr<PlayerData> playerData;
     std::unique_ptr<NItemDefine> nItemDefine;
     std::unique_ptr<MainItemsDefine> mainItemsDefine;
     std::unique_ptr<MissionDefine> missionDefine;
     std::unique_ptr<MissionData> missionData;
     std::unique_ptr<AchievementDefine> achievementDefine;
     std::unique_ptr<AchievementData> achievementData;
-    std::unique_ptr<SkillData> skillData;
     std::unique_ptr<SkillDefine> skillDefine;
+    std::unique_ptr<SkillData> skillData;
     std::unique_ptr<VideoGiftData> videoGiftData;
     std::unique_ptr<PlayerDefine> playerDefine;
     std::unique_ptr<Shop::ShopDefine> shopDefine;
@@ -77,6 +79,8 @@ struct GameAssets {
     /// The black market's offers, drawn from the item catalogue; loaded
     /// when the market opens.
     std::unique_ptr<BlackMarketData> blackMarketData;
+    /// Built last: its rules read the catalogues and records above.
+    std::unique_ptr<PlayerData> playerData;
     /// Level definitions by asset path ("GameData/LevelData/1-1"); read only.
     std::map<std::string, LevelData> levels;
 

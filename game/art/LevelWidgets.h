@@ -15,7 +15,7 @@ class Text;
 
 namespace game::LevelWidgets {
 
-// Small builders shared by the level map and the pre-play sheet. Every
+// Small builders shared by the menu screens and the battle's panels. Every
 // object gets a RectTransform placed by a point anchor in its parent, size
 // in canvas pixels (1280x720 logical).
 

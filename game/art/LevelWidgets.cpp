@@ -1,4 +1,4 @@
-#include "game/menus/levels/LevelWidgets.h"
+#include "game/art/LevelWidgets.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/rewards/RewardCheck.h"
+#include "game/event/RewardCheck.h"
 
 #include <charconv>
 
