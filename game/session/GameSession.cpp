@@ -51,6 +51,7 @@ void installSharedValues(GameSession* session) {
     SessionValue<HighScore>::install(session ? &session->highScores : nullptr);
     SessionValue<InventoryRefresh>::install(session ? &session->inventoryRefresh : nullptr);
     SessionValue<TutorialFlag>::install(session ? &session->tutorial : nullptr);
+    SessionValue<VolumeSettings>::install(session ? &session->volumes : nullptr);
 }
 
 void uninstallSession() {

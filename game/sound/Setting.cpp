@@ -2,13 +2,13 @@
 
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
-#include "game/session/GameSession.h"
+#include "game/services/GameServices.h"
 #include "game/sound/VolumeSettings.h"
 
 namespace game {
 
 engine::Signal<>& Setting::onChangeVolume() {
-    return GameSession::current().volumeChange;
+    return VolumeSettings::current().changed();
 }
 
 void Setting::setUI() {

@@ -1,12 +1,12 @@
 #include "game/sound/VolumeSettings.h"
 
 #include "engine/store/PrefStore.h"
-#include "game/session/GameSession.h"
+#include "game/data/SessionValue.h"
 
 namespace game {
 
 VolumeSettings& VolumeSettings::current() {
-    return GameSession::current().volumes;
+    return SessionValue<VolumeSettings>::get();
 }
 
 float VolumeSettings::sound() const {

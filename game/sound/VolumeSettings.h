@@ -30,6 +30,8 @@ class VolumeSettings {
     /// Stores the volume, then raises the change.
     void setSound(float volume);
     void setMusic(float volume);
+    /// Raised after every change.
+    engine::Signal<>& changed() { return changed_; }
     /// Stores 1 for a volume never set, without raising anything.
     void storeMissingAsFull();
 
