@@ -50,6 +50,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
+      giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
@@ -73,6 +74,13 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
 Economy GameSession::createEconomy() {
     return Economy(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.missionData,
                    *dataRoot_.achievementData, highScores);
+}
+
+GiftBooks GameSession::giftBooks() {
+    auto& d = dataRoot_;
+    return {*d.playerData,    *d.inventory,       *d.videoGiftData,     *d.missionData,
+            *d.missionDefine, *d.achievementData, *d.achievementDefine, *d.dailyGiftDefine,
+            *d.vipGiftDefine, *d.grownGiftDefine};
 }
 
 BattleContext GameSession::battleContext() {

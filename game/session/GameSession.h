@@ -9,6 +9,7 @@
 #include "game/battle/tutorial/MoveControlState.h"
 #include "game/data/MenuSelection.h"
 #include "game/economy/Economy.h"
+#include "game/economy/GiftClaims.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
@@ -66,6 +67,8 @@ class GameSession {
     GameAssets& assets() { return assets_; }
     /// Pays what battles, skips and rewards give into the player's record.
     Economy& economy() { return economy_; }
+    /// Pays the gifts, missions and achievements the player claims.
+    GiftClaims& giftClaims() { return giftClaims_; }
 
     /// What a battle of this session is built with.
     BattleContext battleContext();
@@ -93,6 +96,7 @@ class GameSession {
   private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
     Economy createEconomy();
+    GiftBooks giftBooks();
     static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
 
     engine::Engine& engine_;
@@ -100,6 +104,7 @@ class GameSession {
     /// Created first: every model is loaded before any service or screen.
     DataHolder& dataRoot_;
     Economy economy_;
+    GiftClaims giftClaims_;
     GameServices services_;
 };
 
