@@ -45,6 +45,9 @@ class GiftClaims {
   public:
     explicit GiftClaims(const GiftBooks& books) : books_(books) {}
 
+    /// The models and data the claims change, for the screens that show them.
+    const GiftBooks& books() const { return books_; }
+
     /// Raised after every claim (the menu's dots listen).
     engine::Signal<> changed;
 

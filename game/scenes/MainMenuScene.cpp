@@ -15,9 +15,13 @@
 #include "game/data/SimpleTimer.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/menus/counters/Counter.h"
+#include "game/menus/gifts/DailyGiftManager.h"
+#include "game/menus/gifts/EventScreen.h"
+#include "game/menus/gifts/RedDot.h"
 #include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
+#include "game/menus/missions/MissionScreen.h"
 #include "game/menus/shell/MenuNavigator.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
@@ -25,6 +29,7 @@
 #include "game/menus/shell/UIController.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
+#include "game/notifiers/MenuNotifiers.h"
 #include "game/player/CounterFather.h"
 #include "game/session/GameSession.h"
 #include "game/sound/SoundManager.h"
@@ -234,7 +239,19 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.upgradeSkill = &skillTree.gameObject();
     connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
 
+    const GiftScreenContext gifts = session.giftScreenContext();
+    const EventScreen event = EventScreen::build(canvas, gifts);
+    const MissionScreen missions = MissionScreen::build(canvas, gifts);
+    openWith(canvas, "Gifts", event.root);
+    openWith(canvas, "Missions", missions.root);
+    auto& menu = *canvas.find("Menu");
+    addRedDot<EventNotifier>(*menu.find("Gifts"), gifts);
+    addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot", 40);
+    addRedDot<MissionNotifer>(*menu.find("Missions"), gifts);
+    addRedDot<UpgradeNotifier>(*menu.find("Upgrade"), gifts);
+
     const ShellPopups popups = ShellPopups::build(canvas);
+    event.daily->outOfSlot = popups.outOfSlot;
     shell.enterName = popups.enterName;
     shell.outSlotItem = popups.outOfSlot;
     shell.quitGame = popups.quitGame;

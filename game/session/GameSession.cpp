@@ -14,6 +14,7 @@
 #include "game/battle/result/GameResult.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
+#include "game/menus/gifts/GiftScreenContext.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/root/DataHolder.h"
@@ -115,6 +116,10 @@ LevelMapContext GameSession::levelMapContext() {
             economy_,
             assets_,
             resultContext()};
+}
+
+GiftScreenContext GameSession::giftScreenContext() {
+    return {giftClaims_, *dataRoot_.playerDefine, services_, counters};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

@@ -26,6 +26,7 @@ class DataHolder;
 class GameAssets;
 class NItem;
 struct BattleContext;
+struct GiftScreenContext;
 struct LevelMapContext;
 struct ResultContext;
 
@@ -76,6 +77,8 @@ class GameSession {
     ResultContext resultContext();
     /// What the level map and its pre-play sheet are built with.
     LevelMapContext levelMapContext();
+    /// What the gift and mission screens and their dots are built with.
+    GiftScreenContext giftScreenContext();
 
     GameSave battle;
     GameConfig config;
