@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 #include "game/ads/AdsQa.h"
+#include "game/menus/gifts/GiftsQa.h"
 #include "game/menus/inventory/ItemQa.h"
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
@@ -23,6 +24,7 @@ void registerQaOperations(game::QaRegistry& qa) {
     game::registerLevelsQa(qa);
     game::registerItemScreensQa(qa);
     game::registerSkillTreeQa(qa);
+    game::registerGiftsQa(qa);
 }
 
 }  // namespace app

@@ -98,8 +98,14 @@ BattleContext GameSession::battleContext() {
 }
 
 ResultContext GameSession::resultContext() {
-    return {
-        *dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_, volumes};
+    return {*dataRoot_.playerData,
+            highScores,
+            *dataRoot_.tutorialData,
+            selection,
+            battle,
+            services_,
+            volumes,
+            giftClaims_};
 }
 
 LevelMapContext GameSession::levelMapContext() {

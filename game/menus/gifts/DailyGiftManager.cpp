@@ -73,7 +73,7 @@ void DailyGiftManager::Init(engine::GameObject& holder) {
         slot.selected = &frame.gameObject();
         ui::label(cell.gameObject(), "DayNumber", {4, 2, cellW - 8, 22}, "Day " + std::to_string(i + 1), 16,
                   engine::TextAnchor::MiddleLeft, Color{220, 224, 240, 255});
-        slot.view = addRewardView(cell.gameObject(), "Reward", {0, 20, cellW, cellH - 22}, false);
+        slot.view = addRewardView(cell.gameObject(), "Item", {0, 20, cellW, cellH - 22}, false);
         slot.view.show(days[i]);
         auto& mark = ui::label(cell.gameObject(), "Claimed", {0, cellH - 30, cellW, 28}, "CLAIMED", 16,
                                engine::TextAnchor::MiddleCenter, Color{120, 240, 150, 255});

@@ -47,7 +47,7 @@ void buildDaily(GameObject& page, EventScreen& screen, const GiftScreenContext& 
     ui::label(detail, "Title", {0, 14, 450, 40}, "Daily gift", 30, engine::TextAnchor::MiddleCenter,
               Color{255, 214, 90, 255})
         .bold = true;
-    daily.detail = addRewardView(detail, "Reward", {75, 70, 300, 260}, true);
+    daily.detail = addRewardView(detail, "Item", {75, 70, 300, 260}, true);
     daily.rewardBtn = &ui::button(detail, "Reward", {125, 370, 200, 64}, "CLAIM", Color{60, 170, 90, 255});
     daily.rewardBtn->whenClicked([&daily] { daily.Reward(); });
     daily.Init(days);

@@ -28,7 +28,7 @@ void GiftGrown::Init(engine::GameObject& holder) {
         c.level = &ui::label(face, "Level", {0, 14, 340, 44}, "Level " + std::to_string(gifts[i].level + 1),
                              30, engine::TextAnchor::MiddleCenter, Color{255, 214, 90, 255});
         c.level->bold = true;
-        c.view = addRewardView(face, "Reward", {40, 70, 260, 220}, true);
+        c.view = addRewardView(face, "Item", {40, 70, 260, 220}, true);
         c.view.show(gifts[i].item);
         c.rewardBtn = &ui::button(face, "Reward", {70, 320, 200, 64}, "CLAIM", Color{60, 170, 90, 255});
         c.rewardBtn->whenClicked([this, i] { onClick(static_cast<int>(i)); });

@@ -30,7 +30,7 @@ void VideoGift::Init(engine::GameObject& holder) {
         ui::label(face, "Number", {0, 8, 156, 30}, "Video " + std::to_string(i + 1), 20,
                   engine::TextAnchor::MiddleCenter, Color{200, 206, 226, 255});
         Step step;
-        step.view = addRewardView(face, "Reward", {10, 44, 136, 150}, true);
+        step.view = addRewardView(face, "Item", {10, 44, 136, 150}, true);
         step.view.show(gifts[i].asItem());
         step.rewardBtn =
             &ui::button(face, "Reward", {14, 220, 128, 56}, "WATCH", Color{60, 150, 220, 255}, 22);
