@@ -16,7 +16,8 @@ namespace game {
 
 void WatchingNotifier::onCreate() {
     for (auto* signal :
-         {&claims.changed, &counters.onChangeGold, &counters.onChangeRuby, &counters.onChangePlayerStat})
+         {&claims.changed, &counters.onChangeGold, &counters.onChangeRuby, &counters.onChangePlayerStat,
+          &claims.books().missions.progressed, &claims.books().achievements.progressed})
         listen(*signal, [this] { refresh(); });
     Notifier::onCreate();
 }

@@ -7,10 +7,10 @@ namespace game {
 class GiftClaims;
 struct CounterEvents;
 
-/// A menu dot that re-evaluates after every claim and every change of
-/// gold, rubies or the player's stats (which follow level gains and
-/// equipping), the changes that can make something claimable or
-/// affordable while the menu is open.
+/// A menu dot that re-evaluates after every claim, every counted mission or
+/// achievement report and every change of gold, rubies or the player's
+/// stats (which follow level gains and equipping): the changes that can make
+/// something claimable or affordable while the menu is open.
 class WatchingNotifier : public Notifier {
   public:
     WatchingNotifier(engine::GameObject& redNote, GiftClaims& claims, CounterEvents& counters)
