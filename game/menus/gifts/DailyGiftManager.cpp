@@ -75,8 +75,8 @@ void DailyGiftManager::Init(engine::GameObject& holder) {
                   engine::TextAnchor::MiddleLeft, Color{220, 224, 240, 255});
         slot.view = addRewardView(cell.gameObject(), "Item", {0, 20, cellW, cellH - 22}, false);
         slot.view.show(days[i]);
-        auto& mark = ui::label(cell.gameObject(), "Claimed", {0, cellH - 30, cellW, 28}, "CLAIMED", 16,
-                               engine::TextAnchor::MiddleCenter, Color{120, 240, 150, 255});
+        auto& mark = ui::label(cell.gameObject(), "Claimed", {0, 2, cellW - 4, 22}, "DONE", 16,
+                               engine::TextAnchor::MiddleRight, Color{120, 240, 150, 255});
         mark.bold = true;
         slot.claimedMark = &mark.gameObject();
         items.push_back(slot);
