@@ -2,6 +2,7 @@
 #include "game/ads/AdsQa.h"
 #include "game/data/GameAssets.h"
 #include "game/menus/chests/ChestsQa.h"
+#include "game/menus/gifts/GiftsQa.h"
 #include "game/menus/inventory/ItemQa.h"
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
@@ -30,6 +31,7 @@ void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerSkillTreeQa(qa);
     game::registerChestsQa(qa);
     game::registerMarketQa(qa);
+    game::registerGiftsQa(qa);
 }
 
 }  // namespace app

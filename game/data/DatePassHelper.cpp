@@ -112,6 +112,30 @@ void DatePassHelper::processIfNewDay(const std::string& code, DateFormat f,
     if (overWriteDate) saveNowToPref(code, f);
 }
 
+namespace {
+
+// The stored day under `code` compared with today: below 0 before today,
+// 0 today, above 0 ahead; before today when nothing readable is stored.
+int storedDayAgainstToday(const std::string& code, DatePassHelper::DateFormat f) {
+    const auto stored = DatePassHelper::parse(Prefs::store().getString(code), f);
+    const auto today = DatePassHelper::parse(DatePassHelper::getNowString(f), f);
+    if (!stored || !today) return -1;
+    return *stored < *today ? -1 : *stored == *today ? 0 : 1;
+}
+
+}  // namespace
+
+void DatePassHelper::processIfLaterDay(const std::string& code, DateFormat f,
+                                       const std::function<void()>& onTrue) {
+    if (storedDayAgainstToday(code, f) >= 0) return;
+    if (onTrue) onTrue();
+    saveNowToPref(code, f);
+}
+
+void DatePassHelper::saveNowUnlessAhead(const std::string& code, DateFormat f) {
+    if (storedDayAgainstToday(code, f) <= 0) saveNowToPref(code, f);
+}
+
 engine::DateTime DatePassHelper::getDateTimeFromPref(const std::string& code, DateFormat f) {
     const std::string stored = Prefs::store().getString(code);
     if (auto moment = parse(stored, f)) return *moment;

@@ -27,6 +27,14 @@ class DatePassHelper {
     static void processIfNewDay(const std::string& code, DateFormat format,
                                 const std::function<void()>& onTrue, const std::function<void()>& onFalse,
                                 bool overWriteDate);
+    /// The rule of the gifts, which a clock set back must not reopen: onTrue
+    /// and today stored only when nothing readable is stored under `code` or
+    /// its day is before today. A day ahead of today (the clock was set
+    /// back) keeps its text, so the day opens once the clock passes it.
+    static void processIfLaterDay(const std::string& code, DateFormat format,
+                                  const std::function<void()>& onTrue);
+    /// Stores today under `code` unless the stored day is ahead of today.
+    static void saveNowUnlessAhead(const std::string& code, DateFormat format);
 
     /// The local moment stored under `code`. A text that does not parse is
     /// logged and gives the current time.

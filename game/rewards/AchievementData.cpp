@@ -84,6 +84,7 @@ void AchievementData::addDone(const Achievement* achievement, const std::string&
     if (!record) return;
     record->addDone(achievement, value);
     save();
+    progressed();
 }
 
 void AchievementData::reward(const Achievement& achievement) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/rewards/Achievement.h"
 
@@ -55,6 +56,9 @@ class AchievementData : public StateModel<AchievementData> {
     };
 
     std::vector<AchievementSave> achievements;
+    /// Raised after every progress report that was counted (the menu's dots
+    /// listen). Not stored.
+    engine::Signal<> progressed;
 
     /// Every record at step 0, nothing done. Does not save.
     void initFirstTime() override;

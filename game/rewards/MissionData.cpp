@@ -53,6 +53,7 @@ void MissionData::addDone(const Mission* mission, const std::string& code, int v
         if (MissionSave* all = getMission(completeAll)) all->addDone(nullptr, 1);
     }
     save();
+    progressed();
 }
 
 void MissionData::reward(const std::string& code) {

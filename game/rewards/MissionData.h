@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "game/data/DataModel.h"
 #include "game/rewards/Mission.h"
 
@@ -38,6 +39,9 @@ class MissionData : public StateModel<MissionData> {
     };
 
     std::vector<MissionSave> missions;
+    /// Raised after every progress report that was counted (the menu's dots
+    /// listen). Not stored.
+    engine::Signal<> progressed;
 
     /// Every record back to done 0, in progress. Does not save.
     void initFirstTime() override;

@@ -64,13 +64,12 @@ void DataHolder::initPref() {
     for (DataModel* model : models) model->loadFromPref(content);
 
     using F = DatePassHelper::DateFormat;
-    DatePassHelper::processIfNewDay(
-        "VIDEOGIFT", F::ddMMyyyy,
-        [this] {
-            videoGiftData->initFirstTime();
-            videoGiftData->save();
-        },
-        nullptr, true);
+    // The gifts open on a later day only: a clock set back reopens no
+    // claimed video step, VIP tier or calendar day.
+    DatePassHelper::processIfLaterDay("VIDEOGIFT", F::ddMMyyyy, [this] {
+        videoGiftData->initFirstTime();
+        videoGiftData->save();
+    });
     DatePassHelper::processIfNewDay(
         "MISSIONDAILY", F::ddMMyyyy,
         [this] {
@@ -78,10 +77,9 @@ void DataHolder::initPref() {
             missionData->save();
         },
         nullptr, true);
-    DatePassHelper::processIfNewDay(
-        "STACKGIFT", F::ddMMyyyy, [this] { playerData->refreshIapStackGift(); }, nullptr, true);
-    DatePassHelper::processIfNewDay(
-        "DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); }, nullptr, true);
+    DatePassHelper::processIfLaterDay("STACKGIFT", F::ddMMyyyy,
+                                      [this] { playerData->refreshIapStackGift(); });
+    DatePassHelper::processIfLaterDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); });
     skillData->refreshConditions();
     playerData->reCalStat();
 }

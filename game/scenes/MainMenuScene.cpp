@@ -18,11 +18,15 @@
 #include "game/menus/chests/ChestScreen.h"
 #include "game/menus/counters/CountDownEnergy.h"
 #include "game/menus/counters/Counter.h"
+#include "game/menus/gifts/DailyGiftManager.h"
+#include "game/menus/gifts/EventScreen.h"
+#include "game/menus/gifts/RedDot.h"
 #include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/market/MarketScreen.h"
+#include "game/menus/missions/MissionScreen.h"
 #include "game/menus/shell/MenuNavigator.h"
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/SaveProblemNotice.h"
@@ -32,6 +36,7 @@
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
 #include "game/notifiers/KeyNotifier.h"
+#include "game/notifiers/MenuNotifiers.h"
 #include "game/player/CounterFather.h"
 #include "game/root/DataHolder.h"
 #include "game/session/GameSession.h"
@@ -261,9 +266,21 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     addDot<AccessoriesNotifier>(canvas, "Inventory", *session.data().inventory);
     addDot<TreasureNotifier>(canvas, "Chests", *session.data().inventory);
 
+    const GiftScreenContext gifts = session.giftScreenContext();
+    const EventScreen event = EventScreen::build(canvas, gifts);
+    const MissionScreen missions = MissionScreen::build(canvas, gifts);
+    openWith(canvas, "Gifts", event.root);
+    openWith(canvas, "Missions", missions.root);
+    auto& menu = *canvas.find("Menu");
+    addRedDot<EventNotifier>(*menu.find("Gifts"), gifts);
+    addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot", 40);
+    addRedDot<MissionNotifer>(*menu.find("Missions"), gifts);
+    addRedDot<UpgradeNotifier>(*menu.find("Upgrade"), gifts);
+
     const ShellPopups popups = ShellPopups::build(canvas);
     chests.outSlot = popups.outOfSlot;
     market.outSlot = chests.outSlot;
+    event.daily->outOfSlot = popups.outOfSlot;
     shell.enterName = popups.enterName;
     shell.outSlotItem = popups.outOfSlot;
     shell.quitGame = popups.quitGame;

@@ -17,6 +17,7 @@
 #include "game/data/Runtime.h"
 #include "game/market/BlackMarketData.h"
 #include "game/menus/chests/ChestManager.h"
+#include "game/menus/gifts/GiftScreenContext.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/LevelUpPopup.h"
@@ -73,6 +74,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       economy_(createEconomy()),
       chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
       marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
+      giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
     SessionValue<GameServices>::install(&services_);
 } catch (...) {
@@ -100,6 +102,13 @@ Economy GameSession::createEconomy() {
                    *dataRoot_.missionData, *dataRoot_.achievementData, highScores);
 }
 
+GiftBooks GameSession::giftBooks() {
+    auto& d = dataRoot_;
+    return {*d.playerData,    *d.inventory,       *d.videoGiftData,     *d.missionData,
+            *d.missionDefine, *d.achievementData, *d.achievementDefine, *d.dailyGiftDefine,
+            *d.vipGiftDefine, *d.grownGiftDefine};
+}
+
 BattleContext GameSession::battleContext() {
     return {battle,
             config,
@@ -114,8 +123,14 @@ BattleContext GameSession::battleContext() {
 }
 
 ResultContext GameSession::resultContext() {
-    return {
-        *dataRoot_.playerData, highScores, *dataRoot_.tutorialData, selection, battle, services_, volumes};
+    return {*dataRoot_.playerData,
+            highScores,
+            *dataRoot_.tutorialData,
+            selection,
+            battle,
+            services_,
+            volumes,
+            giftClaims_};
 }
 
 LevelMapContext GameSession::levelMapContext() {
@@ -141,6 +156,10 @@ ChestsContext GameSession::chestsContext() {
 
 MarketContext GameSession::marketContext() {
     return {*assets_.blackMarketData, marketPurchase_, *dataRoot_.mainItemsDefine, assets_};
+}
+
+GiftScreenContext GameSession::giftScreenContext() {
+    return {giftClaims_, *dataRoot_.playerDefine, services_, counters};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

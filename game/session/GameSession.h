@@ -10,6 +10,7 @@
 #include "game/data/MenuSelection.h"
 #include "game/economy/ChestOpening.h"
 #include "game/economy/Economy.h"
+#include "game/economy/GiftClaims.h"
 #include "game/economy/MarketPurchase.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
@@ -30,6 +31,7 @@ class GameAssets;
 struct BattleContext;
 struct ChestsContext;
 struct MarketContext;
+struct GiftScreenContext;
 struct LevelMapContext;
 struct ResultContext;
 
@@ -71,6 +73,8 @@ class GameSession {
     GameAssets& assets() { return assets_; }
     /// Pays what battles, skips and rewards give into the player's record.
     Economy& economy() { return economy_; }
+    /// Pays the gifts, missions and achievements the player claims.
+    GiftClaims& giftClaims() { return giftClaims_; }
 
     /// What a battle of this session is built with.
     BattleContext battleContext();
@@ -82,6 +86,8 @@ class GameSession {
     ChestsContext chestsContext();
     /// What the black market screen is built with.
     MarketContext marketContext();
+    /// What the gift and mission screens and their dots are built with.
+    GiftScreenContext giftScreenContext();
 
     GameSave battle;
     GameConfig config;
@@ -101,6 +107,7 @@ class GameSession {
   private:
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
     Economy createEconomy();
+    GiftBooks giftBooks();
     static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
 
     engine::Engine& engine_;
@@ -111,6 +118,7 @@ class GameSession {
     /// Open chests and buy market offers; they pay like the economy does.
     ChestOpening chestOpening_;
     MarketPurchase marketPurchase_;
+    GiftClaims giftClaims_;
     GameServices services_;
 };
 

@@ -19,6 +19,7 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HudWidgets.h"
 #include "game/battle/result/GameResult.h"
+#include "game/battle/result/SpecialGift.h"
 #include "game/battle/result/StarAudio.h"
 
 namespace game {
@@ -170,6 +171,48 @@ void buildExplanation(engine::GameObject& panel, GameResult& result) {
     result.panelTutorial = &box.gameObject();
 }
 
+/// The gift button of a victory and the gift popup it opens: the battle's
+/// gold and rubies once more for a video, with its reload counter.
+void buildGift(engine::GameObject& root, engine::GameObject& win, GameResult& result,
+               const ResultContext& context) {
+    auto& open = button(win, "BtnGift", centre, {330, -250}, {110, 64}, "GIFT", {220, 80, 160, 255},
+                        [&result] { result.btnGift(); });
+    result.img_btnGift = open.image();
+
+    auto& group = image(root, "GiftGroup", centre, {0, 0}, {1280, 720}, sprite("rect"), {0, 0, 0, 150});
+    auto& holder = group.gameObject();
+    auto& panel =
+        image(holder, "Panel", centre, {0, 0}, {560, 400}, sprite("panel"), {40, 34, 70, 255}).gameObject();
+    label(panel, "Title", centre, {0, -160}, {500, 50}, 36, "SPECIAL GIFT", gold).bold = true;
+    label(panel, "Caption", centre, {0, -110}, {500, 36}, 22, "Watch a video to get your battle's loot again",
+          {200, 206, 226, 255});
+    auto& gift = holder.addComponent<SpecialGift>(result, context.gifts, context.services);
+    label(panel, "GoldCaption", centre, {-120, -50}, {200, 34}, 22, "Gold", {190, 190, 200, 255});
+    gift.txtGold = &label(panel, "Gold", centre, {-120, -10}, {200, 50}, 40, "0", gold);
+    label(panel, "RubyCaption", centre, {120, -50}, {200, 34}, 22, "Rubies", {190, 190, 200, 255});
+    gift.txtRuby = &label(panel, "Ruby", centre, {120, -10}, {200, 50}, 40, "0", {240, 90, 130, 255});
+    auto& reload = button(panel, "BtnReload", centre, {-130, 80}, {220, 64}, "", {90, 100, 130, 255},
+                          [&gift] { gift.btnReload(); });
+    label(reload.gameObject(), "Caption", centre, {-30, 0}, {140, 64}, 24, "RELOAD");
+    gift.txtReload = &label(reload.gameObject(), "Count", centre, {70, 0}, {70, 64}, 24, "2/2", gold);
+    button(panel, "BtnWatchVideo", centre, {130, 80}, {220, 64}, "WATCH VIDEO", {60, 150, 220, 255},
+           [&gift] { gift.btnWatchVideo(); });
+    button(panel, "BtnClose", centre, {0, 160}, {160, 50}, "CLOSE", {192, 80, 77, 255},
+           [&holder] { holder.setActive(false); });
+
+    auto& notice =
+        image(root, "GiftNotice", centre, {0, 0}, {520, 200}, sprite("panel"), {250, 245, 225, 250});
+    gift.noticeText =
+        &label(notice.gameObject(), "Text", centre, {0, -30}, {480, 80}, 28, "", {40, 30, 20, 255});
+    auto& noticeObject = notice.gameObject();
+    button(noticeObject, "Ok", centre, {0, 55}, {140, 54}, "OK", {60, 170, 90, 255},
+           [&noticeObject] { noticeObject.setActive(false); });
+    gift.notice = &noticeObject;
+    noticeObject.setActive(false);
+    result.giftGroup = &holder;
+    holder.setActive(false);
+}
+
 }  // namespace
 
 GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& context, GameManager* gm) {
@@ -221,6 +264,7 @@ GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& co
     result.btnRateWin->setActive(false);
     buildExplanation(panel, result);
     buildUpgrade(root, result);
+    buildGift(root, win, result, context);
 
     result._audio = &root.addComponent<engine::AudioSource>();
     result._audioClick = &root.addComponent<engine::AudioSource>();

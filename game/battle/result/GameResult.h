@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class GameManager;
+class GiftClaims;
 class HighScore;
 class PlayerData;
 class TutorialData;
@@ -36,6 +37,8 @@ struct ResultContext {
     GameSave& save;
     GameServices& services;
     const VolumeSettings& volumes;
+    /// Pays the end-of-battle gift.
+    GiftClaims& gifts;
 };
 
 /// The result popup: shows what a battle (or a skip ticket) paid, its stars
