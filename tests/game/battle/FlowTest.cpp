@@ -214,6 +214,7 @@ TEST_F(FlowTest, ContinuesByRubyCostThirtySixtyAHundredFiftyThenStop) {
     EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
     gm.gameLose();
     gm.watchVideo();
+    game().run(6);  // a second video, were it shown, would have ended
     EXPECT_TRUE(game::GameSave::current().endGame);
 }
 

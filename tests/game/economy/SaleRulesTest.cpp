@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,24 +72,45 @@ TEST_F(SaleRulesTest, MaterialsAndKeysSellPerUnitSold) {
         sellInTwoParts(entry, &ItemFactory::makeAAttrItem, &ItemFactory::makeASellAtt, inv().attritionItems);
 }
 
-TEST_F(SaleRulesTest, TheSaveKeepsWhatASalePaidAndTook) {
-    inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-GREEN"));
-    inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-KAIRO-GREEN-SCROLL"));
-    inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
-    inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 5));
-    const game::MainItemInven piece = inv().mainItems.back();
-    inv().sellAItem(piece);
-    inv().sellAItem(inv().scrollItems.back());
-    inv().sellAItem(ItemFactory::makeASellRes(inv().resourceItems[0].key, "VAI-THO", 5));
-    inv().sellAItem(ItemFactory::makeASellAtt(inv().attritionItems[0].key, "SILVER-KEY", 2));
-    const int paid = gold();
-
-    restart();
-    EXPECT_EQ(gold(), paid);
-    EXPECT_EQ(inv().getMainItemByKey(piece.key), nullptr);
-    EXPECT_TRUE(inv().scrollItems.empty());
-    EXPECT_EQ(inv().getAllResByCode("VAI-THO"), 7);
-    EXPECT_EQ(inv().getAllAttrByCode("SILVER-KEY"), 3);
+TEST_F(SaleRulesTest, EachSaleIsSavedAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> sell;  // picks up and sells part or all
+        std::function<int()> held;   // what is left of it
+    };
+    const Case cases[] = {
+        {"a piece",
+         [&] {
+             inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-GREEN"));
+             inv().sellAItem(game::MainItemInven(inv().mainItems.back()));
+         },
+         [&] { return static_cast<int>(inv().mainItems.size()); }},
+        {"a scroll",
+         [&] {
+             inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-KAIRO-GREEN-SCROLL"));
+             inv().sellAItem(game::ScrollItemInven(inv().scrollItems.back()));
+         },
+         [&] { return static_cast<int>(inv().scrollItems.size()); }},
+        {"materials",
+         [&] {
+             inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
+             inv().sellAItem(ItemFactory::makeASellRes(inv().resourceItems[0].key, "VAI-THO", 5));
+         },
+         [&] { return inv().getAllResByCode("VAI-THO"); }},
+        {"keys",
+         [&] {
+             inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 5));
+             inv().sellAItem(ItemFactory::makeASellAtt(inv().attritionItems[0].key, "SILVER-KEY", 2));
+         },
+         [&] { return inv().getAllAttrByCode("SILVER-KEY"); }},
+    };
+    for (const Case& c : cases) {
+        c.sell();
+        const int paid = gold(), left = c.held();
+        restart();
+        EXPECT_EQ(gold(), paid) << c.what;
+        EXPECT_EQ(c.held(), left) << c.what;
+    }
 }
 
 }  // namespace
