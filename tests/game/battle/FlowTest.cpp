@@ -217,7 +217,9 @@ TEST_F(FlowTest, ContinuesByRubyCostThirtySixtyAHundredFiftyThenStop) {
     EXPECT_FALSE(game::GameSave::current().endGame);
     EXPECT_EQ(gm.countWatchVideo_playAgain, 1);
     gm.gameLose();
+    game().run(3);  // a second video would have time to load
     gm.watchVideo();
+    game().run(6);  // and to play to its end
     EXPECT_TRUE(game::GameSave::current().endGame);
 }
 

@@ -52,6 +52,8 @@ TEST_F(CountersTest, LongAbsenceGainsOnePeriodOnlyAndRestartsThePeriod) {
     EXPECT_EQ(player().energy, 60);
     EXPECT_EQ(stored(), now());
     EXPECT_EQ(countDown(), "05:00");
+    restart();  // the gain is saved with the period it starts
+    EXPECT_EQ(player().energy, 60);
 }
 
 TEST_F(CountersTest, PartOfAPeriodPassedCountsDownTheRest) {
