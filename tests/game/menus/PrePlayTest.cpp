@@ -138,6 +138,8 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     win("1-1", 2);
     openLevel(1);
     const auto& data = level("1-1");
+    player().level = 20;  // the skip's experience stays within this level
+    player().exp = 0;
     const int energy = player().energy, skips = player().skip, gold = player().gold;
     auto& inventory = *game::DataHolder::Instance()->inventory;
     const auto& catalogue = *game::DataHolder::Instance()->mainItemsDefine;
@@ -166,6 +168,8 @@ TEST_F(PrePlayTest, SkipPaysEveryMaterialOneScrollAndTheEstimateWithoutEnergy) {
     // The record's 60 s earn three stars: their 500 gold come with the estimate.
     EXPECT_EQ(paid.stars, 3);
     EXPECT_EQ(player().gold, gold + paid.gold + 500);
+    EXPECT_GT(paid.exp, 0);
+    EXPECT_EQ(player().exp, paid.exp);
 
     ASSERT_EQ(paid.scrolls.size(), 1u);
     std::vector<std::string> candidates;
