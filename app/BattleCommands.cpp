@@ -141,6 +141,11 @@ bool tutorialCleared(const game::GameManager& battle) {
 
 // Runs one battle until it is decided: the tutorial's closing notice, or
 // the result popup once its buttons answer. False when it never is.
+// A battle is on screen, or a pressed play button is loading one.
+bool battleComing(GameRun& run) {
+    return activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
+}
+
 bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode,
               long maxFrames) {
     for (long frame = 0; frame < maxFrames; ++frame) {
@@ -160,9 +165,7 @@ bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, Bat
 std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
                                          const std::function<void(const BattleReport&)>& onBattle,
                                          std::optional<double> seconds) {
-    const bool coming =
-        activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
-    if (!coming) return std::string("NO_BATTLE");
+    if (!battleComing(run)) return std::string("NO_BATTLE");
     if (!stepUntil(
             run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
         return std::string("BATTLE_TIMEOUT");
@@ -224,6 +227,12 @@ void addBattleCommands(Console& console) {
                                l.words[1]);
         if (!console.game().assets().level(game::LevelData::assetPath(choice->name())))
             throw ConsoleError("battle: no such level: " + l.words[0]);
+        // One battle at a time: one already on screen (or loading) is ended
+        // by its own result, not by a second battle started over it.
+        if (battleComing(console.game())) {
+            console.out() << "error: BATTLE_RUNNING\n";
+            return;
+        }
         if (auto refusal = playBattle(console.game(), *choice, mode, print))
             console.out() << "error: " << *refusal << "\n";
     });

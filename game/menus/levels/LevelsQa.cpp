@@ -41,6 +41,8 @@ std::string outcome(const PrePlay& sheet) {
             throw GameError("NOT_ENOUGHT_SKIP");
         case PrePlay::Result::SkipLocked:
             throw GameError("SKIP_LOCKED");
+        case PrePlay::Result::NoLevel:
+            throw GameError("NOT_EXIST");
         case PrePlay::Result::None:
             break;
     }

@@ -116,7 +116,19 @@ void PrePlay::fillDrops() {
     }
 }
 
+bool PrePlay::selectionExists() const {
+    const std::string name =
+        LevelData::levelName(context_.selection.selectedMap, context_.selection.selectedlevel);
+    return context_.assets.level(LevelData::assetPath(name)) != nullptr;
+}
+
 void PrePlay::play() {
+    // Checked before anything is paid: a battle without its level would
+    // take the energy and never start.
+    if (!selectionExists()) {
+        lastResult = Result::NoLevel;
+        return;
+    }
     startPlay(playPath_.play());
 }
 

@@ -61,7 +61,16 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     std::string checkSlotFrom;
 
     /// How the last play, skip or ignore ended (for the console and tests).
-    enum class Result { None, Loading, Skipped, OutOfSlots, NotEnoughEnergy, NotEnoughSkip, SkipLocked };
+    enum class Result {
+        None,
+        Loading,
+        Skipped,
+        OutOfSlots,
+        NotEnoughEnergy,
+        NotEnoughSkip,
+        SkipLocked,
+        NoLevel  // the selection names no level: nothing is charged
+    };
     Result lastResult = Result::None;
 
     /// Fills the sheet from "GameData/LevelData/" + map + "-" + level; a
@@ -87,6 +96,8 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
 
   private:
     void startPlay(PlayPath::Outcome outcome);
+    /// The selected map and level name a level of the game.
+    bool selectionExists() const;
     void fillDrops();
     bool canSkip() const;
     void payEstimate();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameSave.h"
+#include "game/data/GameError.h"
 #include "game/data/MenuSelection.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/player/HighScore.h"
@@ -97,6 +98,8 @@ void SelectLevel::setDifficulIcon() {
 }
 
 void SelectLevel::selectLevel(int level) {
+    // Only the nodes a page shows: 0..19 of the chapter shown.
+    if (level < 0 || level >= levelsPerChapter) throw GameError("NOT_EXIST");
     selection_.selectedMap = chapterNumber();
     selection_.selectedlevel = level + 1;
     if (!prePlay) return;

@@ -74,7 +74,8 @@ class SelectLevel : public SingletonBehaviour<SelectLevel> {
     /// Shows page curLevelStack (and stores it); falls back to Easy when the
     /// chapter's level 1 has no record at the difficulty below.
     void setActiveMap();
-    /// Selects level `level` + 1 of the chapter shown and opens the sheet.
+    /// Selects level `level` + 1 of the chapter shown and opens the sheet;
+    /// a level outside 0..19 is refused with "NOT_EXIST", changing nothing.
     void selectLevel(int level);
     void setBtn();
     void setDifficulIcon();

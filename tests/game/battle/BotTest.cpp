@@ -170,4 +170,19 @@ TEST_F(BotTest, RefusalsAndBadArguments) {
     EXPECT_THROW(console_->runCommand("fight fast"), app::ConsoleError);
 }
 
+// A battle stopped mid-fight stays on screen; a second one is refused and
+// charges nothing, and the first still ends with its own line.
+TEST_F(BotTest, ABattleOnScreenRefusesASecondOne) {
+    battle("setint theFirstGamePlay 1");
+    ASSERT_EQ(battle("call SelectLevel.selectLevel 0; call PrePlay.play; fight bot 3"),
+              (std::vector<nlohmann::json>{"1-1", "ok", "fighting"}));
+    const int energy = player().energy;
+    EXPECT_EQ(battle("battle 1-2 0 bot"), std::vector<nlohmann::json>{"error: BATTLE_RUNNING"});
+    EXPECT_EQ(player().energy, energy);
+    const auto lines = battle("fight bot");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["level"], "1-1");
+    EXPECT_GE(lines[0]["kills"].get<int>(), 0);
+}
+
 }  // namespace

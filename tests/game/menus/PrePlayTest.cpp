@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "game/ads/AdsController.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/result/GameResult.h"
+#include "game/data/GameError.h"
 #include "game/items/GetScrollItemById.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
@@ -106,6 +108,28 @@ TEST_F(PrePlayTest, PlayWithNineEnergyWarnsAndSpendsNothing) {
     EXPECT_EQ(player().energy, 9);
     EXPECT_EQ(player().playCount, plays);
     EXPECT_TRUE(sheet_->notEnoughtStamina->activeSelf());
+    EXPECT_FALSE(sheet_->canvasLoading->activeSelf());
+}
+
+// A level the map does not show is refused before anything changes: the
+// node number, and a selection naming no level when play is pressed.
+TEST_F(PrePlayTest, ALevelOutsideTheMapIsRefusedBeforeAnythingIsCharged) {
+    openLevel(1);
+    for (const int node : {-1, 20, 99, std::numeric_limits<int>::max()}) {
+        try {
+            map_->selectLevel(node);
+            ADD_FAILURE() << node << " was selected";
+        } catch (const game::GameError& e) {
+            EXPECT_EQ(std::string(e.what()), "NOT_EXIST") << node;
+        }
+        EXPECT_EQ(DataHolder::selection().selectedlevel, 1) << node;
+    }
+    DataHolder::selection().selectedlevel = 100;  // no such level
+    const int energy = player().energy, plays = player().playCount;
+    sheet_->play();
+    EXPECT_EQ(sheet_->lastResult, PrePlay::Result::NoLevel);
+    EXPECT_EQ(player().energy, energy);
+    EXPECT_EQ(player().playCount, plays);
     EXPECT_FALSE(sheet_->canvasLoading->activeSelf());
 }
 
