@@ -64,19 +64,16 @@ void DataHolder::initPref() {
     for (DataModel* model : models) model->loadFromPref(content);
 
     using F = DatePassHelper::DateFormat;
-    // The gifts open on a later day only: a clock set back reopens no
-    // claimed video step, VIP tier or calendar day.
+    // The day rules run on a later day only: a clock set back reopens no
+    // claimed video step, daily mission, VIP tier or calendar day.
     DatePassHelper::processIfLaterDay("VIDEOGIFT", F::ddMMyyyy, [this] {
         videoGiftData->initFirstTime();
         videoGiftData->save();
     });
-    DatePassHelper::processIfNewDay(
-        "MISSIONDAILY", F::ddMMyyyy,
-        [this] {
-            missionData->initFirstTime();
-            missionData->save();
-        },
-        nullptr, true);
+    DatePassHelper::processIfLaterDay("MISSIONDAILY", F::ddMMyyyy, [this] {
+        missionData->initFirstTime();
+        missionData->save();
+    });
     DatePassHelper::processIfLaterDay("STACKGIFT", F::ddMMyyyy,
                                       [this] { playerData->refreshIapStackGift(); });
     DatePassHelper::processIfLaterDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); });

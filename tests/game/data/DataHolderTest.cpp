@@ -46,6 +46,24 @@ TEST_F(DataHolderTest, FirstStartOnALaterDayRunsTheDailyRulesOnce) {
     for (const char* key : dayKeys) EXPECT_EQ(store().getString(key), "12/27/2026") << key;
 }
 
+// Starts alternating between a day and the one before it: only the first
+// start on the later day runs the day rules; going back runs nothing.
+TEST_F(DataHolderTest, AClockSetBackRunsNoDayRule) {
+    const auto day = [this](int d) {
+        run_.reset();
+        start(engine::DateTime::fromCivil(2026, 12, d, 8, 0, 0));
+    };
+    day(21);
+    const auto afterLaterDay = snapshot(store());
+    for (const char* key : dayKeys) EXPECT_EQ(store().getString(key), "12/21/2026") << key;
+    for (int round = 0; round < 2; ++round) {
+        day(20);
+        EXPECT_EQ(snapshot(store()), afterLaterDay) << "back to the 20th, round " << round;
+        day(21);
+        EXPECT_EQ(snapshot(store()), afterLaterDay) << "the 21st again, round " << round;
+    }
+}
+
 TEST_F(DataHolderTest, ASecondDataRootIsRemovedAndTheModelsStayTheSame) {
     auto* first = game::DataHolder::Instance();
     auto* player = first->playerData;
