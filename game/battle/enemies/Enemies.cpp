@@ -372,7 +372,9 @@ engine::Routine Enemies::hideLater() {
 
 void Enemies::payOut() {
     if (ListCoins::ins) ListCoins::ins->showCoin(transform().worldPosition());
-    const int e = EXP + EXP * GameConfig::current().addExpDropBase / 100;
+    // Held at the largest int: a designer's huge experience must not wrap negative.
+    const int e =
+        engine::saturatingAdd(EXP, engine::saturatingMul(EXP, GameConfig::current().addExpDropBase) / 100);
     if (_gamemanager) _gamemanager->takings.addExp(e);
     if (hero) hero->addExp(e);
     if (UIHeroInfo::ins) UIHeroInfo::ins->updateUIEXP();

@@ -187,6 +187,23 @@ TEST_F(EnemiesTest, DeathPaysExperienceWithTheBonusAndReturnsToThePool) {
     EXPECT_THAT(game::EnemiesPooling::instance->listEnemy, ::testing::Contains(&enemy));
 }
 
+// The largest experience a definition can hold, with a bonus on top, holds
+// at the largest int: the hero gains, never loses.
+TEST_F(EnemiesTest, AHugeExperienceWithTheBonusDoesNotWrap) {
+    scene().createObject("pool").addComponent<game::EnemiesPooling>();
+    game::Hero& hero = makeHero(-3);
+    Enemies& enemy = makeEnemy(0, &hero);
+    enemy.EXP = std::numeric_limits<int>::max();
+    game::GameConfig::current().addExpDropBase = 30;
+    auto& player = *data().playerData;
+    const int level = player.level;
+    enemy.HP = 0;
+    enemy.hit(5);
+    game::GameConfig::current().addExpDropBase = 0;
+    EXPECT_GT(player.level, level);
+    EXPECT_GE(player.exp, 0);
+}
+
 TEST_F(EnemiesTest, ReturnDamageCostsTheEnemyTheReturnedShare) {
     criticalRolls(0);
     game::Hero& hero = makeHero(-1);
