@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -41,15 +42,16 @@ size_t nextBoundary(std::string_view text, size_t at) {
     return at < text.size() ? at + codePointLength(text.substr(at)) : at;
 }
 
-/// Puts `mark` over `r` (canvas pixels) and shows it when `shown`.
+/// Puts `mark` over `r` (canvas pixels) and shows its object when `shown`.
 void place(Graphic* mark, UiRect r, bool shown) {
     if (!mark) return;
+    GameObject& object = mark->gameObject();
     if (shown)
         if (auto* rt = mark->rectTransform()) {
             const UiRect parent = rt->parentRect();
             rt->place({0, 0}, {r.x - parent.x, r.y - parent.y}, {r.w, r.h}, {0, 0});
         }
-    if (mark->enabled() != shown) mark->setEnabled(shown);
+    if (object.activeSelf() != shown) object.setActive(shown);
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class Graphic;
 ///
 /// `textComponent` shows the text without markup; `placeholder` shows while
 /// it is empty. While focused, `caret` (a thin bar) blinks where the next
-/// character goes and `selectionHighlight` covers the selected text; both
-/// are placed over the text and may be left unset.
+/// character goes and `selectionHighlight` covers the selected text: the
+/// field places them over the text and switches their objects on and off.
+/// Either may be left unset.
 class InputField : public Selectable {
   public:
     static constexpr float caretBlinkSeconds = 0.53f;  // shown, then hidden, as long each

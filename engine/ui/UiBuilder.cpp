@@ -101,7 +101,7 @@ InputField& inputField(GameObject& parent, const std::string& name, UiRect r, co
     for (Image* mark : {&selection, &caret}) {
         mark->sprite = nullptr;
         mark->raycastTarget = false;
-        mark->setEnabled(false);
+        mark->gameObject().setActive(false);
     }
     field.selectionHighlight = &selection;
     field.caret = &caret;

@@ -374,7 +374,7 @@ struct FieldMarks : Field {
 
     Image& mark(const std::string& name) {
         auto& image = widget(name, o, {}).addComponent<Image>();
-        image.setEnabled(false);
+        image.gameObject().setActive(false);
         return image;
     }
     void marked() {
@@ -389,27 +389,27 @@ struct FieldMarks : Field {
 TEST_F(FieldMarks, CaretBlinksWhereTheNextCharacterGoes) {
     marked();
     field.setText("ab");
-    EXPECT_FALSE(caret.enabled()) << "no caret without focus";
+    EXPECT_FALSE(caret.gameObject().activeSelf()) << "no caret without focus";
     click({150, 120});
     input.key("Left");
     frames(0.1f);
-    EXPECT_TRUE(caret.enabled());
+    EXPECT_TRUE(caret.gameObject().activeSelf());
     const UiRect before = shown.spanRect(1, 1);
     EXPECT_FLOAT_EQ(caret.rect().center().x, before.x);
     EXPECT_FLOAT_EQ(caret.rect().h, before.h);
     EXPECT_FLOAT_EQ(before.x, 100 + 13.2f) << "after the first character";
     frames(0.5f);
-    EXPECT_FALSE(caret.enabled()) << "blinked off";
+    EXPECT_FALSE(caret.gameObject().activeSelf()) << "blinked off";
     frames(0.5f);
-    EXPECT_TRUE(caret.enabled()) << "and on again";
+    EXPECT_TRUE(caret.gameObject().activeSelf()) << "and on again";
     frames(0.3f);
     input.textInput("x");
     frames(1 / 60.f);
-    EXPECT_TRUE(caret.enabled()) << "typing shows it at once";
+    EXPECT_TRUE(caret.gameObject().activeSelf()) << "typing shows it at once";
     EXPECT_FLOAT_EQ(caret.rect().center().x, shown.spanRect(2, 2).x);
     input.key("Escape");
     frames(0.1f);
-    EXPECT_FALSE(caret.enabled());
+    EXPECT_FALSE(caret.gameObject().activeSelf());
 }
 
 TEST_F(FieldMarks, SelectionCoversTheSelectedTextInsteadOfTheCaret) {
@@ -418,14 +418,14 @@ TEST_F(FieldMarks, SelectionCoversTheSelectedTextInsteadOfTheCaret) {
     click({150, 120});
     input.key("A", true);
     frames(0.1f);
-    EXPECT_FALSE(caret.enabled());
-    ASSERT_TRUE(selection.enabled());
+    EXPECT_FALSE(caret.gameObject().activeSelf());
+    ASSERT_TRUE(selection.gameObject().activeSelf());
     const UiRect all = shown.spanRect(0, 3);
     EXPECT_FLOAT_EQ(selection.rect().x, all.x);
     EXPECT_FLOAT_EQ(selection.rect().w, all.w);
     input.key("Right");
-    EXPECT_FALSE(selection.enabled());
-    EXPECT_TRUE(caret.enabled());
+    EXPECT_FALSE(selection.gameObject().activeSelf());
+    EXPECT_TRUE(caret.gameObject().activeSelf());
 }
 
 }  // namespace
