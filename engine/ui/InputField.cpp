@@ -98,11 +98,9 @@ void InputField::clicked() {
     focus();
     if (!focused_) return;
     if (!wasFocused && !defaultText.empty() && text_ == defaultText)
-        anchor_ = 0, caret_ = text_.size();
+        select(0, text_.size());
     else
         moveCaret(offsetNearest(pressedAt_.x));
-    blink_ = 0;
-    placeMarks();
 }
 
 void InputField::focus() {
@@ -135,38 +133,45 @@ void InputField::typeText(std::string_view utf8) {
 bool InputField::editKey(std::string_view name, bool ctrl) {
     if (!focused_) return false;
     const bool selecting = anchor_ != caret_;
-    if (name == "Backspace")
-        selecting ? erase(selectionStart(), selectionEnd()) : erase(previousBoundary(text_, caret_), caret_);
-    else if (name == "Delete")
-        selecting ? erase(selectionStart(), selectionEnd()) : erase(caret_, nextBoundary(text_, caret_));
-    else if (name == "Left")
+    if (name == "Backspace") {
+        erase(selecting ? selectionStart() : previousBoundary(text_, caret_), selectionEnd());
+    } else if (name == "Delete") {
+        erase(selectionStart(), selecting ? selectionEnd() : nextBoundary(text_, caret_));
+    } else if (name == "Left") {
         moveCaret(selecting ? selectionStart() : previousBoundary(text_, caret_));
-    else if (name == "Right")
+    } else if (name == "Right") {
         moveCaret(selecting ? selectionEnd() : nextBoundary(text_, caret_));
-    else if (name == "Home")
+    } else if (name == "Home") {
         moveCaret(0);
-    else if (name == "End")
+    } else if (name == "End") {
         moveCaret(text_.size());
-    else if (name == "A" && ctrl)
-        anchor_ = 0, caret_ = text_.size(), placeMarks();
-    else if (name == "Return" || name == "Enter" || name == "KeypadEnter")
-        onSubmit(text_), endEdit();
-    else if (name == "Escape")
+    } else if (name == "A" && ctrl) {
+        select(0, text_.size());
+    } else if (name == "Return" || name == "Enter" || name == "KeypadEnter") {
+        onSubmit(text_);
         endEdit();
-    else
+    } else if (name == "Escape") {
+        endEdit();
+    } else {
         return false;
+    }
     return true;
 }
 
 void InputField::erase(size_t from, size_t to) {
-    caret_ = anchor_ = from;
-    if (from == to) return placeMarks();
+    if (from == to) return moveCaret(from);
     text_.erase(from, to - from);
+    caret_ = anchor_ = from;
     changed();
 }
 
 void InputField::moveCaret(size_t to) {
-    caret_ = anchor_ = to;
+    select(to, to);
+}
+
+void InputField::select(size_t from, size_t to) {
+    anchor_ = from;
+    caret_ = to;
     blink_ = 0;
     placeMarks();
 }

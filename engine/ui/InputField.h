@@ -76,6 +76,8 @@ class InputField : public Selectable {
   private:
     void erase(size_t from, size_t to);
     void moveCaret(size_t to);
+    /// Selects from `from` (the anchor) to `to` (the caret) and shows the caret afresh.
+    void select(size_t from, size_t to);
     size_t offsetNearest(float x) const;
     void changed();
     void refresh();
