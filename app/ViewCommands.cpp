@@ -3,6 +3,7 @@
 
 #include "app/ViewCommands.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -63,7 +64,7 @@ void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
     out << " (" << number(p.x) << "," << number(p.y) << ")";
     for (const auto& component : object.components()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-            out << " text=\"" << oneLine(text->plainText()) << "\"";
+            out << " text=\"" << oneLine(text->plainText()) << "\" font=" << std::lround(text->fontSize);
         } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
             out << " button" << (button->interactable ? "" : " [not interactable]");
         }
@@ -72,6 +73,25 @@ void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
     out << "\n";
     if (!object.activeSelf()) return;  // the active tree only
     for (const auto* child : object.children()) printTree(out, *child, depth + 1);
+}
+
+// A key's name as the window names it; a console word has no spaces, so
+// "Left_Ctrl" stands for "Left Ctrl".
+std::string keyName(std::string word) {
+    for (char& c : word)
+        if (c == '_') c = ' ';
+    return word;
+}
+
+// The text a keyboard types for a stroke of `name`: a letter (capital while
+// Shift is held), a digit or a space; nothing while Ctrl is held.
+std::string typedBy(const engine::Input& keys, const std::string& name) {
+    if (keys.ctrlHeld()) return "";
+    if (name == "Space") return " ";
+    if (name.size() != 1 || !std::isalnum(static_cast<unsigned char>(name[0]))) return "";
+    const bool shift = keys.keyHeld("Left Shift") || keys.keyHeld("Right Shift");
+    return std::string(
+        1, shift ? name[0] : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
 }
 
 engine::GameObject* findObject(Console& c, const std::string& path) {
@@ -118,10 +138,19 @@ void addViewCommands(Console& console) {
         if (!button) throw ConsoleError("press: " + l.words[0] + " is not a button");
         if (!button->press()) console.out() << "error: NOT_PRESSABLE\n";
     });
-    console.addCommand("key", "NAME down|up", [&console](const Line& l) {
-        if (l.words.size() != 2 || (l.words[1] != "down" && l.words[1] != "up"))
-            throw ConsoleError("usage: key NAME down|up");
-        input(console).setKey(l.words[0], l.words[1] == "down");
+    console.addCommand("key", "NAME down|up|repeat", [&console](const Line& l) {
+        const std::string how = l.words.size() == 2 ? l.words[1] : "";
+        if (how != "down" && how != "up" && how != "repeat")
+            throw ConsoleError("usage: key NAME down|up|repeat");
+        const std::string name = keyName(l.words[0]);
+        auto& keys = input(console);
+        if (how == "up") return keys.setKey(name, false);
+        const bool typing = how == "repeat" ? keys.keyHeld(name) : !keys.keyHeld(name);
+        if (how == "repeat")
+            keys.repeatKey(name);
+        else
+            keys.setKey(name, true);
+        if (const std::string typed = typedBy(keys, name); typing && !typed.empty()) keys.pushText(typed);
     });
     console.addCommand("pointer", "X Y down|move|up", [&console](const Line& l) {
         using K = engine::Input::PointerEvent::Kind;

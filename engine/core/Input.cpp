@@ -4,10 +4,16 @@ namespace engine {
 
 void Input::setKey(const std::string& name, bool down) {
     if (down) {
-        if (held_.insert(name).second) pressed_.insert(name);
+        if (!held_.insert(name).second) return;
+        pressed_.insert(name);
+        edits_.push_back({{}, name, ctrlHeld()});
     } else if (held_.erase(name)) {
         released_.insert(name);
     }
+}
+
+void Input::repeatKey(const std::string& name) {
+    if (keyHeld(name)) edits_.push_back({{}, name, ctrlHeld()});
 }
 
 bool Input::actionHeld(const std::string& action) const {
@@ -26,7 +32,7 @@ void Input::endFrame() {
     pressed_.clear();
     released_.clear();
     pointerEvents_.clear();
-    typed_.clear();
+    edits_.clear();
 }
 
 }  // namespace engine

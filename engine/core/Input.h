@@ -45,12 +45,26 @@ class Input {
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
     Vec2 pointerPosition() const { return pointer_; }
 
-    /// Text typed this frame (UTF-8), for the focused input field.
-    void pushText(const std::string& text) { typed_ += text; }
-    const std::string& typedText() const { return typed_; }
+    /// What a text field edits with this frame, in arrival order so that
+    /// "ab", Backspace, "c" edits as typed: typed text (UTF-8), or a key
+    /// stroke with whether Ctrl was held. Every press is a stroke, and so is
+    /// each repeat the keyboard sends while a key is held (repeatKey).
+    struct TextEdit {
+        std::string text;  // typed text, empty for a key stroke
+        std::string key;   // the key's name, empty for typed text
+        bool ctrl = false;
+    };
+    void pushText(const std::string& text) { edits_.push_back({text, {}, false}); }
+    /// A held key repeating: a stroke for text editing, but not a new press,
+    /// so the game's actions see one press however long the key is held.
+    /// Ignored for a key that is not held.
+    void repeatKey(const std::string& name);
+    const std::vector<TextEdit>& textEdits() const { return edits_; }
+    /// Either Ctrl key is held.
+    bool ctrlHeld() const { return keyHeld("Left Ctrl") || keyHeld("Right Ctrl"); }
 
     /// Called by the engine after each step: this frame's presses, releases,
-    /// pointer events and text are gone; held keys stay held.
+    /// pointer events and text edits are gone; held keys stay held.
     void endFrame();
 
   private:
@@ -64,7 +78,7 @@ class Input {
     std::unordered_map<std::string, std::string> bindings_;  // key -> action
     std::vector<PointerEvent> pointerEvents_;
     Vec2 pointer_;
-    std::string typed_;
+    std::vector<TextEdit> edits_;
 };
 
 }  // namespace engine

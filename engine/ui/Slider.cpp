@@ -27,18 +27,22 @@ void Slider::setValue(float v) {
     if (value_ != before) onValueChanged(value_);
 }
 
+float Slider::knobWidth() const {
+    return handleRect ? handleRect->sizeDelta.x : 0;
+}
+
 void Slider::updateVisuals() {
-    float t = normalizedValue();
+    const float t = normalizedValue(), knob = knobWidth();
     if (fillRect) {
         fillRect->anchorMin = {0, 0};
         fillRect->anchorMax = {t, 1};
-        fillRect->sizeDelta = {};
+        fillRect->sizeDelta = {(0.5f - t) * knob, 0};
         fillRect->anchoredPosition = {};
+        fillRect->pivot.x = 0;
     }
     if (handleRect) {
-        handleRect->anchorMin = {t, 0};
-        handleRect->anchorMax = {t, 1};
-        handleRect->anchoredPosition = {};
+        handleRect->anchorMin.x = handleRect->anchorMax.x = t;
+        handleRect->anchoredPosition.x = (handleRect->pivot.x - t) * knob;
     }
 }
 
@@ -46,13 +50,16 @@ void Slider::setFromPointer(Vec2 p) {
     if (!usable()) return;
     auto* rt = gameObject().getComponent<RectTransform>();
     if (!rt) return;
-    UiRect r = rt->rect();
-    float t = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.f, 1.f) : 0;
+    const UiRect r = rt->rect();
+    const float knob = knobWidth(), travel = r.w - knob;
+    const float t = travel > 0 ? std::clamp((p.x - grab_ - r.x - knob / 2) / travel, 0.f, 1.f) : 0;
     setValue(minValue + (maxValue - minValue) * t);
 }
 
 void Slider::pointerDown(const PointerEvent& e) {
     Selectable::pointerDown(e);
+    const bool onKnob = handleRect && handleRect->rect().contains(e.position);
+    grab_ = onKnob ? e.position.x - handleRect->rect().center().x : 0;
     setFromPointer(e.position);
 }
 

@@ -7,10 +7,13 @@ namespace engine {
 
 class RectTransform;
 
-/// A horizontal value control, left = minValue, right = maxValue. Pressing
-/// or dragging sets the value from the pointer's x across the slider's
-/// rectangle. `fillRect` is stretched from the left to the value and
-/// `handleRect` anchored at it.
+/// A horizontal value control, left = minValue, right = maxValue.
+/// `handleRect`, the knob, slides inside the slider's rectangle: its centre
+/// runs from half a knob in from the left end to half a knob in from the
+/// right, and `fillRect` is stretched from the left to that centre. A press
+/// on the track sets the value there; a press on the knob (make its graphic
+/// a raycast target: it may stand out of the track) grabs it where it was
+/// pressed, and a drag from either moves the value with the pointer.
 class Slider : public Selectable {
   public:
     float minValue = 0;
@@ -36,9 +39,11 @@ class Slider : public Selectable {
     void onCreate() override;
 
   private:
+    float knobWidth() const;
     void setFromPointer(Vec2 p);
     void updateVisuals();
     float value_ = 0;
+    float grab_ = 0;  // pointer x less the knob's centre x where the knob was pressed
 };
 
 }  // namespace engine

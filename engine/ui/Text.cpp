@@ -35,6 +35,19 @@ const TextMeasure& Text::measure() const {
     return service ? *service : TextMeasure::fallback();
 }
 
+UiRect Text::spanRect(size_t from, size_t to) const {
+    const TextMeasure& m = measure();
+    const std::string_view all = text;
+    auto width = [&](size_t end) {
+        return m.width(all.substr(0, std::min(end, all.size())), fontSize, bold);
+    };
+    const UiRect r = rect();
+    const float lineHeight = m.lineHeight(fontSize) * lineSpacing;
+    const float left = r.x + (r.w - width(all.size())) * alignFactor(alignment, false);
+    const float top = r.y + (r.h - lineHeight) * alignFactor(alignment, true);
+    return {left + width(from), top, width(to) - width(from), lineHeight};
+}
+
 std::vector<TextRun> Text::runs() const {
     if (richText) return parseRichText(text, color, bold);
     return {{text, color, bold}};

@@ -31,6 +31,10 @@ class Text : public Graphic {
     std::vector<PlacedRun> layout() const;
     /// The text without markup (what the player reads).
     std::string plainText() const;
+    /// For a one-line text without markup: the rectangle over bytes
+    /// `from`..`to` of `text` as laid out (zero wide when they are equal:
+    /// where a caret stands before byte `from`), one line high.
+    UiRect spanRect(size_t from, size_t to) const;
 
     void draw(RenderFrame& frame) const override;
 

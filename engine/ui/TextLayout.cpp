@@ -56,12 +56,12 @@ std::vector<Line> breakLines(const std::vector<Piece>& pieces, float maxWidth, b
     return lines;
 }
 
+}  // namespace
+
 float alignFactor(TextAnchor a, bool vertical) {
     int i = static_cast<int>(a);
     return 0.5f * float(vertical ? i / 3 : i % 3);
 }
-
-}  // namespace
 
 std::vector<PlacedRun> layoutText(const std::vector<TextRun>& runs, const UiRect& rect,
                                   const TextStyle& style, const TextMeasure& measure) {

@@ -21,6 +21,10 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// How far across the free room an anchor puts the block: 0 (left, top),
+/// 0.5 (centre) or 1 (right, bottom).
+float alignFactor(TextAnchor a, bool vertical);
+
 struct TextStyle {
     float size = 24;
     TextAnchor anchor = TextAnchor::UpperLeft;

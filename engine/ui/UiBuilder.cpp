@@ -67,14 +67,12 @@ Slider& slider(GameObject& parent, const std::string& name, UiRect r, float valu
     auto& track = panel(parent, name, r, Color{40, 44, 58, 255});
     auto& fillImage = panel(track.gameObject(), "Fill", {0, 0, r.w, r.h}, fill);
     fillImage.raycastTarget = false;
-    auto& handle = node(track.gameObject(), "Handle", {0, 0, r.h * 1.5f, r.h * 1.5f});
+    // The knob stands out above and below the track and takes presses there too.
+    auto& handle = node(track.gameObject(), "Handle", {0, 0.5f}, {0, 0}, {r.h * 1.5f, r.h * 1.5f});
     auto& knob = handle.addComponent<Image>();
     knob.sprite = builtinSprite("circle");
     knob.color = shade(fill, 1.3f);
-    knob.raycastTarget = false;
     auto* handleRect = handle.getComponent<RectTransform>();
-    handleRect->pivot = {0.5f, 0.5f};
-    handleRect->sizeDelta = {r.h * 1.5f, r.h * 0.5f};
 
     auto& s = track.gameObject().addComponent<Slider>();
     s.targetGraphic = &track;
@@ -90,12 +88,23 @@ InputField& inputField(GameObject& parent, const std::string& name, UiRect r, co
     const UiRect inner{12, 0, r.w - 24, r.h};
     auto& hint = label(back.gameObject(), "Placeholder", inner, placeholder, size, TextAnchor::MiddleLeft,
                        Color{130, 135, 150, 255});
+    // The field places the selection and the caret over the text; the
+    // selection draws below it.
+    auto& selection = panel(back.gameObject(), "Selection", {}, Color{150, 190, 250, 255});
     auto& text =
         label(back.gameObject(), "Text", inner, "", size, TextAnchor::MiddleLeft, Color{30, 32, 40, 255});
+    auto& caret = panel(back.gameObject(), "Caret", {}, Color{30, 32, 40, 255});
     auto& field = back.gameObject().addComponent<InputField>();
     field.targetGraphic = &back;
     field.textComponent = &text;
     field.placeholder = &hint;
+    for (Image* mark : {&selection, &caret}) {
+        mark->sprite = nullptr;
+        mark->raycastTarget = false;
+        mark->gameObject().setActive(false);
+    }
+    field.selectionHighlight = &selection;
+    field.caret = &caret;
     field.setText("");
     return field;
 }

@@ -120,19 +120,12 @@ void UiInput::textInput(std::string_view utf8) {
     if (auto* field = focused()) field->typeText(utf8);
 }
 
-bool UiInput::key(std::string_view name) {
+bool UiInput::key(std::string_view name, bool ctrl) {
     auto* field = focused();
     if (!field) return false;
-    if (name == "Backspace") {
-        field->backspace();
-        return true;
-    }
-    if (name == "Return" || name == "Enter" || name == "KeypadEnter" || name == "Escape") {
-        field->endEdit();
-        focused_ = nullptr;
-        return true;
-    }
-    return false;
+    const bool took = field->editKey(name, ctrl);
+    if (!field->focused()) focused_ = nullptr;
+    return took;
 }
 
 }  // namespace engine

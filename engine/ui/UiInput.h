@@ -25,7 +25,7 @@ class SceneManager;
 /// A press that moves more than dragThreshold pixels while a drag handler
 /// (a scroll view) is above the pressed widget becomes a drag and no longer
 /// clicks. Typed text and editing keys go to the focused InputField, which
-/// a click focuses and a press elsewhere, Enter or Escape unfocuses.
+/// a click focuses and a press elsewhere, Return or Escape unfocuses.
 ///
 /// Holds no ownership; handlers that disappear between events are dropped.
 class UiInput {
@@ -43,9 +43,9 @@ class UiInput {
     /// `notches` > 0 scrolls up.
     void wheel(Vec2 p, float notches);
     void textInput(std::string_view utf8);
-    /// "Backspace", "Return", "Enter", "KeypadEnter" or "Escape"; true when
-    /// a focused field took it.
-    bool key(std::string_view name);
+    /// A key stroke (a press or a repeat) for the focused field, with whether
+    /// Ctrl was held (see InputField::editKey); true when the field took it.
+    bool key(std::string_view name, bool ctrl = false);
 
     /// The widget the pointer would hit at `p`, or nullptr.
     Graphic* raycast(Vec2 p);

@@ -29,9 +29,12 @@ void UiInputPump::onUpdate(float) {
                 break;
         }
     }
-    if (!input->typedText().empty()) ui_->textInput(input->typedText());
-    for (const char* key : {"Backspace", "Return", "Escape", "Delete", "Left", "Right", "Home", "End"})
-        if (input->keyPressed(key)) ui_->key(key);
+    for (const auto& edit : input->textEdits()) {
+        if (edit.key.empty())
+            ui_->textInput(edit.text);
+        else
+            ui_->key(edit.key, edit.ctrl);
+    }
 }
 
 }  // namespace engine

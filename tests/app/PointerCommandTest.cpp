@@ -64,7 +64,7 @@ class PointerCommandTest : public ::testing::Test {
 TEST_F(PointerCommandTest, TreeEndsEachWidgetLineWithItsRectangleOnTheCanvas) {
     EXPECT_EQ(line("Canvas/EnterName"), "EnterName (0,0) rect=0,0,1280,720");
     EXPECT_EQ(line("Canvas/EnterName/Panel/Ok"), "Ok (0,0) button rect=540,420,200,64");
-    EXPECT_EQ(line("Canvas/EnterName/Panel/Ok/Label"), "Label (0,0) text=\"OK\" rect=540,420,200,64");
+    EXPECT_EQ(line("Canvas/EnterName/Panel/Ok/Label"), "Label (0,0) text=\"OK\" font=26 rect=540,420,200,64");
     EXPECT_EQ(line("DataHolder"), "DataHolder (0,0)") << "an object outside the interface has no rectangle";
 }
 
@@ -74,7 +74,7 @@ TEST_F(PointerCommandTest, TreeKeepsATextOfSeveralLinesOnItsWidgetsLine) {
     ASSERT_NE(label, nullptr);
     label->getComponent<engine::Text>()->text = "two\nlines";
     const std::string tree = run("tree Canvas/EnterName/Panel/Ok");
-    EXPECT_NE(tree.find("Label (0,0) text=\"two\\nlines\" rect="), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Label (0,0) text=\"two\\nlines\" font=26 rect="), std::string::npos) << tree;
     EXPECT_EQ(std::count(tree.begin(), tree.end(), '\n'), 2) << tree;  // the button's line and the label's
 }
 

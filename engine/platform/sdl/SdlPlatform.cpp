@@ -145,8 +145,13 @@ void SdlPlatform::toggleFullscreen() {
 }
 
 void SdlPlatform::handleKey(const SDL_KeyboardEvent& key, Input& input) {
-    if (key.repeat) return;
     const SDL_Keycode code = key.keysym.sym;
+    // A held key's repeats edit text (a held Backspace keeps deleting); the
+    // game's actions still see one press.
+    if (key.repeat) {
+        if (key.type == SDL_KEYDOWN) input.repeatKey(SDL_GetKeyName(code));
+        return;
+    }
     const bool down = key.type == SDL_KEYDOWN;
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)))) {
         toggleFullscreen();

@@ -50,7 +50,6 @@ engine::Slider& volumeSlider(engine::GameObject& parent, const std::string& name
     fillRect->anchorMax = {0, 0.8f};
     auto& handle = image(track.gameObject(), "Handle", {0, 0.5f}, {0, 0}, {36, 36}, sprite("circle"),
                          {240, 240, 240, 255});
-    handle.raycastTarget = false;
     auto& slider = track.gameObject().addComponent<engine::Slider>();
     slider.fillRect = fillRect;
     slider.handleRect = handle.gameObject().getComponent<engine::RectTransform>();

@@ -17,7 +17,7 @@ std::string EnterYourName::generateName() {
 
 void EnterYourName::onCreate() {
     generatedName = generateName();
-    if (inputField) inputField->setText(generatedName);
+    if (inputField) inputField->setDefaultText(generatedName);
 }
 
 void EnterYourName::onOK() {

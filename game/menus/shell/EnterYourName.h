@@ -10,8 +10,9 @@ class InputField;
 
 namespace game {
 
-/// The name entry shown while the player has no name. Offers a generated
-/// "Guest" name, used when the field is left empty.
+/// The name entry shown while the player has no name. Pre-fills the field
+/// with a generated "Guest" name (a click into it selects it, so typing
+/// replaces it), which is also used when the field is left empty.
 class EnterYourName : public engine::Component {
   public:
     explicit EnterYourName(engine::InputField* field = nullptr) : inputField(field) {}

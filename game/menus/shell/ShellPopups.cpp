@@ -52,6 +52,7 @@ GameObject* makeEnterName(GameObject& canvas) {
     field.characterLimit = 16;
     auto& entry = root.addComponent<EnterYourName>(&field);
     okButton(panel, "Ok", 210, 220, "OK").whenClicked([&entry] { entry.onOK(); });
+    entry.listen(field.onSubmit, [&entry](const std::string&) { entry.onOK(); });  // Return acts as OK
     root.setActive(false);
     return &root;
 }

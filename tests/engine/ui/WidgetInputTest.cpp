@@ -169,6 +169,60 @@ TEST_F(Widgets, SliderFollowsTheDrag) {
     EXPECT_FLOAT_EQ(slider.fillRect->rect().w, 200);
 }
 
+// A track of 200 x 20 at (100, 100) with a knob of 30 x 30 centred on it
+// vertically: at value 0 the knob covers x 100..130, y 95..125.
+struct KnobSlider : Widgets {
+    GameObject& track = widget("Volume", {100, 100, 200, 20});
+    Slider& slider = make();
+
+    Slider& make() {
+        track.addComponent<Image>();
+        GameObject& handle = track.createChild("Handle");
+        handle.addComponent<RectTransform>().place({0, 0.5f}, {0, 0}, {30, 30});
+        handle.addComponent<Image>();
+        GameObject& fill = widget("Fill", track, {0, 0, 0, 0});
+        auto& s = track.addComponent<Slider>();
+        s.fillRect = fill.getComponent<RectTransform>();
+        s.handleRect = handle.getComponent<RectTransform>();
+        s.setValueWithoutNotify(0);
+        return s;
+    }
+};
+
+TEST_F(KnobSlider, KnobStaysInsideTheTrackAndTheFillEndsAtItsCentre) {
+    for (float v : {0.f, 0.5f, 1.f}) {
+        slider.setValue(v);
+        const UiRect knob = slider.handleRect->rect();
+        EXPECT_FLOAT_EQ(knob.x, 100 + 170 * v) << v;
+        EXPECT_FLOAT_EQ(knob.y, 95) << v;
+        EXPECT_FLOAT_EQ(slider.fillRect->rect().right(), knob.center().x) << v;
+    }
+}
+
+TEST_F(KnobSlider, PressAndDragMoveTheValueFromTheKnobOrTheTrack) {
+    struct Case {
+        const char* what;
+        Vec2 press, dragTo;
+        float value;
+    };
+    const Case cases[] = {
+        {"a press on the knob does not move it", {115, 110}, {115, 110}, 0},
+        {"the knob dragged by its centre", {115, 110}, {200, 110}, 0.5f},
+        {"the knob dragged by its part above the track", {115, 97}, {200, 97}, 0.5f},
+        {"the knob dragged by its right edge keeps the grip", {125, 110}, {210, 110}, 0.5f},
+        {"a press on the track puts the knob's centre there", {200, 110}, {200, 110}, 0.5f},
+        {"dragged past the right end", {115, 110}, {900, 110}, 1},
+        {"a press below the knob and the track", {115, 130}, {200, 130}, 0},
+    };
+    for (const auto& c : cases) {
+        slider.setValueWithoutNotify(0);
+        input.pointerDown(c.press);
+        input.pointerMove(c.dragTo);
+        input.pointerUp(c.dragTo);
+        EXPECT_NEAR(slider.value(), c.value, 1e-5) << c.what;
+    }
+}
+
 struct Field : Widgets {
     GameObject& o = widget("Name", {100, 100, 300, 40});
     Text& shown = widget("Text", o, {0, 0, 300, 40}).addComponent<Text>();
@@ -217,6 +271,161 @@ TEST_F(Field, PressElsewhereEndsTheEdit) {
     EXPECT_EQ(input.focused(), nullptr);
     field.setText("");
     EXPECT_TRUE(hint.enabled());
+}
+
+// A field of ten characters that has focus, its caret at the end of
+// `start`; each step is typed text or a [Key] stroke ([Ctrl+A] with Ctrl).
+struct Edit {
+    const char* what;
+    const char* start;
+    std::vector<std::string> steps;
+    const char* text;
+    size_t caret;
+    const char* selected = "";
+};
+
+TEST_F(Field, EditingKeysWorkAtTheCaretAndOnTheSelection) {
+    const Edit edits[] = {
+        {"Home, then typing inserts at the start", "bcd", {"[Home]", "a"}, "abcd", 1},
+        {"End goes back to the end", "abc", {"[Home]", "[End]", "d"}, "abcd", 4},
+        {"Left and Right move by one", "ac", {"[Left]", "[Left]", "[Right]", "b"}, "abc", 2},
+        {"Backspace removes before the caret", "abc", {"[Left]", "[Backspace]"}, "ac", 1},
+        {"Backspace at the start keeps the text", "abc", {"[Home]", "[Backspace]"}, "abc", 0},
+        {"Delete removes after the caret", "abc", {"[Home]", "[Delete]"}, "bc", 0},
+        {"Delete at the end keeps the text", "abc", {"[Delete]"}, "abc", 3},
+        {"Ctrl+A selects everything", "abc", {"[Ctrl+A]"}, "abc", 3, "abc"},
+        {"A without Ctrl selects nothing", "abc", {"[A]"}, "abc", 3},
+        {"typing replaces the selection", "abc", {"[Ctrl+A]", "Zo"}, "Zo", 2},
+        {"Backspace clears the selection", "abc", {"[Ctrl+A]", "[Backspace]"}, "", 0},
+        {"Delete clears the selection", "abc", {"[Ctrl+A]", "[Delete]"}, "", 0},
+        {"Left leaves a selection at its start", "abc", {"[Ctrl+A]", "[Left]", "x"}, "xabc", 1},
+        {"Right leaves a selection at its end", "abc", {"[Home]", "[Ctrl+A]", "[Right]", "x"}, "abcx", 4},
+        {"a whole character goes at a time",
+         "Zoë!",
+         {"[Left]", "[Backspace]", "[Left]", "[Delete]"},
+         "Z!",
+         1},
+        {"the limit counts what replaces the selection", "abcdefghij", {"[Ctrl+A]", "xyz"}, "xyz", 3},
+        {"a full field takes nothing more", "abcdefghij", {"[Home]", "x"}, "abcdefghij", 0},
+    };
+    for (const auto& e : edits) {
+        field.characterLimit = 10;
+        field.setText(e.start);
+        click({150, 120});
+        input.key("End");
+        for (const auto& step : e.steps) {
+            if (step.front() != '[')
+                input.textInput(step);
+            else if (step == "[Ctrl+A]")
+                input.key("A", true);
+            else
+                input.key(step.substr(1, step.size() - 2));
+        }
+        EXPECT_EQ(field.text(), e.text) << e.what;
+        EXPECT_EQ(shown.plainText(), e.text) << e.what;
+        EXPECT_EQ(field.caretPosition(), e.caret) << e.what;
+        EXPECT_EQ(field.selectedText(), e.selected) << e.what;
+        input.key("Escape");
+    }
+}
+
+TEST_F(Field, ClickIntoThePrefilledTextSelectsItSoTypingReplacesIt) {
+    field.characterLimit = 10;
+    field.setDefaultText("Guest123");
+    click({150, 120});
+    EXPECT_EQ(field.selectedText(), "Guest123");
+    input.textInput("Zo");
+    EXPECT_EQ(field.text(), "Zo");
+    input.key("Escape");
+    click({150, 120});
+    EXPECT_EQ(field.selectedText(), "") << "only the untouched suggestion is selected";
+    field.setText("Guest123");
+    click({150, 120});
+    input.key("End");
+    click({150, 120});
+    EXPECT_EQ(field.selectedText(), "") << "a click inside the field being edited only moves the caret";
+}
+
+TEST_F(Field, ClickPutsTheCaretAtTheNearestCharacter) {
+    field.setText("abcd");
+    // The fallback font: 24 px text, 13.2 px a character, from the left edge.
+    for (auto [x, caret] : {std::pair{101.f, 0u}, {120.f, 2u}, {129.f, 2u}, {140.f, 3u}, {290.f, 4u}}) {
+        click({x, 120});
+        EXPECT_EQ(field.caretPosition(), caret) << x;
+    }
+}
+
+TEST_F(Field, ReturnSubmitsAndEscapeOnlyEndsTheEdit) {
+    std::vector<std::string> submitted;
+    const Connection submits = field.onSubmit.add([&](const std::string& s) { submitted.push_back(s); });
+    for (const char* key : {"Escape", "Return", "KeypadEnter"}) {
+        click({150, 120});
+        input.textInput("a");
+        EXPECT_TRUE(input.key(key)) << key;
+        EXPECT_EQ(input.focused(), nullptr) << key;
+    }
+    EXPECT_EQ(submitted, (std::vector<std::string>{"aa", "aaa"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"a", "aa", "aaa"}));
+}
+
+struct FieldMarks : Field {
+    Image& caret = mark("Caret");
+    Image& selection = mark("Selection");
+
+    Image& mark(const std::string& name) {
+        auto& image = widget(name, o, {}).addComponent<Image>();
+        image.gameObject().setActive(false);
+        return image;
+    }
+    void marked() {
+        field.caret = &caret;
+        field.selectionHighlight = &selection;
+    }
+    void frames(float seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) engine.step();
+    }
+};
+
+TEST_F(FieldMarks, CaretBlinksWhereTheNextCharacterGoes) {
+    marked();
+    field.setText("ab");
+    EXPECT_FALSE(caret.gameObject().activeSelf()) << "no caret without focus";
+    click({150, 120});
+    input.key("Left");
+    frames(0.1f);
+    EXPECT_TRUE(caret.gameObject().activeSelf());
+    const UiRect before = shown.spanRect(1, 1);
+    EXPECT_FLOAT_EQ(caret.rect().center().x, before.x);
+    EXPECT_FLOAT_EQ(caret.rect().h, before.h);
+    EXPECT_FLOAT_EQ(before.x, 100 + 13.2f) << "after the first character";
+    frames(0.5f);
+    EXPECT_FALSE(caret.gameObject().activeSelf()) << "blinked off";
+    frames(0.5f);
+    EXPECT_TRUE(caret.gameObject().activeSelf()) << "and on again";
+    frames(0.3f);
+    input.textInput("x");
+    frames(1 / 60.f);
+    EXPECT_TRUE(caret.gameObject().activeSelf()) << "typing shows it at once";
+    EXPECT_FLOAT_EQ(caret.rect().center().x, shown.spanRect(2, 2).x);
+    input.key("Escape");
+    frames(0.1f);
+    EXPECT_FALSE(caret.gameObject().activeSelf());
+}
+
+TEST_F(FieldMarks, SelectionCoversTheSelectedTextInsteadOfTheCaret) {
+    marked();
+    field.setText("abc");
+    click({150, 120});
+    input.key("A", true);
+    frames(0.1f);
+    EXPECT_FALSE(caret.gameObject().activeSelf());
+    ASSERT_TRUE(selection.gameObject().activeSelf());
+    const UiRect all = shown.spanRect(0, 3);
+    EXPECT_FLOAT_EQ(selection.rect().x, all.x);
+    EXPECT_FLOAT_EQ(selection.rect().w, all.w);
+    input.key("Right");
+    EXPECT_FALSE(selection.gameObject().activeSelf());
+    EXPECT_TRUE(caret.gameObject().activeSelf());
 }
 
 }  // namespace
