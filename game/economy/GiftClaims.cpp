@@ -96,7 +96,7 @@ Event::GiftSlot::Gift GiftClaims::claimAchievement(const std::string& code) {
     const Achievement* achievement = books_.achievementDefine.getAchievement(code);
     auto* record = books_.achievements.getAchievementSave(code);
     if (!achievement || !record) throw GameError("NOT_EXIST");
-    const auto gift = record->getCurGift(achievement);
+    const auto gift = record->getCurGift(*achievement);
     books_.achievements.reward(*achievement);  // pays the step, then moves on
     changed();
     return gift;

@@ -86,8 +86,8 @@ void MainItemInven::reportUpgrade() const {
     auto* data = DataHolder::Instance();
     for (const auto& [slot, progress] : slots) {
         if (code.find(slot) == std::string::npos) continue;
-        data->missionData->addDone(nullptr, progress, 1);
-        data->achievementData->addDone(nullptr, progress, 1);
+        data->missionData->addDone(progress, 1);
+        data->achievementData->addDone(progress, 1);
     }
 }
 

@@ -57,10 +57,10 @@ int MissionNotifer::count() const {
     int n = 0;
     for (const auto& record : books.missions.missions)
         if (const Mission* mission = books.missionDefine.getMission(record.code))
-            n += record.canReward(mission) ? 1 : 0;
+            n += record.canReward(*mission) ? 1 : 0;
     for (const auto& record : books.achievements.achievements)
         if (const Achievement* entry = books.achievementDefine.getAchievement(record.code))
-            n += record.canReward(entry) ? 1 : 0;
+            n += record.canReward(*entry) ? 1 : 0;
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
+#include "game/rewards/MissionDefine.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,12 @@ MissionData::MissionSave& mission(MissionData& missions, const std::string& code
     auto* record = missions.getMission(code);
     if (!record) throw QaUsageError("no mission " + code);
     return *record;
+}
+
+const Mission& missionEntry(const MissionDefine& define, const std::string& code) {
+    const auto* entry = define.getMission(code);
+    if (!entry) throw QaUsageError("no mission " + code);
+    return *entry;
 }
 
 const Achievement& achievementEntry(const AchievementDefine& define, const std::string& code) {
@@ -56,10 +63,10 @@ void addPlain(QaRegistry& qa, const std::string& name, Body body) {
     });
 }
 
-void registerMissionQa(QaRegistry& qa, MissionData& missions) {
+void registerMissionQa(QaRegistry& qa, MissionData& missions, const MissionDefine& define) {
     qa.add("MissionData.addDone", "CODE VALUE", [&missions](const Args& a) {
         qa::expectArgs(a, 2);
-        missions.addDone(nullptr, a[0], qa::toInt(a[1]));
+        missions.addDone(a[0], qa::toInt(a[1]));
         return qa::ok;
     });
     addByCode(qa, "MissionData.getMission",
@@ -68,15 +75,15 @@ void registerMissionQa(QaRegistry& qa, MissionData& missions) {
         missions.reward(c);
         return qa::ok;
     });
-    addByCode(qa, "MissionSave.canReward", [&missions](const std::string& c) {
-        return qa::text(mission(missions, c).canReward(nullptr));
+    addByCode(qa, "MissionSave.canReward", [&missions, &define](const std::string& c) {
+        return qa::text(mission(missions, c).canReward(missionEntry(define, c)));
     });
 }
 
 void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const AchievementDefine& define) {
     qa.add("AchievementData.addDone", "CODE VALUE", [&achievements, &define](const Args& a) {
         qa::expectArgs(a, 2);
-        achievements.addDone(nullptr, a[0], qa::toInt(a[1]));
+        achievements.addDone(a[0], qa::toInt(a[1]));
         return qa::ok;
     });
     addByCode(qa, "AchievementData.getAchievementSave", [&achievements, &define](const std::string& c) {
@@ -87,19 +94,19 @@ void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const 
         return qa::ok;
     });
     addByCode(qa, "AchievementSave.canReward", [&achievements, &define](const std::string& c) {
-        return qa::text(achievement(achievements, c).canReward(nullptr));
+        return qa::text(achievement(achievements, c).canReward(achievementEntry(define, c)));
     });
     addByCode(qa, "AchievementSave.getCurNumber", [&achievements, &define](const std::string& c) {
-        return qa::text(achievement(achievements, c).getCurNumber(nullptr));
+        return qa::text(achievement(achievements, c).getCurNumber(achievementEntry(define, c)));
     });
     addByCode(qa, "AchievementSave.getCurGift", [&achievements, &define](const std::string& c) {
-        return engine::json::write(achievement(achievements, c).getCurGift(nullptr));
+        return engine::json::write(achievement(achievements, c).getCurGift(achievementEntry(define, c)));
     });
     addByCode(qa, "AchievementSave.getCurDetail", [&achievements, &define](const std::string& c) {
-        return achievement(achievements, c).getCurDetail(nullptr);
+        return achievement(achievements, c).getCurDetail(achievementEntry(define, c));
     });
     addByCode(qa, "AchievementSave.getCurProcessString", [&achievements, &define](const std::string& c) {
-        return achievement(achievements, c).getCurProcessString(nullptr);
+        return achievement(achievements, c).getCurProcessString(achievementEntry(define, c));
     });
 }
 
@@ -120,7 +127,7 @@ void registerVideoGiftQa(QaRegistry& qa, VideoGiftData& videoGifts) {
 }  // namespace
 
 void registerRewardQa(QaRegistry& qa, GameAssets& assets) {
-    registerMissionQa(qa, *assets.missionData);
+    registerMissionQa(qa, *assets.missionData, *assets.missionDefine);
     registerAchievementQa(qa, *assets.achievementData, *assets.achievementDefine);
     registerVideoGiftQa(qa, *assets.videoGiftData);
 }

@@ -68,7 +68,7 @@ void SkillSave::upgrade(int type) {
     }
     data->skillData->save();
     data->playerData->reCalStat();
-    data->missionData->addDone(nullptr, "UP-SKILL", 1);
+    data->missionData->addDone("UP-SKILL", 1);
     data->skillData->onUpgrade(type);
 }
 

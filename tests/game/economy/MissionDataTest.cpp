@@ -18,7 +18,7 @@ class MissionDataTest : public GameFixture {
         return *const_cast<game::Mission*>(data().missionDefine->getMission(code));
     }
     void report(const std::string& code, int times) {
-        for (int i = 0; i < times; ++i) book().addDone(nullptr, code, 1);
+        for (int i = 0; i < times; ++i) book().addDone(code, 1);
     }
 };
 
@@ -35,8 +35,8 @@ TEST_F(MissionDataTest, ProgressStopsAtTheTarget) {
     report("KILL-BOSS", 5);
     EXPECT_EQ(record("KILL-BOSS").done, 3);
     EXPECT_EQ(record("KILL-BOSS").status, MissionData::complete);
-    EXPECT_TRUE(record("KILL-BOSS").canReward(nullptr));
-    MissionData stored;
+    EXPECT_TRUE(record("KILL-BOSS").canReward(entry("KILL-BOSS")));
+    MissionData stored(*data().missionDefine);
     ASSERT_TRUE(stored.fromJson(store().getString("MissionData")));
     EXPECT_EQ(stored.getMission("KILL-BOSS")->done, 3);
 }
@@ -57,7 +57,7 @@ TEST_F(MissionDataTest, EveryCompletedMissionCountsOnceTowardsCompleteAll) {
 
 TEST_F(MissionDataTest, UnknownCodesAreIgnored) {
     const std::string before = book().toJson();
-    book().addDone(nullptr, "KILL-MONSTER", 1);  // an achievement code only
+    book().addDone("KILL-MONSTER", 1);  // an achievement code only
     EXPECT_EQ(book().toJson(), before);
 }
 
@@ -71,7 +71,7 @@ TEST_F(MissionDataTest, ClaimingPaysTheGiftOnce) {
     book().reward("KILL-BOSS");
     EXPECT_EQ(data().playerData->ruby, ruby + 25);
     EXPECT_EQ(record("KILL-BOSS").status, MissionData::claimed);
-    EXPECT_FALSE(record("KILL-BOSS").canReward(nullptr));
+    EXPECT_FALSE(record("KILL-BOSS").canReward(entry("KILL-BOSS")));
     try {
         book().reward("KILL-BOSS");
         ADD_FAILURE() << "claimed twice";
