@@ -20,7 +20,7 @@ namespace app {
 void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerDataQa(qa);
     game::registerPlayerQa(qa, *assets.playerData, *assets.playerDefine);
-    game::registerItemQa(qa);
+    game::registerItemQa(qa, assets);
     game::registerSkillQa(qa, *assets.skillData);
     game::registerRewardQa(qa, assets);
     game::registerTutorialQa(qa, assets);

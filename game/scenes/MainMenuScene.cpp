@@ -250,7 +250,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     // The loading screen into a battle shows a tip above its progress bar.
     if (auto* loading = canvas.find("Loading")) buildTip(*loading, {40, 470, 1200, 60}, 26);
 
-    const ItemScreens items = ItemScreens::build(canvas);
+    const ItemScreens items = ItemScreens::build(canvas, session.itemScreensContext());
     shell.accessories = items.inventory;
     shell.upgradeItem = items.upgrade;
     openWith(canvas, "Inventory", items.inventory);

@@ -18,6 +18,7 @@
 #include "game/market/BlackMarketData.h"
 #include "game/menus/chests/ChestManager.h"
 #include "game/menus/gifts/GiftScreenContext.h"
+#include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/LevelUpPopup.h"
@@ -74,6 +75,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       economy_(createEconomy()),
       chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
       marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
+      inventoryTrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine),
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
     SessionValue<GameServices>::install(&services_);
@@ -160,6 +162,10 @@ MarketContext GameSession::marketContext() {
 
 GiftScreenContext GameSession::giftScreenContext() {
     return {giftClaims_, *dataRoot_.playerDefine, services_, counters};
+}
+
+ItemScreensContext GameSession::itemScreensContext() {
+    return {inventoryTrade_};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
