@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/GiftClaims.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/event/VideoGiftData.h"
 #include "game/items/MainItemInven.h"
 #include "game/player/CounterEvents.h"
@@ -69,7 +70,7 @@ int UpgradeNotifier::count() const {
     for (MainItemType slot :
          {MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::SHOE, MainItemType::PANTS})
         if (const MainItemInven* item = claims.books().player.getItemByType(slot))
-            n += item->canUpgradeWithGold() || item->canUpgradeWithRuby() ? 1 : 0;
+            n += upgrade_.canUpgradeWithGold(*item) || upgrade_.canUpgradeWithRuby(*item) ? 1 : 0;
     return n;
 }
 

@@ -275,7 +275,9 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     addRedDot<EventNotifier>(*menu.find("Gifts"), gifts);
     addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot", 40);
     addRedDot<MissionNotifer>(*menu.find("Missions"), gifts);
-    addRedDot<UpgradeNotifier>(*menu.find("Upgrade"), gifts);
+    auto& upgradeButton = *menu.find("Upgrade");
+    upgradeButton.addComponent<UpgradeNotifier>(redDotObject(upgradeButton, "RedDot"), gifts.claims,
+                                                gifts.counters, session.itemUpgrade());
 
     const ShellPopups popups = ShellPopups::build(canvas);
     chests.outSlot = popups.outOfSlot;

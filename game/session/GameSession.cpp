@@ -76,6 +76,8 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
       marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
       inventoryTrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine),
+      itemUpgrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine, *assets.nItemDefine,
+                   *dataRoot_.missionData, *dataRoot_.achievementData),
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
     SessionValue<GameServices>::install(&services_);
@@ -165,7 +167,7 @@ GiftScreenContext GameSession::giftScreenContext() {
 }
 
 ItemScreensContext GameSession::itemScreensContext() {
-    return {inventoryTrade_};
+    return {inventoryTrade_, itemUpgrade_};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

@@ -12,6 +12,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/GiftClaims.h"
 #include "game/economy/InventoryTrade.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/economy/MarketPurchase.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
@@ -79,6 +80,8 @@ class GameSession {
     GiftClaims& giftClaims() { return giftClaims_; }
     /// Sells items and buys inventory slots.
     InventoryTrade& inventoryTrade() { return inventoryTrade_; }
+    /// Upgrades owned equipment.
+    ItemUpgrade& itemUpgrade() { return itemUpgrade_; }
 
     /// What a battle of this session is built with.
     BattleContext battleContext();
@@ -125,6 +128,7 @@ class GameSession {
     ChestOpening chestOpening_;
     MarketPurchase marketPurchase_;
     InventoryTrade inventoryTrade_;
+    ItemUpgrade itemUpgrade_;
     GiftClaims giftClaims_;
     GameServices services_;
 };

@@ -1,9 +1,12 @@
 #include "game/menus/inventory/ItemQa.h"
 
+#include <memory>
+
 #include "engine/store/Json.h"
 #include "game/data/GameAssets.h"
 #include "game/data/GameError.h"
 #include "game/economy/InventoryTrade.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
@@ -146,21 +149,23 @@ void registerCatalogue(QaRegistry& qa) {
     });
 }
 
-void registerOwnedItems(QaRegistry& qa) {
+void registerOwnedItems(QaRegistry& qa, std::shared_ptr<ItemUpgrade> up) {
     const std::string m = "MainItemInven.";
     addKey(qa, m + "getLevelString", [](const std::string& k) { return ownedMain(k).getLevelString(); });
     addKey(qa, m + "getGoldCostUpgadeNextLevel",
-           [](const std::string& k) { return qa::text(ownedMain(k).getGoldCostUpgadeNextLevel()); });
+           [up](const std::string& k) { return qa::text(up->goldCost(ownedMain(k))); });
     addKey(qa, m + "getRubyCostUpgadeNextLevel",
-           [](const std::string& k) { return qa::text(ownedMain(k).getRubyCostUpgadeNextLevel()); });
+           [up](const std::string& k) { return qa::text(up->rubyCost(ownedMain(k))); });
     addKey(qa, m + "getPercentSuccess",
-           [](const std::string& k) { return qa::text(ownedMain(k).getPercentSuccess()); });
+           [up](const std::string& k) { return qa::text(up->percentSuccess(ownedMain(k))); });
     addKey(qa, m + "canUpgradeWithGold",
-           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithGold()); });
+           [up](const std::string& k) { return qa::text(up->canUpgradeWithGold(ownedMain(k))); });
     addKey(qa, m + "canUpgradeWithRuby",
-           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithRuby()); });
-    addKey(qa, m + "upgradeGold", [](const std::string& k) { return ownedMain(k).upgradeGold(), qa::ok; });
-    addKey(qa, m + "upgradeRuby", [](const std::string& k) { return ownedMain(k).upgradeRuby(), qa::ok; });
+           [up](const std::string& k) { return qa::text(up->canUpgradeWithRuby(ownedMain(k))); });
+    addKey(qa, m + "upgradeGold",
+           [up](const std::string& k) { return up->upgradeGold(ownedMain(k)), qa::ok; });
+    addKey(qa, m + "upgradeRuby",
+           [up](const std::string& k) { return up->upgradeRuby(ownedMain(k)), qa::ok; });
     addKey(qa, "ScrollItemInven.canCraft",
            [](const std::string& k) { return qa::text(ownedScroll(k).canCraft(inventory(), catalogue())); });
     addKey(qa, "ScrollItemInven.craft",
@@ -226,7 +231,9 @@ std::string giveItem(const std::string& kind, const std::string& code, int count
 void registerItemQa(QaRegistry& qa, GameAssets& assets) {
     registerInventory(qa, InventoryTrade(*assets.playerData, *assets.inventory, *assets.mainItemsDefine));
     registerCatalogue(qa);
-    registerOwnedItems(qa);
+    registerOwnedItems(
+        qa, std::make_shared<ItemUpgrade>(*assets.playerData, *assets.inventory, *assets.mainItemsDefine,
+                                          *assets.nItemDefine, *assets.missionData, *assets.achievementData));
     registerFactory(qa);
 }
 

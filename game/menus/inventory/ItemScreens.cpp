@@ -30,7 +30,7 @@ ItemScreens ItemScreens::build(engine::GameObject& canvasRoot, const ItemScreens
         opened->craft.open(shown ? DataHolder::Instance()->inventory->getScrollByKey(shown->key) : nullptr);
     };
     InventoryManager& manager = buildInventoryScreen(canvasRoot, links);
-    opened->upgrade = &buildUpgradeScreen(canvasRoot).gameObject();
+    opened->upgrade = &buildUpgradeScreen(canvasRoot, context.upgrade).gameObject();
     opened->craft = buildCraftScreen(canvasRoot);
     opened->library = &buildLibraryScreen(canvasRoot);
     buildItemPopups(canvasRoot, manager, links, context.trade);

@@ -7,11 +7,13 @@ class GameObject;
 namespace game {
 
 class InventoryTrade;
+class ItemUpgrade;
 
-/// What the item screens are built with: the economy's sales and slot
-/// purchases.
+/// What the item screens are built with: the economy's sales, slot
+/// purchases and equipment upgrades.
 struct ItemScreensContext {
     InventoryTrade& trade;
+    ItemUpgrade& upgrade;
 };
 
 /// The item screens of the main menu, built hidden under the canvas root in
