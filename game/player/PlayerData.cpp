@@ -109,7 +109,7 @@ void PlayerData::addExp(int value) {
         ++level;
         links_.achievements.addDone("REACH-LEVEL", 1);
         refreshGrownGift();
-        links_.skills.refreshConditions();
+        links_.skills.refreshConditions(level);
         addExp(surplus);  // the surplus may pass further levels; discarded at 99
         reCalStat();
     }

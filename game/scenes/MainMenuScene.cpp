@@ -255,9 +255,9 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.upgradeItem = items.upgrade;
     openWith(canvas, "Inventory", items.inventory);
     openWith(canvas, "Upgrade", items.upgrade);
-    SkillTreeManager& skillTree = buildSkillTree(canvas);
+    SkillTreeManager& skillTree = buildSkillTree(canvas, session.skillUpgrade());
     shell.upgradeSkill = &skillTree.gameObject();
-    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
+    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree, session.skillUpgrade());
 
     ChestManager& chests = buildChestScreen(canvas, session.chestsContext());
     openWith(canvas, "Chests", &chests.gameObject());

@@ -78,6 +78,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       inventoryTrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine),
       itemUpgrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine, *assets.nItemDefine,
                    *dataRoot_.missionData, *dataRoot_.achievementData),
+      skillUpgrade_(*dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.missionData),
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
     SessionValue<GameServices>::install(&services_);

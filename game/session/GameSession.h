@@ -14,6 +14,7 @@
 #include "game/economy/InventoryTrade.h"
 #include "game/economy/ItemUpgrade.h"
 #include "game/economy/MarketPurchase.h"
+#include "game/economy/SkillUpgrade.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
@@ -82,6 +83,8 @@ class GameSession {
     InventoryTrade& inventoryTrade() { return inventoryTrade_; }
     /// Upgrades owned equipment.
     ItemUpgrade& itemUpgrade() { return itemUpgrade_; }
+    /// Buys skill levels.
+    SkillUpgrade& skillUpgrade() { return skillUpgrade_; }
 
     /// What a battle of this session is built with.
     BattleContext battleContext();
@@ -129,6 +132,7 @@ class GameSession {
     MarketPurchase marketPurchase_;
     InventoryTrade inventoryTrade_;
     ItemUpgrade itemUpgrade_;
+    SkillUpgrade skillUpgrade_;
     GiftClaims giftClaims_;
     GameServices services_;
 };
