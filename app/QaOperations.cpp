@@ -7,11 +7,11 @@
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/market/MarketQa.h"
+#include "game/menus/missions/RewardQa.h"
 #include "game/menus/shell/ShellQa.h"
 #include "game/menus/skills/SkillQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
-#include "game/rewards/RewardQa.h"
 #include "game/root/DataQa.h"
 #include "game/root/TutorialQa.h"
 

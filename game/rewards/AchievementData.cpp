@@ -17,10 +17,11 @@ bool Save::canReward(const Achievement& achievement) const {
     return done >= achievement.targetAt(curStep) && status != claimed;
 }
 
-void Save::reward(const Achievement& achievement) {
-    getCurGift(achievement).reward();
+Event::GiftSlot::Gift Save::claim(const Achievement& achievement) {
+    Event::GiftSlot::Gift gift = getCurGift(achievement);
     ++curStep;
     if (!canReward(achievement)) status = claimed;
+    return gift;
 }
 
 int Save::getCurNumber(const Achievement& achievement) const {
@@ -73,12 +74,13 @@ void AchievementData::addDone(const std::string& code, int value) {
     progressed();
 }
 
-void AchievementData::reward(const Achievement& achievement) {
+Event::GiftSlot::Gift AchievementData::claim(const Achievement& achievement) {
     Save* record = getAchievementSave(achievement.code);
     if (!record) throw GameError("NOT_EXIST");
     if (!record->canReward(achievement)) throw GameError("FAIL");
-    record->reward(achievement);
+    Event::GiftSlot::Gift gift = record->claim(achievement);
     save();
+    return gift;
 }
 
 }  // namespace game

@@ -30,9 +30,9 @@ class AchievementData : public StateModel<AchievementData> {
 
         void addDone(const Achievement& achievement, int value);
         bool canReward(const Achievement& achievement) const;
-        /// Pays the current gift and moves to the next step; stays claimable
-        /// when done already reaches the next target.
-        void reward(const Achievement& achievement);
+        /// Moves to the next step and returns the gift of the step claimed;
+        /// stays claimable when done already reaches the next target.
+        Event::GiftSlot::Gift claim(const Achievement& achievement);
         /// Target of the current step.
         int getCurNumber(const Achievement& achievement) const;
         /// The catalogue gift with the current step's amount.
@@ -70,9 +70,10 @@ class AchievementData : public StateModel<AchievementData> {
     /// catalogue entry: ignored); a negative value refuses with
     /// "INVALID_AMOUNT". Progress holds at the int range. Saves.
     void addDone(const std::string& code, int value);
-    /// Claims the current step of `achievement`. Throws GameError "FAIL"
-    /// when it is not claimable, "NOT_EXIST" without a record. Saves.
-    void reward(const Achievement& achievement);
+    /// Claims the current step of `achievement` and returns its gift for
+    /// the economy to pay. Throws GameError "FAIL" when it is not claimable,
+    /// "NOT_EXIST" without a record. Saves.
+    Event::GiftSlot::Gift claim(const Achievement& achievement);
 
     /// Every record of a known achievement, once, with progress not
     /// negative, a state of -1..1 and a step whose target and gift fit.

@@ -52,14 +52,14 @@ void MissionData::addDone(const std::string& code, int value) {
     progressed();
 }
 
-void MissionData::reward(const std::string& code) {
+const Event::GiftSlot::Gift& MissionData::claim(const std::string& code) {
     MissionSave* record = getMission(code);
     const Mission* mission = catalogue_.getMission(code);
     if (!record || !mission) throw GameError("NOT_EXIST");
     if (!record->canReward(*mission)) throw GameError("FAIL");
     record->status = claimed;
     save();
-    mission->gift.reward();
+    return mission->gift;
 }
 
 }  // namespace game

@@ -58,10 +58,11 @@ class MissionData : public StateModel<MissionData> {
     /// catalogue entry is ignored; a negative value refuses with
     /// "INVALID_AMOUNT". Saves.
     void addDone(const std::string& code, int value);
-    /// Claims a complete mission: status claimed, saved, then its gift paid.
-    /// Throws GameError "FAIL" when the mission is not claimable and
-    /// "NOT_EXIST" for a code without a record or catalogue entry.
-    void reward(const std::string& code);
+    /// Claims a complete mission: status claimed, saved; returns its gift
+    /// for the economy to pay. Throws GameError "FAIL" when the mission is
+    /// not claimable and "NOT_EXIST" for a code without a record or
+    /// catalogue entry.
+    const Event::GiftSlot::Gift& claim(const std::string& code);
 
     /// Every record of a known mission, once, with progress 0..its target
     /// and a state of -1..1.

@@ -74,7 +74,8 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
       chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
-      marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
+      marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData,
+                      *assets.mainItemsDefine),
       inventoryTrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine),
       itemUpgrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine, *assets.nItemDefine,
                    *dataRoot_.missionData, *dataRoot_.achievementData),
@@ -109,9 +110,9 @@ Economy GameSession::createEconomy() {
 
 GiftBooks GameSession::giftBooks() {
     auto& d = dataRoot_;
-    return {*d.playerData,    *d.inventory,       *d.videoGiftData,     *d.missionData,
-            *d.missionDefine, *d.achievementData, *d.achievementDefine, *d.dailyGiftDefine,
-            *d.vipGiftDefine, *d.grownGiftDefine};
+    return {*d.playerData,      *d.inventory,     *d.mainItemsDefine, *d.videoGiftData,
+            *d.missionData,     *d.missionDefine, *d.achievementData, *d.achievementDefine,
+            *d.dailyGiftDefine, *d.vipGiftDefine, *d.grownGiftDefine};
 }
 
 BattleContext GameSession::battleContext() {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameError.h"
+#include "game/economy/GiftClaims.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
+#include "game/session/GameSession.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -40,18 +42,18 @@ TEST_F(AchievementDataTest, StepsRaiseTheTargetAndTheGiftAndKeepTheProgress) {
     const int gold = player.gold;
 
     book().addDone("KILL-MONSTER", 25);
-    book().reward(kills);
+    game::GameSession::current().giftClaims().claimAchievement(kills.code);
     EXPECT_EQ(player.gold, gold + 50);
     EXPECT_EQ(record("KILL-MONSTER").getCurProcessString(entry("KILL-MONSTER")), "25/20");
     EXPECT_TRUE(record("KILL-MONSTER").canReward(entry("KILL-MONSTER")));  // already past the second target
 
     EXPECT_EQ(record("KILL-MONSTER").getCurGift(entry("KILL-MONSTER")).number, 75);
-    book().reward(kills);
+    game::GameSession::current().giftClaims().claimAchievement(kills.code);
     EXPECT_EQ(player.gold, gold + 125);
     EXPECT_EQ(record("KILL-MONSTER").getCurNumber(entry("KILL-MONSTER")), 30);
     EXPECT_EQ(record("KILL-MONSTER").status, AchievementData::claimed);
     EXPECT_FLOAT_EQ(record("KILL-MONSTER").getCurProcessFloat(entry("KILL-MONSTER")), 25.0f / 30.0f);
-    EXPECT_THROW(book().reward(kills), game::GameError);
+    EXPECT_THROW(game::GameSession::current().giftClaims().claimAchievement(kills.code), game::GameError);
     EXPECT_EQ(player.gold, gold + 125);
 
     book().addDone("KILL-MONSTER", 5);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameError.h"
+#include "game/economy/GiftClaims.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
 #include "game/rewards/MissionDefine.h"
+#include "game/session/GameSession.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -66,14 +68,15 @@ TEST_F(MissionDataTest, ClaimingPaysTheGiftOnce) {
     mission.number = 1;
     mission.gift = {"RUBY", game::Event::ShopItemType::RUBY, 25};
     const int ruby = data().playerData->ruby;
-    EXPECT_THROW(book().reward("KILL-BOSS"), game::GameError);  // not complete yet
+    EXPECT_THROW(game::GameSession::current().giftClaims().claimMission("KILL-BOSS"),
+                 game::GameError);  // not complete yet
     report("KILL-BOSS", 1);
-    book().reward("KILL-BOSS");
+    game::GameSession::current().giftClaims().claimMission("KILL-BOSS");
     EXPECT_EQ(data().playerData->ruby, ruby + 25);
     EXPECT_EQ(record("KILL-BOSS").status, MissionData::claimed);
     EXPECT_FALSE(record("KILL-BOSS").canReward(entry("KILL-BOSS")));
     try {
-        book().reward("KILL-BOSS");
+        game::GameSession::current().giftClaims().claimMission("KILL-BOSS");
         ADD_FAILURE() << "claimed twice";
     } catch (const game::GameError& e) {
         EXPECT_EQ(e.code(), "FAIL");

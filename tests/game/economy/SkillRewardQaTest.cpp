@@ -2,9 +2,9 @@
 
 #include "game/data/GameError.h"
 #include "game/data/QaRegistry.h"
+#include "game/menus/missions/RewardQa.h"
 #include "game/menus/skills/SkillQa.h"
 #include "game/player/PlayerData.h"
-#include "game/rewards/RewardQa.h"
 #include "game/root/TutorialQa.h"
 #include "tests/game/GameFixture.h"
 

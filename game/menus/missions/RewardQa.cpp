@@ -1,7 +1,10 @@
-#include "game/rewards/RewardQa.h"
+#include "game/menus/missions/RewardQa.h"
+
+#include <memory>
 
 #include "engine/store/Json.h"
 #include "game/data/GameAssets.h"
+#include "game/economy/Payout.h"
 #include "game/event/VideoGiftData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
@@ -63,7 +66,8 @@ void addPlain(QaRegistry& qa, const std::string& name, Body body) {
     });
 }
 
-void registerMissionQa(QaRegistry& qa, MissionData& missions, const MissionDefine& define) {
+void registerMissionQa(QaRegistry& qa, MissionData& missions, const MissionDefine& define,
+                       std::shared_ptr<Payout> payout) {
     qa.add("MissionData.addDone", "CODE VALUE", [&missions](const Args& a) {
         qa::expectArgs(a, 2);
         missions.addDone(a[0], qa::toInt(a[1]));
@@ -71,8 +75,8 @@ void registerMissionQa(QaRegistry& qa, MissionData& missions, const MissionDefin
     });
     addByCode(qa, "MissionData.getMission",
               [&missions](const std::string& c) { return engine::json::write(mission(missions, c)); });
-    addByCode(qa, "MissionData.reward", [&missions](const std::string& c) {
-        missions.reward(c);
+    addByCode(qa, "MissionData.reward", [&missions, payout](const std::string& c) {
+        payout->pay(missions.claim(c));
         return qa::ok;
     });
     addByCode(qa, "MissionSave.canReward", [&missions, &define](const std::string& c) {
@@ -80,7 +84,8 @@ void registerMissionQa(QaRegistry& qa, MissionData& missions, const MissionDefin
     });
 }
 
-void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const AchievementDefine& define) {
+void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const AchievementDefine& define,
+                           std::shared_ptr<Payout> payout) {
     qa.add("AchievementData.addDone", "CODE VALUE", [&achievements, &define](const Args& a) {
         qa::expectArgs(a, 2);
         achievements.addDone(a[0], qa::toInt(a[1]));
@@ -89,8 +94,8 @@ void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const 
     addByCode(qa, "AchievementData.getAchievementSave", [&achievements, &define](const std::string& c) {
         return engine::json::write(achievement(achievements, c));
     });
-    addByCode(qa, "AchievementData.reward", [&achievements, &define](const std::string& c) {
-        achievements.reward(achievementEntry(define, c));
+    addByCode(qa, "AchievementData.reward", [&achievements, &define, payout](const std::string& c) {
+        payout->pay(achievements.claim(achievementEntry(define, c)));
         return qa::ok;
     });
     addByCode(qa, "AchievementSave.canReward", [&achievements, &define](const std::string& c) {
@@ -110,11 +115,11 @@ void registerAchievementQa(QaRegistry& qa, AchievementData& achievements, const 
     });
 }
 
-void registerVideoGiftQa(QaRegistry& qa, VideoGiftData& videoGifts) {
+void registerVideoGiftQa(QaRegistry& qa, VideoGiftData& videoGifts, std::shared_ptr<Payout> payout) {
     addById(qa, "VideoGiftData.canReward",
             [&videoGifts](int id) { return qa::text(videoGifts.canReward(id)); });
-    addById(qa, "VideoGiftData.reward", [&videoGifts](int id) {
-        videoGifts.reward(id);
+    addById(qa, "VideoGiftData.reward", [&videoGifts, payout](int id) {
+        if (const auto* gift = videoGifts.claim(id)) payout->pay(*gift);
         return qa::ok;
     });
     addById(qa, "VideoGiftData.unlockNext", [&videoGifts](int id) {
@@ -127,9 +132,11 @@ void registerVideoGiftQa(QaRegistry& qa, VideoGiftData& videoGifts) {
 }  // namespace
 
 void registerRewardQa(QaRegistry& qa, GameAssets& assets) {
-    registerMissionQa(qa, *assets.missionData, *assets.missionDefine);
-    registerAchievementQa(qa, *assets.achievementData, *assets.achievementDefine);
-    registerVideoGiftQa(qa, *assets.videoGiftData);
+    const auto payout =
+        std::make_shared<Payout>(*assets.playerData, *assets.inventory, *assets.mainItemsDefine);
+    registerMissionQa(qa, *assets.missionData, *assets.missionDefine, payout);
+    registerAchievementQa(qa, *assets.achievementData, *assets.achievementDefine, payout);
+    registerVideoGiftQa(qa, *assets.videoGiftData, payout);
 }
 
 }  // namespace game
