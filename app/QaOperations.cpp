@@ -7,21 +7,21 @@
 #include "game/menus/inventory/ItemScreensQa.h"
 #include "game/menus/levels/LevelsQa.h"
 #include "game/menus/market/MarketQa.h"
+#include "game/menus/missions/RewardQa.h"
 #include "game/menus/shell/ShellQa.h"
+#include "game/menus/skills/SkillQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
-#include "game/rewards/RewardQa.h"
 #include "game/root/DataQa.h"
 #include "game/root/TutorialQa.h"
-#include "game/skills/SkillQa.h"
 
 namespace app {
 
 void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerDataQa(qa);
     game::registerPlayerQa(qa, *assets.playerData, *assets.playerDefine);
-    game::registerItemQa(qa);
-    game::registerSkillQa(qa, *assets.skillData);
+    game::registerItemQa(qa, assets);
+    game::registerSkillQa(qa, assets);
     game::registerRewardQa(qa, assets);
     game::registerTutorialQa(qa, assets);
     game::registerAdsQa(qa);

@@ -116,6 +116,10 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
 
 }  // namespace
 
+void EnemyTemplatesDeleter::operator()(EnemyTemplates* templates) const {
+    delete templates;
+}
+
 std::string EnemiesDefine::problem(const GameAssets&) const {
     return contentProblem([&] { checkEnemies(*this); });
 }
@@ -125,6 +129,7 @@ std::string EnemiesDefine::problem(const GameAssets&) const {
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load(enemiesFile, *assets.enemiesDefine);
     checkEnemies(*assets.enemiesDefine);
+    if (!assets.enemyTemplates) assets.enemyTemplates.reset(new EnemyTemplates);
     assets.enemyTemplates->loadContent(loader, *assets.enemiesDefine);
     for (int map = 1; map <= maps; ++map)
         for (int number = 1; number <= levelsPerMap; ++number) {

@@ -7,7 +7,8 @@
 namespace game::Common {
 
 /// A reward item: an amount of one thing given to the player. Black-market
-/// offers, daily, VIP and grown gifts and shop offers pay out with it.
+/// offers, daily, VIP and grown gifts and shop offers pay out with it,
+/// through the economy (Payout).
 class Item {
   public:
     /// Item code for RES, KEY, SCROLL and MAINITEM; for SCROLL_RANDOM the
@@ -15,12 +16,6 @@ class Item {
     std::string code;
     ItemTypeUI type = ItemTypeUI::GOLD;
     int number = 0;
-
-    /// Gives `multiple` x `number` of the item to the player of the data
-    /// root. SCROLL, SCROLL_RANDOM and MAINITEM give exactly one item
-    /// whatever the amount. Items go to the inventory without a free-slot
-    /// check (screens check first). Never refuses: amounts are positive.
-    void reward(int multiple) const;
 
     template <class F>
     void fields(F& f) {

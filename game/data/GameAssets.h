@@ -26,6 +26,11 @@ class TutorialData;
 class EnemiesDefine;
 class EnemyTemplates;
 struct ChestsData;
+/// Deletes the battle's enemy templates where their type is known (the
+/// battle's content step), so the assets hold them without the battle.
+struct EnemyTemplatesDeleter {
+    void operator()(EnemyTemplates* templates) const;
+};
 namespace Common {
 class ItemDefine;
 }
@@ -71,8 +76,9 @@ struct GameAssets {
     std::unique_ptr<Event::VipGiftDefine> vipGiftDefine;
     std::unique_ptr<Event::GrownGiftDefine> grownGiftDefine;
     std::unique_ptr<EnemiesDefine> enemiesDefine;
-    /// The enemy kinds' templates, read with the kind table.
-    std::unique_ptr<EnemyTemplates> enemyTemplates;
+    /// The enemy kinds' templates, created and read by the battle's content
+    /// step (loadBattleContent) with the kind table; empty before it.
+    std::unique_ptr<EnemyTemplates, EnemyTemplatesDeleter> enemyTemplates;
     std::unique_ptr<TutorialData> tutorialData;
     /// The chest kinds and what each can give; read only.
     std::unique_ptr<ChestsData> chestsData;

@@ -38,8 +38,8 @@ void Economy::payTakings(const BattleOutcome& outcome) {
 }
 
 void Economy::countVictory(const BattleOutcome& outcome) {
-    missions_.addDone(nullptr, "PASS-LEVEL", 1);
-    achievements_.addDone(nullptr, "PASS-LEVEL", 1);
+    missions_.addDone("PASS-LEVEL", 1);
+    achievements_.addDone("PASS-LEVEL", 1);
     player_.addTotalPassLevel(1);
     // The record keeps the fastest victory; a record without a time yet
     // (the seed of the first level) takes the first one.

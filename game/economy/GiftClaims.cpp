@@ -53,7 +53,7 @@ Common::Item GiftClaims::claimDailyGift(int day) {
     requireRoom(books_.inventory, item);
     DatePassHelper::saveNowUnlessAhead("DAILYGIFT", DatePassHelper::DateFormat::ddMMyyyy);
     books_.player.rewardDailyGift(day);
-    item.reward(1);
+    payout_.pay(item);
     changed();
     return item;
 }
@@ -62,7 +62,7 @@ void GiftClaims::claimVipTier(int tier) {
     const auto& gift = entryAt(books_.vip.stackGifts, tier);
     requireClaimable(stateAt(books_.player.rewardIAPStackGift, tier));
     books_.player.setRewardIAPStackGift(tier, claimed);
-    gift.onReward();
+    for (const auto& item : gift.items) payout_.pay(item);
     changed();
 }
 
@@ -70,7 +70,7 @@ Common::Item GiftClaims::claimGrownGift(int id) {
     const auto& gift = entryAt(books_.grown.growGifts, id);
     requireClaimable(stateAt(books_.player.rewardGrownGift, id));
     books_.player.rewardGrownUp(id);
-    gift.item.reward(1);
+    payout_.pay(gift.item);
     changed();
     return gift.item;
 }
@@ -78,8 +78,7 @@ Common::Item GiftClaims::claimGrownGift(int id) {
 Event::GiftSlot::Gift GiftClaims::claimVideoGift(int id) {
     const auto& gift = entryAt(books_.videoGifts.gifts, id);
     requireClaimable(stateAt(books_.videoGifts.status, id));
-    // The chain marks the step and pays its gift in one operation.
-    books_.videoGifts.reward(id);
+    if (const auto* paid = books_.videoGifts.claim(id)) payout_.pay(*paid);
     changed();
     return gift;
 }
@@ -87,7 +86,7 @@ Event::GiftSlot::Gift GiftClaims::claimVideoGift(int id) {
 Event::GiftSlot::Gift GiftClaims::claimMission(const std::string& code) {
     const Mission* mission = books_.missionDefine.getMission(code);
     if (!mission) throw GameError("NOT_EXIST");
-    books_.missions.reward(code);  // marks it claimed, then pays its gift
+    payout_.pay(books_.missions.claim(code));  // marks it claimed, then pays its gift
     changed();
     return mission->gift;
 }
@@ -96,8 +95,8 @@ Event::GiftSlot::Gift GiftClaims::claimAchievement(const std::string& code) {
     const Achievement* achievement = books_.achievementDefine.getAchievement(code);
     auto* record = books_.achievements.getAchievementSave(code);
     if (!achievement || !record) throw GameError("NOT_EXIST");
-    const auto gift = record->getCurGift(achievement);
-    books_.achievements.reward(*achievement);  // pays the step, then moves on
+    const auto gift = books_.achievements.claim(*achievement);  // moves on a step
+    payout_.pay(gift);
     changed();
     return gift;
 }

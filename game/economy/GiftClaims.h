@@ -4,6 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/common/Item.h"
+#include "game/economy/Payout.h"
 #include "game/event/GiftSlot.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 class AchievementData;
 class AchievementDefine;
 class Inventory;
+class MainItemsDefine;
 class MissionData;
 class MissionDefine;
 class PlayerData;
@@ -25,6 +27,8 @@ class VipGiftDefine;
 struct GiftBooks {
     PlayerData& player;
     Inventory& inventory;
+    /// The catalogue random scrolls are drawn from.
+    const MainItemsDefine& items;
     VideoGiftData& videoGifts;
     MissionData& missions;
     const MissionDefine& missionDefine;
@@ -43,7 +47,8 @@ struct GiftBooks {
 /// claimable now. Every claim raises `changed` after paying.
 class GiftClaims {
   public:
-    explicit GiftClaims(const GiftBooks& books) : books_(books) {}
+    explicit GiftClaims(const GiftBooks& books)
+        : books_(books), payout_(books.player, books.inventory, books.items) {}
 
     /// The models and data the claims change, for the screens that show them.
     const GiftBooks& books() const { return books_; }
@@ -75,6 +80,7 @@ class GiftClaims {
 
   private:
     GiftBooks books_;
+    Payout payout_;
 };
 
 }  // namespace game

@@ -7,8 +7,9 @@
 
 namespace game {
 
-MarketPurchase::MarketPurchase(PlayerData& player, Inventory& inventory, BlackMarketData& market)
-    : player_(player), inventory_(inventory), market_(market) {}
+MarketPurchase::MarketPurchase(PlayerData& player, Inventory& inventory, BlackMarketData& market,
+                               const MainItemsDefine& items)
+    : player_(player), inventory_(inventory), market_(market), payout_(player, inventory, items) {}
 
 void MarketPurchase::requireSlot(int id) const {
     using Common::ItemTypeUI;
@@ -35,7 +36,7 @@ void MarketPurchase::buy(int id) {
     const ItemInBM& offer = market_.itemToBuys[static_cast<size_t>(id)];
     player_.addRuby(-offer.price);
     market_.markSold(id);
-    offer.reward(1);
+    payout_.pay(offer);
 }
 
 void MarketPurchase::refresh() {

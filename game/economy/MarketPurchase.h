@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game/economy/Payout.h"
+
 namespace game {
 
 class BlackMarketData;
 class Inventory;
+class MainItemsDefine;
 class PlayerData;
 
 /// What the black market takes and gives. Each operation checks first and
@@ -14,7 +17,9 @@ class PlayerData;
 ///   "NOT_ENOUGHT_RUBY"  the price is more than the player has
 class MarketPurchase {
   public:
-    MarketPurchase(PlayerData& player, Inventory& inventory, BlackMarketData& market);
+    /// `items`: the catalogue random scrolls are drawn from.
+    MarketPurchase(PlayerData& player, Inventory& inventory, BlackMarketData& market,
+                   const MainItemsDefine& items);
 
     /// Buys offer `id` (0..9): pays its price, marks it sold (saved), then
     /// gives it once.
@@ -29,6 +34,7 @@ class MarketPurchase {
     PlayerData& player_;
     Inventory& inventory_;
     BlackMarketData& market_;
+    Payout payout_;
 };
 
 }  // namespace game

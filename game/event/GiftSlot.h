@@ -18,10 +18,6 @@ class GiftSlot {
         ShopItemType type = ShopItemType::GOLD;
         int number = 0;
 
-        /// Pays the gift once: currencies to the player, items to the
-        /// inventory (one scroll for SCROLL). Same effects as the reward
-        /// item of the same kind.
-        void reward() const { asItem().reward(1); }
         Common::Item asItem() const { return {code, static_cast<Common::ItemTypeUI>(type), number}; }
 
         template <class F>

@@ -16,11 +16,11 @@ bool VideoGiftData::canReward(int id) const {
     return id >= 0 && static_cast<size_t>(id) < status.size() && status[static_cast<size_t>(id)] == claimable;
 }
 
-void VideoGiftData::reward(int id) {
+const Event::GiftSlot::Gift* VideoGiftData::claim(int id) {
     if (!canReward(id)) throw GameError("FAIL");
-    if (static_cast<size_t>(id) < gifts.size()) gifts[static_cast<size_t>(id)].reward();
     status[static_cast<size_t>(id)] = claimed;
     unlockNext(id);
+    return static_cast<size_t>(id) < gifts.size() ? &gifts[static_cast<size_t>(id)] : nullptr;
 }
 
 void VideoGiftData::unlockNext(int id) {

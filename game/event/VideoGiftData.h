@@ -26,10 +26,11 @@ class VideoGiftData : public StateModel<VideoGiftData> {
     std::string storageKey() const override { return "VideoGiftData"; }
 
     bool canReward(int id) const;
-    /// Claims step `id` after its video: pays its gift, marks it claimed and
-    /// opens the next step. Throws GameError "FAIL" when the step is not
+    /// Claims step `id` after its video: marks it claimed and opens the next
+    /// step, then returns its gift for the economy to pay (nullptr when the
+    /// step has none). Throws GameError "FAIL" when the step is not
     /// claimable (a locked step cannot be jumped to). Saves.
-    void reward(int id);
+    const Event::GiftSlot::Gift* claim(int id);
     /// Opens step id + 1 (when it exists) without closing `id`. Saves.
     void unlockNext(int id);
     bool haveAReward() const;

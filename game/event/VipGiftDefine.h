@@ -18,11 +18,6 @@ class VipGiftDefine : public DefineModel<VipGiftDefine> {
         std::string name;
         std::vector<Common::Item> items;
 
-        /// Pays every item once, in order.
-        void onReward() const {
-            for (const auto& item : items) item.reward(1);
-        }
-
         template <class F>
         void fields(F& f) {
             f("name", name);

@@ -5,10 +5,6 @@
 #include "engine/core/Saturate.h"
 #include "game/data/GameError.h"
 #include "game/items/ItemFactory.h"
-#include "game/items/MainItemType.h"
-#include "game/items/MainItemsDefine.h"
-#include "game/player/PlayerData.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 namespace {
@@ -86,9 +82,24 @@ Stack& stackForSale(std::vector<Stack>& stacks, const Stack& sale) {
     return *stack;
 }
 
-int sellValueOf(ItemType type, const std::string& code) {
-    const NItem* def = DataHolder::Instance()->mainItemsDefine->getByCode(type, code);
-    return def ? def->sellValue : 0;
+// Takes the sold amount from its stack; an emptied stack goes.
+template <class Stack>
+std::string takeSoldStack(std::vector<Stack>& stacks, const Stack& sale) {
+    Stack& stack = stackForSale(stacks, sale);
+    const std::string key = sale.key, code = stack.code;  // `sale` may be the stack itself
+    stack.number -= sale.number;
+    if (stack.number == 0) std::erase_if(stacks, [&](const auto& s) { return s.key == key; });
+    return code;
+}
+
+// Removes the whole owned item with the key of `sold`.
+template <class Whole>
+std::string takeSoldWhole(std::vector<Whole>& items, const Whole& sold) {
+    Whole* owned = byKey(items, sold.key);
+    if (!owned) throw GameError("NOT_EXIST");
+    const std::string key = sold.key, code = owned->code;  // `sold` may be the owned record itself
+    std::erase_if(items, [&](const auto& m) { return m.key == key; });
+    return code;
 }
 
 }  // namespace
@@ -176,15 +187,6 @@ int Inventory::getExtendPrice(int number) {
     return number == 50 ? 300 : 80;
 }
 
-void Inventory::buySlot(TypeExtend type, int number) {
-    // Open-slot counts only grow, up to the grid's size: a purchase that
-    // cannot open a slot is refused before the rubies are taken.
-    if (number < 1) throw GameError("INVALID_AMOUNT");
-    if (getOpenSlots(type) >= maxSlotMainItem) throw GameError("MAX_SLOT");
-    DataHolder::Instance()->playerData->addRuby(-getExtendPrice(number));
-    extendSlot(type, number);
-}
-
 void Inventory::addFreeKey(int id, int value) {
     if (value < 0 || value > 1) throw GameError("INVALID_AMOUNT");
     freeKey.at(static_cast<size_t>(id)) = value;
@@ -235,43 +237,28 @@ void Inventory::clearAttrList() {
     std::erase_if(attritionItems, [](const auto& s) { return s.number == 0; });
 }
 
-void Inventory::sellAItem(const MainItemInven& item) {
-    if (!getMainItemByKey(item.key)) throw GameError("NOT_EXIST");
-    PlayerData& player = *DataHolder::Instance()->playerData;
-    const std::string key = item.key;  // `item` may be the sold record itself
-    player.addGold(sellValueOf(ItemType::MAIN, item.code));
-    std::erase_if(mainItems, [&](const auto& m) { return m.key == key; });
+std::string Inventory::removeSold(const MainItemInven& item) {
+    std::string code = takeSoldWhole(mainItems, item);
     save();
-    // A worn piece leaves its slot with the sale, and the hero its bonus.
-    for (int slot = 0; slot < static_cast<int>(mainItemTypeNames().size()); ++slot) {
-        const auto type = static_cast<MainItemType>(slot);
-        if (player.isEquipped(type, key)) player.UnEquippItem(type);
-    }
+    return code;
 }
 
-void Inventory::sellAItem(const ScrollItemInven& item) {
-    if (!getScrollByKey(item.key)) throw GameError("NOT_EXIST");
-    DataHolder::Instance()->playerData->addGold(sellValueOf(ItemType::SCROLL, item.code));
-    std::erase_if(scrollItems, [&](const auto& s) { return s.key == item.key; });
+std::string Inventory::removeSold(const ScrollItemInven& item) {
+    std::string code = takeSoldWhole(scrollItems, item);
     save();
+    return code;
 }
 
-void Inventory::sellAItem(const ResourceItemInven& item) {
-    ResourceItemInven& stack = stackForSale(resourceItems, item);
-    DataHolder::Instance()->playerData->addGold(
-        engine::saturatingMul(sellValueOf(ItemType::RES, stack.code), item.number));
-    stack.number -= item.number;
-    if (stack.number == 0) std::erase_if(resourceItems, [&](const auto& s) { return s.key == item.key; });
+std::string Inventory::removeSold(const ResourceItemInven& item) {
+    std::string code = takeSoldStack(resourceItems, item);
     save();
+    return code;
 }
 
-void Inventory::sellAItem(const AttritionItemInven& item) {
-    AttritionItemInven& stack = stackForSale(attritionItems, item);
-    DataHolder::Instance()->playerData->addGold(
-        engine::saturatingMul(sellValueOf(ItemType::ATTRITION, stack.code), item.number));
-    stack.number -= item.number;
-    if (stack.number == 0) std::erase_if(attritionItems, [&](const auto& s) { return s.key == item.key; });
+std::string Inventory::removeSold(const AttritionItemInven& item) {
+    std::string code = takeSoldStack(attritionItems, item);
     save();
+    return code;
 }
 
 }  // namespace game

@@ -60,10 +60,6 @@ class Inventory : public StateModel<Inventory> {
     int getOpenSlots(TypeExtend type) const;
     /// The ruby price of a slot extension: 300 for 50 slots, else 80.
     static int getExtendPrice(int number);
-    /// Pays the extension in rubies and extends. Refuses before paying, with
-    /// "INVALID_AMOUNT" for fewer than 1 slot, "MAX_SLOT" when every slot of the
-    /// kind is open and "NOT_ENOUGHT_RUBY"; a refusal changes nothing.
-    void buySlot(TypeExtend type, int number);
 
     void addFreeKey(int id, int value);
     bool hasFreeKey() const;
@@ -85,15 +81,17 @@ class Inventory : public StateModel<Inventory> {
     void clearResList();
     void clearAttrList();
 
-    // Sells for gold and saves. Equipment and scrolls are sold whole; a
-    // material or key sale is a description from ItemFactory::makeASellRes /
-    // makeASellAtt naming the stack's key and the amount. Refuses, changing
-    // nothing, with "NOT_EXIST" when no owned item has the key and with
-    // "NOT_ENOUGHT_RES" when the amount is not 1..the stack's size.
-    void sellAItem(const MainItemInven& item);
-    void sellAItem(const ScrollItemInven& item);
-    void sellAItem(const ResourceItemInven& item);
-    void sellAItem(const AttritionItemInven& item);
+    // Gives away what a sale takes, saves and returns the code of the owned
+    // item sold (the economy pays for it: InventoryTrade). Equipment and
+    // scrolls go whole; a material or key sale is a description from
+    // ItemFactory::makeASellRes / makeASellAtt naming the stack's key and the
+    // amount. Refuses, changing nothing, with "NOT_EXIST" when no owned item
+    // has the key and with "NOT_ENOUGHT_RES" when the amount is not 1..the
+    // stack's size.
+    std::string removeSold(const MainItemInven& item);
+    std::string removeSold(const ScrollItemInven& item);
+    std::string removeSold(const ResourceItemInven& item);
+    std::string removeSold(const AttritionItemInven& item);
 
     /// Open-slot counts within the grid, no more items than cells, every
     /// code known to the catalogue, stacks of 0..100, levels of 0..10.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/economy/GiftClaims.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/event/VideoGiftData.h"
 #include "game/items/MainItemInven.h"
 #include "game/player/CounterEvents.h"
@@ -57,10 +58,10 @@ int MissionNotifer::count() const {
     int n = 0;
     for (const auto& record : books.missions.missions)
         if (const Mission* mission = books.missionDefine.getMission(record.code))
-            n += record.canReward(mission) ? 1 : 0;
+            n += record.canReward(*mission) ? 1 : 0;
     for (const auto& record : books.achievements.achievements)
         if (const Achievement* entry = books.achievementDefine.getAchievement(record.code))
-            n += record.canReward(entry) ? 1 : 0;
+            n += record.canReward(*entry) ? 1 : 0;
     return n;
 }
 
@@ -69,7 +70,7 @@ int UpgradeNotifier::count() const {
     for (MainItemType slot :
          {MainItemType::ARMOR, MainItemType::GLOVER, MainItemType::SHOE, MainItemType::PANTS})
         if (const MainItemInven* item = claims.books().player.getItemByType(slot))
-            n += item->canUpgradeWithGold() || item->canUpgradeWithRuby() ? 1 : 0;
+            n += upgrade_.canUpgradeWithGold(*item) || upgrade_.canUpgradeWithRuby(*item) ? 1 : 0;
     return n;
 }
 

@@ -5,6 +5,7 @@
 namespace game {
 
 class GiftClaims;
+class ItemUpgrade;
 struct CounterEvents;
 
 /// A menu dot that re-evaluates after every claim, every counted mission or
@@ -65,8 +66,15 @@ class MissionNotifer : public WatchingNotifier {
 /// The worn armour, gloves, shoes and trousers that can be upgraded now
 /// with gold or rubies (rings and amulets are not counted).
 class UpgradeNotifier : public WatchingNotifier {
-    using WatchingNotifier::WatchingNotifier;
+  public:
+    UpgradeNotifier(engine::GameObject& redNote, GiftClaims& claims, CounterEvents& counters,
+                    const ItemUpgrade& upgrade)
+        : WatchingNotifier(redNote, claims, counters), upgrade_(upgrade) {}
+
+  private:
     int count() const override;
+
+    const ItemUpgrade& upgrade_;
 };
 
 }  // namespace game

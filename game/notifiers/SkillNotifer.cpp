@@ -1,5 +1,6 @@
 #include "game/notifiers/SkillNotifer.h"
 
+#include "game/economy/SkillUpgrade.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
@@ -8,10 +9,11 @@ namespace game {
 
 void SkillNotifer::onCreate() {
     instance_ = this;
-    auto& skills = *DataHolder::Instance()->skillData;
-    for (auto& record : skills.skillSaves) record.calCondition();
+    auto* data = DataHolder::Instance();
+    auto& skills = *data->skillData;
+    skills.openLevelConditions(data->playerData->level);
     skills.save();
-    listen(DataHolder::Instance()->playerData->onPurseChange, [this] { refresh(); });
+    listen(data->playerData->onPurseChange, [this] { refresh(); });
     listen(skills.onUpgrade, [this](int) { refresh(); });
     Notifier::onCreate();
 }
@@ -23,7 +25,7 @@ void SkillNotifer::onDestroy() {
 void SkillNotifer::setUI() {
     counter = 0;
     for (const auto& record : DataHolder::Instance()->skillData->skillSaves)
-        if (record.canUpgradeGold() || record.canUpgradeRuby()) ++counter;
+        if (upgrade_.canUpgradeGold(record) || upgrade_.canUpgradeRuby(record)) ++counter;
     showDot();
 }
 

@@ -4,8 +4,7 @@
 
 namespace game {
 
-class PlayerData;
-class SkillData;
+class SkillUpgrade;
 
 /// The dot of the main menu's Skills button: counts the skills that can be
 /// upgraded right now with gold or with rubies. One per menu scene; it
@@ -13,7 +12,9 @@ class SkillData;
 /// skill upgrades while it exists.
 class SkillNotifer : public Notifier {
   public:
-    using Notifier::Notifier;
+    /// `upgrade`: what can be bought now.
+    SkillNotifer(engine::GameObject& redNote, const SkillUpgrade& upgrade)
+        : Notifier(redNote), upgrade_(upgrade) {}
 
     /// The notifier of the open menu, or nullptr outside it.
     static SkillNotifer* Instance() { return instance_; }
@@ -27,7 +28,7 @@ class SkillNotifer : public Notifier {
 
   private:
     static inline SkillNotifer* instance_ = nullptr;
-    /// The record whose purse it follows; it outlives every scene.
+    const SkillUpgrade& upgrade_;
 };
 
 }  // namespace game

@@ -107,9 +107,9 @@ void PlayerData::addExp(int value) {
         const int surplus = static_cast<int>(static_cast<long long>(exp) + value - need);
         exp = 0;
         ++level;
-        links_.achievements.addDone(nullptr, "REACH-LEVEL", 1);
+        links_.achievements.addDone("REACH-LEVEL", 1);
         refreshGrownGift();
-        links_.skills.refreshConditions();
+        links_.skills.refreshConditions(level);
         addExp(surplus);  // the surplus may pass further levels; discarded at 99
         reCalStat();
     }

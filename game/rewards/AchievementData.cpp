@@ -3,64 +3,50 @@
 #include "engine/core/Saturate.h"
 #include "game/data/GameError.h"
 #include "game/rewards/AchievementDefine.h"
-#include "game/root/DataHolder.h"
 
 namespace game {
 
 using Save = AchievementData::AchievementSave;
 
-const Achievement* Save::entry(const Achievement* given) const {
-    return given ? given : DataHolder::Instance()->achievementDefine->getAchievement(code);
-}
-
-void Save::addDone(const Achievement* achievement, int value) {
-    achievement = entry(achievement);
-    if (!achievement) return;
+void Save::addDone(const Achievement& achievement, int value) {
     done = engine::saturatingAdd(done, value);
-    if (done >= achievement->targetAt(curStep)) status = reached;
+    if (done >= achievement.targetAt(curStep)) status = reached;
 }
 
-bool Save::canReward(const Achievement* achievement) const {
-    achievement = entry(achievement);
-    return achievement && done >= achievement->targetAt(curStep) && status != claimed;
+bool Save::canReward(const Achievement& achievement) const {
+    return done >= achievement.targetAt(curStep) && status != claimed;
 }
 
-void Save::reward(const Achievement* achievement) {
-    achievement = entry(achievement);
-    if (!achievement) return;
-    getCurGift(achievement).reward();
+Event::GiftSlot::Gift Save::claim(const Achievement& achievement) {
+    Event::GiftSlot::Gift gift = getCurGift(achievement);
     ++curStep;
     if (!canReward(achievement)) status = claimed;
-}
-
-int Save::getCurNumber(const Achievement* achievement) const {
-    achievement = entry(achievement);
-    return achievement ? achievement->targetAt(curStep) : 0;
-}
-
-Event::GiftSlot::Gift Save::getCurGift(const Achievement* achievement) const {
-    achievement = entry(achievement);
-    if (!achievement) return {};
-    Event::GiftSlot::Gift gift = achievement->gift;
-    gift.number =
-        engine::saturatingAdd(gift.number, engine::saturatingMul(achievement->giftValueStep, curStep));
     return gift;
 }
 
-std::string Save::getCurDetail(const Achievement* achievement) const {
-    achievement = entry(achievement);
-    if (!achievement) return {};
-    int shown = getCurNumber(achievement) + (code == "REACH-LEVEL" ? 1 : 0);
-    return replaceValue(achievement->detail, std::to_string(shown));
+int Save::getCurNumber(const Achievement& achievement) const {
+    return achievement.targetAt(curStep);
 }
 
-float Save::getCurProcessFloat(const Achievement* achievement) const {
+Event::GiftSlot::Gift Save::getCurGift(const Achievement& achievement) const {
+    Event::GiftSlot::Gift gift = achievement.gift;
+    gift.number =
+        engine::saturatingAdd(gift.number, engine::saturatingMul(achievement.giftValueStep, curStep));
+    return gift;
+}
+
+std::string Save::getCurDetail(const Achievement& achievement) const {
+    int shown = getCurNumber(achievement) + (code == "REACH-LEVEL" ? 1 : 0);
+    return replaceValue(achievement.detail, std::to_string(shown));
+}
+
+float Save::getCurProcessFloat(const Achievement& achievement) const {
     int target = getCurNumber(achievement);
     // A zero target would divide by zero; it counts as reached.
     return target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 1.0f;
 }
 
-std::string Save::getCurProcessString(const Achievement* achievement) const {
+std::string Save::getCurProcessString(const Achievement& achievement) const {
     return std::to_string(done) + "/" + std::to_string(getCurNumber(achievement));
 }
 
@@ -78,21 +64,23 @@ Save* AchievementData::getAchievementSave(const std::string& code) {
     return nullptr;
 }
 
-void AchievementData::addDone(const Achievement* achievement, const std::string& code, int value) {
+void AchievementData::addDone(const std::string& code, int value) {
     if (value < 0) throw GameError("INVALID_AMOUNT");
     Save* record = getAchievementSave(code);
-    if (!record) return;
-    record->addDone(achievement, value);
+    const Achievement* achievement = catalogue_.getAchievement(code);
+    if (!record || !achievement) return;
+    record->addDone(*achievement, value);
     save();
     progressed();
 }
 
-void AchievementData::reward(const Achievement& achievement) {
+Event::GiftSlot::Gift AchievementData::claim(const Achievement& achievement) {
     Save* record = getAchievementSave(achievement.code);
     if (!record) throw GameError("NOT_EXIST");
-    if (!record->canReward(&achievement)) throw GameError("FAIL");
-    record->reward(&achievement);
+    if (!record->canReward(achievement)) throw GameError("FAIL");
+    Event::GiftSlot::Gift gift = record->claim(achievement);
     save();
+    return gift;
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class MissionDefine;
+
 /// Today's mission book, one record per mission in screen order (the codes
 /// come with the designer file). Starts over on each new day.
 class MissionData : public StateModel<MissionData> {
@@ -24,11 +26,11 @@ class MissionData : public StateModel<MissionData> {
         int done = 0;
         int status = inProgress;
 
-        /// Counts `value` while in progress, against `mission` or, when
-        /// null, the catalogue entry of `code` (none: ignored). Returns true
-        /// when this report completed the record.
-        bool addDone(const Mission* mission, int value);
-        bool canReward(const Mission* mission) const;
+        /// Counts `value` while in progress against `mission`, this
+        /// record's catalogue entry. Returns true when this report completed
+        /// the record.
+        bool addDone(const Mission& mission, int value);
+        bool canReward(const Mission& mission) const;
 
         template <class F>
         void fields(F& f) {
@@ -37,6 +39,9 @@ class MissionData : public StateModel<MissionData> {
             f("status", status);
         }
     };
+
+    /// `catalogue`: the definitions the records count against.
+    explicit MissionData(const MissionDefine& catalogue) : catalogue_(catalogue) {}
 
     std::vector<MissionSave> missions;
     /// Raised after every progress report that was counted (the menu's dots
@@ -49,13 +54,15 @@ class MissionData : public StateModel<MissionData> {
 
     MissionSave* getMission(const std::string& code);
     /// Counts a progress report; a record completing reports "COMPLETE-ALL"
-    /// by 1 ("COMPLETE-ALL" itself excepted). A code without a record is
-    /// ignored; a negative value refuses with "INVALID_AMOUNT". Saves.
-    void addDone(const Mission* mission, const std::string& code, int value);
-    /// Claims a complete mission: status claimed, saved, then its gift paid.
-    /// Throws GameError "FAIL" when the mission is not claimable and
-    /// "NOT_EXIST" for a code without a record or catalogue entry.
-    void reward(const std::string& code);
+    /// by 1 ("COMPLETE-ALL" itself excepted). A code without a record or a
+    /// catalogue entry is ignored; a negative value refuses with
+    /// "INVALID_AMOUNT". Saves.
+    void addDone(const std::string& code, int value);
+    /// Claims a complete mission: status claimed, saved; returns its gift
+    /// for the economy to pay. Throws GameError "FAIL" when the mission is
+    /// not claimable and "NOT_EXIST" for a code without a record or
+    /// catalogue entry.
+    const Event::GiftSlot::Gift& claim(const std::string& code);
 
     /// Every record of a known mission, once, with progress 0..its target
     /// and a state of -1..1.
@@ -65,6 +72,9 @@ class MissionData : public StateModel<MissionData> {
     void fields(F& f) {
         f("missions", missions);
     }
+
+  private:
+    const MissionDefine& catalogue_;
 };
 
 }  // namespace game

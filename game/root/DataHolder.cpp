@@ -77,7 +77,7 @@ void DataHolder::initPref() {
     DatePassHelper::processIfLaterDay("STACKGIFT", F::ddMMyyyy,
                                       [this] { playerData->refreshIapStackGift(); });
     DatePassHelper::processIfLaterDay("DAILYGIFT", F::ddMMyyyy, [this] { playerData->unlockNextGiftDay(); });
-    skillData->refreshConditions();
+    skillData->refreshConditions(playerData->level);
     playerData->reCalStat();
 }
 

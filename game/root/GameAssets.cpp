@@ -1,6 +1,5 @@
 #include "game/data/GameAssets.h"
 
-#include "game/battle/enemies/EnemyTemplates.h"
 #include "game/chests/ChestsData.h"
 #include "game/common/ItemDefine.h"
 #include "game/data/ContentLoader.h"
@@ -31,9 +30,9 @@ GameAssets::GameAssets()
       nItemDefine(std::make_unique<NItemDefine>()),
       mainItemsDefine(std::make_unique<MainItemsDefine>()),
       missionDefine(std::make_unique<MissionDefine>()),
-      missionData(std::make_unique<MissionData>()),
+      missionData(std::make_unique<MissionData>(*missionDefine)),
       achievementDefine(std::make_unique<AchievementDefine>()),
-      achievementData(std::make_unique<AchievementData>()),
+      achievementData(std::make_unique<AchievementData>(*achievementDefine)),
       skillDefine(std::make_unique<SkillDefine>()),
       skillData(std::make_unique<SkillData>(*skillDefine)),
       videoGiftData(std::make_unique<VideoGiftData>()),
@@ -44,7 +43,6 @@ GameAssets::GameAssets()
       vipGiftDefine(std::make_unique<Event::VipGiftDefine>()),
       grownGiftDefine(std::make_unique<Event::GrownGiftDefine>()),
       enemiesDefine(std::make_unique<EnemiesDefine>()),
-      enemyTemplates(std::make_unique<EnemyTemplates>()),
       tutorialData(std::make_unique<TutorialData>()),
       chestsData(std::make_unique<ChestsData>()),
       blackMarketData(std::make_unique<BlackMarketData>(*mainItemsDefine)),

@@ -250,14 +250,14 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     // The loading screen into a battle shows a tip above its progress bar.
     if (auto* loading = canvas.find("Loading")) buildTip(*loading, {40, 470, 1200, 60}, 26);
 
-    const ItemScreens items = ItemScreens::build(canvas);
+    const ItemScreens items = ItemScreens::build(canvas, session.itemScreensContext());
     shell.accessories = items.inventory;
     shell.upgradeItem = items.upgrade;
     openWith(canvas, "Inventory", items.inventory);
     openWith(canvas, "Upgrade", items.upgrade);
-    SkillTreeManager& skillTree = buildSkillTree(canvas);
+    SkillTreeManager& skillTree = buildSkillTree(canvas, session.skillUpgrade());
     shell.upgradeSkill = &skillTree.gameObject();
-    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree);
+    connectSkillsButton(*canvas.find("Menu/Skills"), skillTree, session.skillUpgrade());
 
     ChestManager& chests = buildChestScreen(canvas, session.chestsContext());
     openWith(canvas, "Chests", &chests.gameObject());
@@ -275,7 +275,9 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     addRedDot<EventNotifier>(*menu.find("Gifts"), gifts);
     addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot", 40);
     addRedDot<MissionNotifer>(*menu.find("Missions"), gifts);
-    addRedDot<UpgradeNotifier>(*menu.find("Upgrade"), gifts);
+    auto& upgradeButton = *menu.find("Upgrade");
+    upgradeButton.addComponent<UpgradeNotifier>(redDotObject(upgradeButton, "RedDot"), gifts.claims,
+                                                gifts.counters, session.itemUpgrade());
 
     const ShellPopups popups = ShellPopups::build(canvas);
     chests.outSlot = popups.outOfSlot;

@@ -18,6 +18,7 @@
 #include "game/market/BlackMarketData.h"
 #include "game/menus/chests/ChestManager.h"
 #include "game/menus/gifts/GiftScreenContext.h"
+#include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/LevelUpPopup.h"
@@ -73,7 +74,12 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       dataRoot_(createDataRoot(store, assets, developerKeys)),
       economy_(createEconomy()),
       chestOpening_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.chestsData, *assets.mainItemsDefine),
-      marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData),
+      marketPurchase_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.blackMarketData,
+                      *assets.mainItemsDefine),
+      inventoryTrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine),
+      itemUpgrade_(*dataRoot_.playerData, *dataRoot_.inventory, *assets.mainItemsDefine, *assets.nItemDefine,
+                   *dataRoot_.missionData, *dataRoot_.achievementData),
+      skillUpgrade_(*dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.missionData),
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)) {
     SessionValue<GameServices>::install(&services_);
@@ -104,9 +110,9 @@ Economy GameSession::createEconomy() {
 
 GiftBooks GameSession::giftBooks() {
     auto& d = dataRoot_;
-    return {*d.playerData,    *d.inventory,       *d.videoGiftData,     *d.missionData,
-            *d.missionDefine, *d.achievementData, *d.achievementDefine, *d.dailyGiftDefine,
-            *d.vipGiftDefine, *d.grownGiftDefine};
+    return {*d.playerData,      *d.inventory,     *d.mainItemsDefine, *d.videoGiftData,
+            *d.missionData,     *d.missionDefine, *d.achievementData, *d.achievementDefine,
+            *d.dailyGiftDefine, *d.vipGiftDefine, *d.grownGiftDefine};
 }
 
 BattleContext GameSession::battleContext() {
@@ -160,6 +166,10 @@ MarketContext GameSession::marketContext() {
 
 GiftScreenContext GameSession::giftScreenContext() {
     return {giftClaims_, *dataRoot_.playerDefine, services_, counters};
+}
+
+ItemScreensContext GameSession::itemScreensContext() {
+    return {inventoryTrade_, itemUpgrade_};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

@@ -11,7 +11,10 @@
 #include "game/economy/ChestOpening.h"
 #include "game/economy/Economy.h"
 #include "game/economy/GiftClaims.h"
+#include "game/economy/InventoryTrade.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/economy/MarketPurchase.h"
+#include "game/economy/SkillUpgrade.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
@@ -32,6 +35,7 @@ struct BattleContext;
 struct ChestsContext;
 struct MarketContext;
 struct GiftScreenContext;
+struct ItemScreensContext;
 struct LevelMapContext;
 struct ResultContext;
 
@@ -75,6 +79,12 @@ class GameSession {
     Economy& economy() { return economy_; }
     /// Pays the gifts, missions and achievements the player claims.
     GiftClaims& giftClaims() { return giftClaims_; }
+    /// Sells items and buys inventory slots.
+    InventoryTrade& inventoryTrade() { return inventoryTrade_; }
+    /// Upgrades owned equipment.
+    ItemUpgrade& itemUpgrade() { return itemUpgrade_; }
+    /// Buys skill levels.
+    SkillUpgrade& skillUpgrade() { return skillUpgrade_; }
 
     /// What a battle of this session is built with.
     BattleContext battleContext();
@@ -88,6 +98,8 @@ class GameSession {
     MarketContext marketContext();
     /// What the gift and mission screens and their dots are built with.
     GiftScreenContext giftScreenContext();
+    /// What the inventory, upgrade and crafting screens are built with.
+    ItemScreensContext itemScreensContext();
 
     GameSave battle;
     GameConfig config;
@@ -118,6 +130,9 @@ class GameSession {
     /// Open chests and buy market offers; they pay like the economy does.
     ChestOpening chestOpening_;
     MarketPurchase marketPurchase_;
+    InventoryTrade inventoryTrade_;
+    ItemUpgrade itemUpgrade_;
+    SkillUpgrade skillUpgrade_;
     GiftClaims giftClaims_;
     GameServices services_;
 };

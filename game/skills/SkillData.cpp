@@ -48,10 +48,39 @@ int SkillData::getEffectASkill(const std::string& code) const {
     return level > 0 && skill ? skill->getEffectValue(level) : 0;
 }
 
-void SkillData::refreshConditions() {
-    for (auto& record : skillSaves) record.calCondition();
-    for (auto& record : skillSaves) record.unlockNextSkill();
+void SkillData::refreshConditions(int playerLevel) {
+    openLevelConditions(playerLevel);
+    for (const auto& record : skillSaves) unlockNextSkill(record);
     save();
+}
+
+void SkillData::openLevelConditions(int playerLevel) {
+    for (auto& record : skillSaves)
+        if (const Skill* skill = catalogue_.getSkill(record.code)) record.calCondition(*skill, playerLevel);
+}
+
+void SkillData::unlockNextSkill(const SkillSave& save) {
+    const Skill* skill = catalogue_.getSkill(save.code);
+    if (save.level <= 0 || !skill) return;
+    for (const auto& next : skill->nextSkill)
+        if (SkillSave* successor = getASkill(next)) successor->setCondition(SkillSave::PREDECESSOR, 1);
+}
+
+int SkillData::nextCost(const SkillSave& save, int type) const {
+    const Skill* skill = catalogue_.getSkill(save.code);
+    if (!skill) return -1;
+    return type == 0 ? skill->getGoldNextLevel(save.level) : skill->getRubyNextLevel(save.level);
+}
+
+void SkillData::raiseLevel(SkillSave& save) {
+    ++save.level;
+    if (save.level == 1) {
+        unlockNextSkill(save);
+        if (const Skill* skill = catalogue_.getSkill(save.code))
+            for (const auto& sibling : skill->inGroupSkills)
+                if (SkillSave* other = getASkill(sibling)) other->setCondition(SkillSave::LINE_OPEN, 0);
+    }
+    this->save();
 }
 
 int SkillData::savedLevel(const std::string& code) const {

@@ -7,8 +7,9 @@ namespace game {
 
 class Skill;
 
-/// The saved state of one skill, kept inside SkillData. Its operations read
-/// the catalogue and the player through the data root.
+/// The saved state of one skill, kept inside SkillData. The tree's rules
+/// that read other records are SkillData's; buying a level is the
+/// economy's (SkillUpgrade).
 class SkillSave {
   public:
     /// The three unlock conditions, each 0 or 1.
@@ -21,24 +22,14 @@ class SkillSave {
     /// [2] the skill's line is still open.
     std::vector<int> conditions{0, 0, 1};
 
-    /// Opens the level condition once the player reaches levelReq; never
-    /// closes it again. Does not save.
-    void calCondition();
+    /// Opens the level condition once `playerLevel` reaches the levelReq of
+    /// `skill`, this record's catalogue entry; never closes it again. Does
+    /// not save.
+    void calCondition(const Skill& skill, int playerLevel);
     bool canUpgrade() const;
-    bool canUpgradeGold() const;
-    bool canUpgradeRuby() const;
-    /// Buys the next level: type 0 with gold, any other type with rubies.
-    /// Does nothing while the menu tutorial runs, while a condition is
-    /// closed or at level 10. Throws GameError "NOT_ENOUGHT_GOLD" /
-    /// "NOT_ENOUGHT_RUBY" before changing anything. Learning (0 -> 1) opens
-    /// the successors and closes the group. Saves SkillData, recomputes the
-    /// player's stats and counts "UP-SKILL".
-    void upgrade(int type);
-    /// When learned: opens condition [0] of every successor. Does not save.
-    void unlockNextSkill();
-    /// Closes condition [2] of every skill listed in skill.inGroupSkills.
-    /// Does not save.
-    void lockSkillInGroup(const Skill& skill);
+    /// Sets one condition; a stored record with a short array is left alone
+    /// rather than overrun.
+    void setCondition(Condition which, int value);
     /// "Lv.N/10".
     std::string getLevelString() const;
 
@@ -48,11 +39,6 @@ class SkillSave {
         f("level", level);
         f("conditions", conditions);
     }
-
-  private:
-    const Skill* define() const;
-    int nextCost(int type) const;
-    void setCondition(Condition which, int value);
 };
 
 }  // namespace game

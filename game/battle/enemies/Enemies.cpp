@@ -387,11 +387,11 @@ void Enemies::countKill() {
     DataHolder* data = DataHolder::Instance();
     if (!data) return;
     if (isBoss) {
-        data->missionData->addDone(nullptr, "KILL-BOSS", 1);
+        data->missionData->addDone("KILL-BOSS", 1);
         return;
     }
-    data->missionData->addDone(nullptr, "KILL-MONS", 1);
-    data->achievementData->addDone(nullptr, "KILL-MONSTER", 1);
+    data->missionData->addDone("KILL-MONS", 1);
+    data->achievementData->addDone("KILL-MONSTER", 1);
     data->playerData->addTotalKillMons(1);
 }
 

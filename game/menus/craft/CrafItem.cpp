@@ -150,7 +150,7 @@ void CrafItem::craft(int type) {
         return;
     }
     currentScroll.clear();
-    data->missionData->addDone(nullptr, "CRAFT", 1);
+    data->missionData->addDone("CRAFT", 1);
     // The emptied stacks go for good: they would hold material slots.
     data->inventory->clearResList();
     data->inventory->save();

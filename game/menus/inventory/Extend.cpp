@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameError.h"
+#include "game/economy/InventoryTrade.h"
 #include "game/items/Inventory.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/menus/inventory/ItemWidgets.h"
@@ -36,7 +37,7 @@ void Extend::init(int kind) {
 void Extend::buySlot(int number) {
     refusal.clear();
     try {
-        DataHolder::Instance()->inventory->buySlot(type, number);
+        trade_.buySlot(type, number);
     } catch (const GameError& e) {
         refusal = e.code();
         if (refusal == "NOT_ENOUGHT_RUBY")

@@ -9,6 +9,7 @@ class GameObject;
 namespace game {
 
 class InventoryManager;
+class InventoryTrade;
 class ItemInven;
 
 /// Where the inventory screen leads: the screens it opens.
@@ -37,6 +38,8 @@ InventoryManager& buildInventoryScreen(engine::GameObject& canvasRoot, Inventory
 ///   ResItemInfoPop/Panel/Slider|Less|More|Sell|Close, AttritionInfoPop/Panel/… likewise
 ///   SellPop/Panel/Sell|Cancel
 ///   Extend/Panel/Buy10|Buy50|Close, Extend/NotEnoughRuby/Ok, Extend/AllOpen/Ok
-void buildItemPopups(engine::GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links);
+/// The sell confirmation and the slot extension pay through `trade`.
+void buildItemPopups(engine::GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links,
+                     InventoryTrade& trade);
 
 }  // namespace game

@@ -117,10 +117,10 @@ Popup& buildStackPopup(GameObject& canvas, const std::string& name) {
     return popup;
 }
 
-SellPop& buildSellPop(GameObject& canvas) {
+SellPop& buildSellPop(GameObject& canvas, InventoryTrade& trade) {
     auto& root = popupFrame(canvas, "SellPop", 640, 320, "Sell");
     auto& panel = popupPanel(root);
-    auto& popup = animatePopup<SellPop>(root);
+    auto& popup = animatePopup<SellPop>(root, trade);
     popup.content = &ItemWidgets::addParagraph(panel, "Content", {40, 80, 560, 120}, 26);
     popup.content->alignment = TextAnchor::MiddleCenter;
     ui::button(panel, "Sell", {90, 226, 200, 64}, "SELL", sellColor, 24).whenClicked([&popup] {
@@ -133,10 +133,10 @@ SellPop& buildSellPop(GameObject& canvas) {
     return popup;
 }
 
-Extend& buildExtend(GameObject& canvas) {
+Extend& buildExtend(GameObject& canvas, InventoryTrade& trade) {
     auto& root = popupFrame(canvas, "Extend", 660, 380, "More slots");
     auto& panel = popupPanel(root);
-    auto& popup = animatePopup<Extend>(root);
+    auto& popup = animatePopup<Extend>(root, trade);
     popup.content = &ui::label(panel, "Content", {40, 80, 580, 50}, "", 28);
     ui::button(panel, "Buy10", {40, 160, 280, 90}, "+10 slots\n80 rubies", Color{200, 80, 160, 255}, 26)
         .whenClicked([&popup] { popup.buySlot(10); });
@@ -154,13 +154,14 @@ Extend& buildExtend(GameObject& canvas) {
 
 }  // namespace
 
-void buildItemPopups(GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links) {
+void buildItemPopups(GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links,
+                     InventoryTrade& trade) {
     manager.mainItemInfoPop = &buildMainPopup(canvasRoot);
     manager.scrollItemInfoPop = &buildScrollPopup(canvasRoot, links);
     manager.resItemInfoPop = &buildStackPopup<ResItemInfoPop>(canvasRoot, "ResItemInfoPop");
     manager.attrItemInfoPop = &buildStackPopup<AttritionInfoPop>(canvasRoot, "AttritionInfoPop");
-    manager.sellPop = &buildSellPop(canvasRoot);
-    manager.extend = &buildExtend(canvasRoot);
+    manager.sellPop = &buildSellPop(canvasRoot, trade);
+    manager.extend = &buildExtend(canvasRoot, trade);
 }
 
 }  // namespace game

@@ -1,7 +1,12 @@
 #include "game/menus/inventory/ItemQa.h"
 
+#include <memory>
+
 #include "engine/store/Json.h"
+#include "game/data/GameAssets.h"
 #include "game/data/GameError.h"
+#include "game/economy/InventoryTrade.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
@@ -51,19 +56,19 @@ ScrollItemInven& ownedScroll(const std::string& key) {
 }
 
 // Sells whatever owns `key`: equipment and scrolls whole, `number` of a stack.
-std::string sell(const Args& a) {
+std::string sell(InventoryTrade& trade, const Args& a) {
     if (a.empty() || a.size() > 2) throw QaUsageError("expected KEY [NUMBER]");
     Inventory& inv = inventory();
     const std::string& key = a[0];
     const int number = a.size() == 2 ? qa::toInt(a[1]) : 1;
     if (const auto* m = inv.getMainItemByKey(key)) {
-        inv.sellAItem(MainItemInven(*m));
+        trade.sell(MainItemInven(*m));
     } else if (const auto* s = inv.getScrollByKey(key)) {
-        inv.sellAItem(ScrollItemInven(*s));
+        trade.sell(ScrollItemInven(*s));
     } else if (const auto* r = inv.getResbyKey(key)) {
-        inv.sellAItem(ItemFactory::makeASellRes(key, r->code, number));
+        trade.sell(ItemFactory::makeASellRes(key, r->code, number));
     } else if (const auto* k = inv.getAttbyKey(key)) {
-        inv.sellAItem(ItemFactory::makeASellAtt(key, k->code, number));
+        trade.sell(ItemFactory::makeASellAtt(key, k->code, number));
     } else {
         throw GameError("NOT_EXIST");
     }
@@ -87,7 +92,7 @@ void addCodeNumber(QaRegistry& qa, const std::string& name, Fn fn) {
     });
 }
 
-void registerInventory(QaRegistry& qa) {
+void registerInventory(QaRegistry& qa, InventoryTrade trade) {
     qa.add("Inventory.getFreeSlotMain", "",
            [](const Args&) { return qa::text(inventory().getFreeSlotMain()); });
     qa.add("Inventory.getFreeSlotResource", "",
@@ -118,10 +123,11 @@ void registerInventory(QaRegistry& qa) {
                   [](const std::string& c, int n) { return inventory().minusResourceItem(c, n), qa::ok; });
     addCodeNumber(qa, "Inventory.minusAttrItem",
                   [](const std::string& c, int n) { return inventory().minusAttrItem(c, n), qa::ok; });
-    qa.add("Inventory.sellAItem", "KEY [NUMBER]", sell);
-    qa.add("Inventory.buySlot", "MAIN|MATERIAL|ATTRITION NUMBER", [](const Args& a) {
+    qa.add("Inventory.sellAItem", "KEY [NUMBER]", [trade](const Args& a) mutable { return sell(trade, a); });
+    qa.add("Inventory.buySlot", "MAIN|MATERIAL|ATTRITION NUMBER", [trade](const Args& a) mutable {
         qa::expectArgs(a, 2);
-        inventory().buySlot(qa::toEnum<TypeExtend>(a[0], extendNames), qa::toInt(a[1]));
+        inventory();  // a game is running
+        trade.buySlot(qa::toEnum<TypeExtend>(a[0], extendNames), qa::toInt(a[1]));
         return qa::ok;
     });
 }
@@ -143,21 +149,23 @@ void registerCatalogue(QaRegistry& qa) {
     });
 }
 
-void registerOwnedItems(QaRegistry& qa) {
+void registerOwnedItems(QaRegistry& qa, std::shared_ptr<ItemUpgrade> up) {
     const std::string m = "MainItemInven.";
     addKey(qa, m + "getLevelString", [](const std::string& k) { return ownedMain(k).getLevelString(); });
     addKey(qa, m + "getGoldCostUpgadeNextLevel",
-           [](const std::string& k) { return qa::text(ownedMain(k).getGoldCostUpgadeNextLevel()); });
+           [up](const std::string& k) { return qa::text(up->goldCost(ownedMain(k))); });
     addKey(qa, m + "getRubyCostUpgadeNextLevel",
-           [](const std::string& k) { return qa::text(ownedMain(k).getRubyCostUpgadeNextLevel()); });
+           [up](const std::string& k) { return qa::text(up->rubyCost(ownedMain(k))); });
     addKey(qa, m + "getPercentSuccess",
-           [](const std::string& k) { return qa::text(ownedMain(k).getPercentSuccess()); });
+           [up](const std::string& k) { return qa::text(up->percentSuccess(ownedMain(k))); });
     addKey(qa, m + "canUpgradeWithGold",
-           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithGold()); });
+           [up](const std::string& k) { return qa::text(up->canUpgradeWithGold(ownedMain(k))); });
     addKey(qa, m + "canUpgradeWithRuby",
-           [](const std::string& k) { return qa::text(ownedMain(k).canUpgradeWithRuby()); });
-    addKey(qa, m + "upgradeGold", [](const std::string& k) { return ownedMain(k).upgradeGold(), qa::ok; });
-    addKey(qa, m + "upgradeRuby", [](const std::string& k) { return ownedMain(k).upgradeRuby(), qa::ok; });
+           [up](const std::string& k) { return qa::text(up->canUpgradeWithRuby(ownedMain(k))); });
+    addKey(qa, m + "upgradeGold",
+           [up](const std::string& k) { return up->upgradeGold(ownedMain(k)), qa::ok; });
+    addKey(qa, m + "upgradeRuby",
+           [up](const std::string& k) { return up->upgradeRuby(ownedMain(k)), qa::ok; });
     addKey(qa, "ScrollItemInven.canCraft",
            [](const std::string& k) { return qa::text(ownedScroll(k).canCraft(inventory(), catalogue())); });
     addKey(qa, "ScrollItemInven.craft",
@@ -220,10 +228,12 @@ std::string giveItem(const std::string& kind, const std::string& code, int count
     return qa::ok;
 }
 
-void registerItemQa(QaRegistry& qa) {
-    registerInventory(qa);
+void registerItemQa(QaRegistry& qa, GameAssets& assets) {
+    registerInventory(qa, InventoryTrade(*assets.playerData, *assets.inventory, *assets.mainItemsDefine));
     registerCatalogue(qa);
-    registerOwnedItems(qa);
+    registerOwnedItems(
+        qa, std::make_shared<ItemUpgrade>(*assets.playerData, *assets.inventory, *assets.mainItemsDefine,
+                                          *assets.nItemDefine, *assets.missionData, *assets.achievementData));
     registerFactory(qa);
 }
 

@@ -6,10 +6,13 @@
 
 namespace game {
 
+struct GameAssets;
+
 /// Console operations of Inventory, MainItemsDefine, MainItemInven and
 /// ScrollItemInven (addressed by the owned item's key), ItemFactory and the
-/// slot extension, under their own names.
-void registerItemQa(QaRegistry& qa);
+/// slot extension, under their own names. Sales and slot purchases pay
+/// through the economy over `assets`' models.
+void registerItemQa(QaRegistry& qa, GameAssets& assets);
 
 /// Gives `count` of an item as a battle reward would: makes the record with
 /// ItemFactory and picks it up. kind is main|res|scroll|key; equipment and

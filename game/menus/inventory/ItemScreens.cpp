@@ -14,7 +14,7 @@
 
 namespace game {
 
-ItemScreens ItemScreens::build(engine::GameObject& canvasRoot) {
+ItemScreens ItemScreens::build(engine::GameObject& canvasRoot, const ItemScreensContext& context) {
     // The inventory is built first, so that the screens it opens draw over
     // it; its buttons reach them through `opened`, filled once they exist.
     struct Opened {
@@ -30,10 +30,10 @@ ItemScreens ItemScreens::build(engine::GameObject& canvasRoot) {
         opened->craft.open(shown ? DataHolder::Instance()->inventory->getScrollByKey(shown->key) : nullptr);
     };
     InventoryManager& manager = buildInventoryScreen(canvasRoot, links);
-    opened->upgrade = &buildUpgradeScreen(canvasRoot).gameObject();
+    opened->upgrade = &buildUpgradeScreen(canvasRoot, context.upgrade).gameObject();
     opened->craft = buildCraftScreen(canvasRoot);
     opened->library = &buildLibraryScreen(canvasRoot);
-    buildItemPopups(canvasRoot, manager, links);
+    buildItemPopups(canvasRoot, manager, links, context.trade);
     return {&manager.gameObject(), opened->upgrade};
 }
 

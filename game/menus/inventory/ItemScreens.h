@@ -6,6 +6,16 @@ class GameObject;
 
 namespace game {
 
+class InventoryTrade;
+class ItemUpgrade;
+
+/// What the item screens are built with: the economy's sales, slot
+/// purchases and equipment upgrades.
+struct ItemScreensContext {
+    InventoryTrade& trade;
+    ItemUpgrade& upgrade;
+};
+
 /// The item screens of the main menu, built hidden under the canvas root in
 /// the order they stack: the inventory, the upgrade screen, the crafting
 /// screen and the item library (all three reached from the inventory), then
@@ -14,7 +24,7 @@ struct ItemScreens {
     engine::GameObject* inventory = nullptr;
     engine::GameObject* upgrade = nullptr;
 
-    static ItemScreens build(engine::GameObject& canvasRoot);
+    static ItemScreens build(engine::GameObject& canvasRoot, const ItemScreensContext& context);
 };
 
 }  // namespace game

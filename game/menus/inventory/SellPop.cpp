@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameError.h"
+#include "game/economy/InventoryTrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/inventory/InventoryManager.h"
@@ -63,7 +64,7 @@ void SellPop::init(Sale sale) {
 void SellPop::sell() {
     refusal.clear();
     try {
-        std::visit([](const auto& record) { DataHolder::Instance()->inventory->sellAItem(record); }, item);
+        std::visit([this](const auto& record) { trade_.sell(record); }, item);
     } catch (const GameError& e) {
         refusal = e.what();
         if (auto* notice = NotificationPopup::Instance())

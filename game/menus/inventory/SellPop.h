@@ -15,12 +15,17 @@ class Text;
 
 namespace game {
 
+class InventoryTrade;
+
 /// The sell confirmation: what is sold and the gold it pays, with Sell and
 /// Cancel. A piece of equipment or a scroll is sold whole; a material or
 /// key sale names the stack's key and how many.
 class SellPop : public PopupsBase {
   public:
     using Sale = std::variant<MainItemInven, ScrollItemInven, ResourceItemInven, AttritionItemInven>;
+
+    /// `trade`: the economy's sales, which pay the gold.
+    explicit SellPop(InventoryTrade& trade) : trade_(trade) {}
 
     engine::Text* content = nullptr;  // "Sell 5 x Herbs for 10 gold?"
     Sale item;
@@ -33,6 +38,9 @@ class SellPop : public PopupsBase {
     /// Pays the gold, removes what was sold, refreshes the inventory views
     /// and closes.
     void sell();
+
+  private:
+    InventoryTrade& trade_;
 };
 
 }  // namespace game

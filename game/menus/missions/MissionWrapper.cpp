@@ -40,7 +40,7 @@ void MissionWrapper::setUI() {
     for (auto& row : list.rows) {
         const Mission* mission = context_.claims.books().missionDefine.getMission(row.code);
         const auto* record = book.getMission(row.code);
-        const bool can = record->canReward(mission);
+        const bool can = record->canReward(*mission);
         row.show(mission->getDetail(), record->done, mission->number, mission->gift, can,
                  record->status == MissionData::claimed);
         claimable.push_back(can);
@@ -69,10 +69,10 @@ void AchievementWrapper::setUI() {
     for (auto& row : list.rows) {
         const Achievement* entry = context_.claims.books().achievementDefine.getAchievement(row.code);
         const auto* record = book.getAchievementSave(row.code);
-        const bool can = record->canReward(entry);
+        const bool can = record->canReward(*entry);
         // An achievement never ends: its button waits for the next target.
-        row.show(record->getCurDetail(entry), record->done, record->getCurNumber(entry),
-                 record->getCurGift(entry), can, false);
+        row.show(record->getCurDetail(*entry), record->done, record->getCurNumber(*entry),
+                 record->getCurGift(*entry), can, false);
         claimable.push_back(can);
     }
     list.order(claimable);

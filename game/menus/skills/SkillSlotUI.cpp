@@ -26,8 +26,9 @@ void SkillSlotUI::LineSkillUI::hide() {
 
 void SkillSlotUI::init(SkillTreeManager& stm) {
     STM = &stm;
-    skillSave = DataHolder::Instance()->skillData->getASkill(code);
-    if (code == basicAttack) skillSave->unlockNextSkill();
+    auto& skills = *DataHolder::Instance()->skillData;
+    skillSave = skills.getASkill(code);
+    if (code == basicAttack) skills.unlockNextSkill(*skillSave);
     setUI();
     // The first time the screen opens, the detail area starts on the basic attack.
     if (code == basicAttack && !stm.curSkill) onClick();

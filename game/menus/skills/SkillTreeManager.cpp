@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/art/SkillIcon.h"
 #include "game/data/GameError.h"
+#include "game/economy/SkillUpgrade.h"
 #include "game/menus/skills/SkillSlotUI.h"
+#include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
@@ -41,9 +43,9 @@ void SkillTreeManager::onEnable() {
 }
 
 void SkillTreeManager::init() {
-    auto& skills = *DataHolder::Instance()->skillData;
-    for (auto& record : skills.skillSaves) record.calCondition();
-    skills.save();
+    auto* data = DataHolder::Instance();
+    data->skillData->openLevelConditions(data->playerData->level);
+    data->skillData->save();
     for (SkillSlotUI* node : skillSlotUIs) node->init(*this);
 }
 
@@ -112,7 +114,7 @@ void SkillTreeManager::openWarning() {
 void SkillTreeManager::upgradeSkill() {
     waringSkillLine->setActive(false);
     try {
-        curSkill->upgrade(typeUpgrade);
+        upgrade_.upgrade(*curSkill, typeUpgrade);
     } catch (const GameError& refusal) {
         if (refusal.code() == "NOT_ENOUGHT_GOLD") notEnoughtGold->setActive(true);
         if (refusal.code() == "NOT_ENOUGHT_RUBY") notEnoughtRuby->setActive(true);

@@ -18,18 +18,22 @@ class Skill;
 class SkillData;
 class SkillSave;
 class SkillSlotUI;
+class SkillUpgrade;
 
 /// The skill tree screen, one per menu scene: every skill as a node, the
 /// detail area of the selected one with its costs and, when it cannot be
 /// learned or upgraded, the reason; the skill-line warning and the
 /// not-enough panels. Enabling the object is opening the screen. Every
-/// change goes through SkillSave::upgrade; the screen keeps only the
+/// change goes through SkillUpgrade::upgrade; the screen keeps only the
 /// selection.
 class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
   public:
     static constexpr int pipCount = 10;
     static constexpr const char* previousSkillText = "You must unlock previous skill!";
     static constexpr const char* lineClosedText = "You chosen another skill line!";
+
+    /// `upgrade`: the economy's skill purchases, which the buttons pay through.
+    explicit SkillTreeManager(SkillUpgrade& upgrade) : upgrade_(upgrade) {}
 
     // --- scene references (not owned), set by the builder ---
     std::vector<SkillSlotUI*> skillSlotUIs;
@@ -84,6 +88,7 @@ class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
     void onEnable() override;
 
   private:
+    SkillUpgrade& upgrade_;
     SkillData* skills_ = nullptr;
 
     void showCosts();

@@ -348,13 +348,13 @@ GameObject& buildHeader(GameObject& root) {
 
 }  // namespace
 
-SkillTreeManager& buildSkillTree(GameObject& canvasRoot) {
+SkillTreeManager& buildSkillTree(GameObject& canvasRoot, SkillUpgrade& upgrade) {
     auto& root = canvasRoot.createChild("SkillTree");
     root.setActive(false);  // opened by the main menu
     root.addComponent<engine::RectTransform>().stretch();
     auto& backdrop = root.addComponent<engine::Image>();  // also blocks the menu below
     backdrop.color = Color{12, 16, 30, 255};
-    auto& screen = root.addComponent<SkillTreeManager>();
+    auto& screen = root.addComponent<SkillTreeManager>(upgrade);
     GameObject& header = buildHeader(root);
     buildTree(root, screen);
     buildDetail(root, screen);
@@ -365,7 +365,7 @@ SkillTreeManager& buildSkillTree(GameObject& canvasRoot) {
     return screen;
 }
 
-void connectSkillsButton(GameObject& skillsButton, SkillTreeManager& tree) {
+void connectSkillsButton(GameObject& skillsButton, SkillTreeManager& tree, const SkillUpgrade& upgrade) {
     auto& button = *skillsButton.getComponent<engine::Button>();
     button.interactable = true;
     if (auto* lock = skillsButton.find("Lock")) lock->setActive(false);
@@ -377,7 +377,7 @@ void connectSkillsButton(GameObject& skillsButton, SkillTreeManager& tree) {
     auto& dot = ui::panel(skillsButton, "RedDot", {size.x - 34, 6, 28, 28}, Color{230, 40, 40, 255});
     dot.sprite = engine::builtinSprite("circle");
     dot.raycastTarget = false;
-    skillsButton.addComponent<SkillNotifer>(dot.gameObject());
+    skillsButton.addComponent<SkillNotifer>(dot.gameObject(), upgrade);
 }
 
 }  // namespace game

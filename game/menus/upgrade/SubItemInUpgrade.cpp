@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/CustomInt.h"
 #include "game/data/GameError.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/inventory/InventoryManager.h"
@@ -69,17 +70,17 @@ void SubItemInUpgrade::setUI() {
         buyRuby->gameObject().setActive(false);
         maxLevel->setActive(true);
     } else {
-        rubyCost->text = CustomInt::toString(item->getRubyCostUpgadeNextLevel());
-        showButton(*buyRuby, *rubyCost, item->canUpgradeWithRuby());
-        const int gold = item->getGoldCostUpgadeNextLevel();
+        rubyCost->text = CustomInt::toString(upgrade_.rubyCost(*item));
+        showButton(*buyRuby, *rubyCost, upgrade_.canUpgradeWithRuby(*item));
+        const int gold = upgrade_.goldCost(*item);
         if (gold == -1) {
             buyGold->gameObject().setActive(false);
         } else {
             goldCost->text = CustomInt::toString(gold);
-            showButton(*buyGold, *goldCost, item->canUpgradeWithGold());
+            showButton(*buyGold, *goldCost, upgrade_.canUpgradeWithGold(*item));
         }
         newStat->text = first ? first->getNewString(item->level) : "";
-        chance->text = std::to_string(item->getPercentSuccess()) + "% chance";
+        chance->text = std::to_string(upgrade_.percentSuccess(*item)) + "% chance";
     }
     icon->sprite = ItemWidgets::pictureOf(ItemType::MAIN, item->code);
     type->text = first ? first->getTypeString() : "";
@@ -103,7 +104,7 @@ void SubItemInUpgrade::attempt(bool withGold) {
     }
     const int before = item->level;
     try {
-        withGold ? item->upgradeGold() : item->upgradeRuby();
+        withGold ? upgrade_.upgradeGold(*item) : upgrade_.upgradeRuby(*item);
     } catch (const GameError& e) {
         refusal = e.code();
     }

@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+class ItemUpgrade;
 class MainItemInven;
 
 /// The upgrade panel of one equipment slot: the worn piece's picture, its
@@ -24,6 +25,9 @@ class MainItemInven;
 /// whose next level cannot be bought with gold shows no gold button.
 class SubItemInUpgrade : public engine::Component {
   public:
+    /// `upgrade`: the economy's upgrades, which price and pay each attempt.
+    explicit SubItemInUpgrade(ItemUpgrade& upgrade) : upgrade_(upgrade) {}
+
     MainItemType typeItem = MainItemType::ARMOR;
     engine::Image* icon = nullptr;
     engine::Text* type = nullptr;  // the first bonus's stat name
@@ -59,6 +63,8 @@ class SubItemInUpgrade : public engine::Component {
   private:
     void attempt(bool withGold);
     void showButton(engine::Button& button, engine::Text& price, bool affordable);
+
+    ItemUpgrade& upgrade_;
 };
 
 }  // namespace game

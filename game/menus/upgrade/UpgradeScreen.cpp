@@ -32,10 +32,10 @@ GameObject& effect(GameObject& panel, const std::string& name, const std::string
     return stamp.gameObject();
 }
 
-SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect r) {
+SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect r, ItemUpgrade& upgrade) {
     const std::string name = mainItemTypeNames()[static_cast<int>(slot)];
     auto& panel = ui::panel(root, name, r, Color{30, 36, 58, 255}).gameObject();
-    auto& sub = panel.addComponent<SubItemInUpgrade>();
+    auto& sub = panel.addComponent<SubItemInUpgrade>(upgrade);
     sub.typeItem = slot;
     sub.icon = &ui::node(panel, "Icon", {16, 32, 128, 128}).addComponent<engine::Image>();
     sub.icon->raycastTarget = false;
@@ -69,13 +69,13 @@ SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect
 
 }  // namespace
 
-UpgradeUIController& buildUpgradeScreen(GameObject& canvasRoot) {
+UpgradeUIController& buildUpgradeScreen(GameObject& canvasRoot, ItemUpgrade& upgrade) {
     auto& root = ItemWidgets::addScreen(canvasRoot, "Upgrade", "UPGRADE GEAR");
     auto& screen = root.addComponent<UpgradeUIController>();
     for (int i = 0; i < 6; ++i) {
         const engine::UiRect r{26 + static_cast<float>(i % 2) * 626, 92 + static_cast<float>(i / 2) * 208,
                                602, 196};
-        screen.subItemInUpgrades.push_back(&buildPanel(root, static_cast<MainItemType>(i), r));
+        screen.subItemInUpgrades.push_back(&buildPanel(root, static_cast<MainItemType>(i), r, upgrade));
     }
     return screen;
 }

@@ -6,6 +6,7 @@ class GameObject;
 
 namespace game {
 
+class ItemUpgrade;
 class UpgradeUIController;
 
 /// Builds the upgrade screen under the menu's canvas root, hidden. Opening
@@ -13,6 +14,7 @@ class UpgradeUIController;
 ///   Upgrade/TitleBar/Back
 ///   Upgrade/ARMOR/Gold, Upgrade/ARMOR/Ruby   the buttons of the ARMOR panel;
 ///   likewise RING, GLOVER, AMULET, PANTS, SHOE
-UpgradeUIController& buildUpgradeScreen(engine::GameObject& canvasRoot);
+/// The panels price and buy their upgrades through `upgrade`.
+UpgradeUIController& buildUpgradeScreen(engine::GameObject& canvasRoot, ItemUpgrade& upgrade);
 
 }  // namespace game

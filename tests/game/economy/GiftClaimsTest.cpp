@@ -228,13 +228,13 @@ TEST_F(GiftClaimsTest, SevenVideoStepsPayTheirGiftsStrictlyInOrder) {
 
 TEST_F(GiftClaimsTest, MissionsAndAchievementsPayTheirGiftsOnce) {
     const auto& mission = data().missionDefine->missions.front();
-    for (int i = 0; i < mission.number; ++i) data().missionData->addDone(nullptr, mission.code, 1);
+    for (int i = 0; i < mission.number; ++i) data().missionData->addDone(mission.code, 1);
     expectPaysOnce(mission.gift.asItem(), [&] { claims().claimMission(mission.code); });
 
     const auto& achievement = data().achievementDefine->achievements.front();
-    data().achievementData->addDone(nullptr, achievement.code, achievement.number);
+    data().achievementData->addDone(achievement.code, achievement.number);
     Item gift =
-        data().achievementData->getAchievementSave(achievement.code)->getCurGift(&achievement).asItem();
+        data().achievementData->getAchievementSave(achievement.code)->getCurGift(achievement).asItem();
     expectPaysOnce(gift, [&] { claims().claimAchievement(achievement.code); });
     EXPECT_THROW(claims().claimMission("NO-SUCH"), GameError);
 }

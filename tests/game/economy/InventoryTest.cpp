@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "game/data/GameError.h"
+#include "game/economy/InventoryTrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -17,6 +19,7 @@ using game::ItemFactory;
 class InventoryTest : public GameFixture {
   protected:
     game::Inventory& inv() { return *data().inventory; }
+    game::InventoryTrade& trade() { return game::GameSession::current().inventoryTrade(); }
     // Leaves exactly `free` material slots.
     void freeMaterialSlots(int free) {
         inv().currentOpenSlotResource =
@@ -101,7 +104,7 @@ TEST_F(InventoryTest, SellingAWornPieceEmptiesItsSlotAndTakesItsBonus) {
     player.equippItem(game::MainItemType::RING, ring.key);
     ASSERT_EQ(player.atk, wornAtk);
 
-    inv().sellAItem(ring);
+    trade().sell(ring);
     EXPECT_EQ(std::as_const(player).slotOf(game::MainItemType::RING), "EMPTY");
     EXPECT_EQ(player.atk, bareAtk);
     restart();  // what was saved says the same
@@ -112,10 +115,10 @@ TEST_F(InventoryTest, SellingPartOfAStackPaysPerUnitAndAWholeStackGoes) {
     inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
     const std::string key = inv().resourceItems[0].key;
     const int gold = data().playerData->gold;
-    inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 7));
+    trade().sell(ItemFactory::makeASellRes(key, "VAI-THO", 7));
     EXPECT_EQ(data().playerData->gold, gold + 7 * sellValue("VAI-THO"));
     EXPECT_EQ(inv().resourceItems[0].number, 5);
-    inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 5));
+    trade().sell(ItemFactory::makeASellRes(key, "VAI-THO", 5));
     EXPECT_TRUE(inv().resourceItems.empty());
 }
 
@@ -131,23 +134,22 @@ TEST_F(InventoryTest, SellingWhatIsNotOwnedChangesNothing) {
         }
         return std::string("sold");
     };
-    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes("VAI-THO|99", "VAI-THO", 1)); }),
+    EXPECT_EQ(code([&] { trade().sell(ItemFactory::makeASellRes("VAI-THO|99", "VAI-THO", 1)); }),
               "NOT_EXIST");
-    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeASellRes(key, "VAI-THO", 4)); }),
-              "NOT_ENOUGHT_RES");
-    EXPECT_EQ(code([&] { inv().sellAItem(ItemFactory::makeAMainItem("RING-KAIRO-WHITE")); }), "NOT_EXIST");
+    EXPECT_EQ(code([&] { trade().sell(ItemFactory::makeASellRes(key, "VAI-THO", 4)); }), "NOT_ENOUGHT_RES");
+    EXPECT_EQ(code([&] { trade().sell(ItemFactory::makeAMainItem("RING-KAIRO-WHITE")); }), "NOT_EXIST");
     EXPECT_EQ(data().playerData->gold, gold);
     EXPECT_EQ(inv().resourceItems[0].number, 3);
 }
 
 TEST_F(InventoryTest, SlotExtensionIsCappedAndPricedBySize) {
     auto& player = *data().playerData;
-    EXPECT_THROW(inv().buySlot(game::TypeExtend::MAIN, 50), GameError);  // 100 rubies < 300
+    EXPECT_THROW(trade().buySlot(game::TypeExtend::MAIN, 50), GameError);  // 100 rubies < 300
     EXPECT_EQ(inv().currentOpenSlotMainItem, 19);
     player.addRuby(300);
-    inv().buySlot(game::TypeExtend::MAIN, 50);
+    trade().buySlot(game::TypeExtend::MAIN, 50);
     EXPECT_EQ(inv().currentOpenSlotMainItem, 52);
-    inv().buySlot(game::TypeExtend::MATERIAL, 10);
+    trade().buySlot(game::TypeExtend::MATERIAL, 10);
     EXPECT_EQ(inv().currentOpenSlotResource, 29);
     EXPECT_EQ(player.ruby, 400 - 300 - 80);
 }
@@ -155,7 +157,7 @@ TEST_F(InventoryTest, SlotExtensionIsCappedAndPricedBySize) {
 TEST_F(InventoryTest, APurchaseThatCannotOpenASlotIsRefusedBeforePaying) {
     auto& player = *data().playerData;
     player.addRuby(1000);
-    inv().buySlot(game::TypeExtend::MAIN, 50);  // 19 -> 52, the cap
+    trade().buySlot(game::TypeExtend::MAIN, 50);  // 19 -> 52, the cap
     const int ruby = player.ruby;
     const struct {
         game::TypeExtend type;
@@ -166,7 +168,7 @@ TEST_F(InventoryTest, APurchaseThatCannotOpenASlotIsRefusedBeforePaying) {
                    {game::TypeExtend::MATERIAL, -100, "INVALID_AMOUNT"}};
     for (const auto& r : refused) {
         try {
-            inv().buySlot(r.type, r.number);
+            trade().buySlot(r.type, r.number);
             ADD_FAILURE() << "bought " << r.number;
         } catch (const GameError& e) {
             EXPECT_EQ(e.code(), r.code) << r.number;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/data/GameError.h"
 #include "game/data/Runtime.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemInven.h"
@@ -11,6 +12,7 @@
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/session/GameSession.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 class MainItemInvenTest : public GameFixture {
   protected:
     game::Inventory& inv() { return *data().inventory; }
+    static game::ItemUpgrade& upgrade() { return game::GameSession::current().itemUpgrade(); }
     game::MainItemInven& owned(const std::string& key) { return *inv().getMainItemByKey(key); }
     // The WHITE upgrade table: every starter item uses it.
     game::NItemDefine::CostToUpgrade& whiteTable() { return data().nItemDefine->costToUpgrade[0]; }
@@ -31,10 +34,10 @@ TEST_F(MainItemInvenTest, ACertainUpgradePaysRaisesTheLevelAndCountsItsSlot) {
     whiteTable().percent[0] = 100;
     auto& armor = owned("ARMOR-KAIRO-WHITE|1");
     const int gold = data().playerData->gold;
-    const int price = armor.getGoldCostUpgadeNextLevel();
+    const int price = upgrade().goldCost(armor);
     const int def = data().playerData->def;
     const int before = achieved("UP-ARMOR");
-    armor.upgradeGold();
+    upgrade().upgradeGold(armor);
     EXPECT_EQ(armor.level, 1);
     EXPECT_EQ(armor.getLevelString(), "+1");
     EXPECT_EQ(data().playerData->gold, gold - price);
@@ -57,7 +60,7 @@ TEST_F(MainItemInvenTest, ChanceIsTablePercentPlusOneOutOfOneHundredAndOne) {
             const bool expected = p >= twin.rangeInclusive(0, 100);
             bool succeeded = true;
             try {
-                ring.upgradeGold();
+                upgrade().upgradeGold(ring);
             } catch (const game::GameError& e) {
                 EXPECT_EQ(e.code(), "FAIL");
                 succeeded = false;
@@ -72,13 +75,13 @@ TEST_F(MainItemInvenTest, ChanceIsTablePercentPlusOneOutOfOneHundredAndOne) {
 TEST_F(MainItemInvenTest, NoUpgradeAtTheTopLevelOrWithoutAGoldPrice) {
     auto& shoe = owned("SHOE-KAIRO-WHITE|4");
     shoe.level = 10;
-    EXPECT_FALSE(shoe.canUpgradeWithGold());
-    EXPECT_FALSE(shoe.canUpgradeWithRuby());
+    EXPECT_FALSE(upgrade().canUpgradeWithGold(shoe));
+    EXPECT_FALSE(upgrade().canUpgradeWithRuby(shoe));
     shoe.level = 3;
     whiteTable().gold[3] = -1;
-    EXPECT_FALSE(shoe.canUpgradeWithGold());
+    EXPECT_FALSE(upgrade().canUpgradeWithGold(shoe));
     const int gold = data().playerData->gold;
-    shoe.upgradeGold();  // not possible: nothing happens, nothing is raised
+    upgrade().upgradeGold(shoe);  // not possible: nothing happens, nothing is raised
     EXPECT_EQ(shoe.level, 3);
     EXPECT_EQ(data().playerData->gold, gold);
 }

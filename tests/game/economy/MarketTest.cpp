@@ -28,7 +28,7 @@ class MarketTest : public GameFixture {
     game::BlackMarketData& market() { return *game().assets().blackMarketData; }
     game::PlayerData& player() { return *data().playerData; }
     game::Inventory& inventory() { return *data().inventory; }
-    game::MarketPurchase purchase() { return {player(), inventory(), market()}; }
+    game::MarketPurchase purchase() { return {player(), inventory(), market(), *data().mainItemsDefine}; }
     void later(double seconds) { game().engine().clock().advance(seconds); }
     int offerOf(ItemTypeUI type) {
         for (size_t i = 0; i < market().itemToBuys.size(); ++i)

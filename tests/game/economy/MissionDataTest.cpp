@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameError.h"
+#include "game/economy/GiftClaims.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
 #include "game/rewards/MissionDefine.h"
+#include "game/session/GameSession.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -18,7 +20,7 @@ class MissionDataTest : public GameFixture {
         return *const_cast<game::Mission*>(data().missionDefine->getMission(code));
     }
     void report(const std::string& code, int times) {
-        for (int i = 0; i < times; ++i) book().addDone(nullptr, code, 1);
+        for (int i = 0; i < times; ++i) book().addDone(code, 1);
     }
 };
 
@@ -35,8 +37,8 @@ TEST_F(MissionDataTest, ProgressStopsAtTheTarget) {
     report("KILL-BOSS", 5);
     EXPECT_EQ(record("KILL-BOSS").done, 3);
     EXPECT_EQ(record("KILL-BOSS").status, MissionData::complete);
-    EXPECT_TRUE(record("KILL-BOSS").canReward(nullptr));
-    MissionData stored;
+    EXPECT_TRUE(record("KILL-BOSS").canReward(entry("KILL-BOSS")));
+    MissionData stored(*data().missionDefine);
     ASSERT_TRUE(stored.fromJson(store().getString("MissionData")));
     EXPECT_EQ(stored.getMission("KILL-BOSS")->done, 3);
 }
@@ -57,7 +59,7 @@ TEST_F(MissionDataTest, EveryCompletedMissionCountsOnceTowardsCompleteAll) {
 
 TEST_F(MissionDataTest, UnknownCodesAreIgnored) {
     const std::string before = book().toJson();
-    book().addDone(nullptr, "KILL-MONSTER", 1);  // an achievement code only
+    book().addDone("KILL-MONSTER", 1);  // an achievement code only
     EXPECT_EQ(book().toJson(), before);
 }
 
@@ -66,14 +68,15 @@ TEST_F(MissionDataTest, ClaimingPaysTheGiftOnce) {
     mission.number = 1;
     mission.gift = {"RUBY", game::Event::ShopItemType::RUBY, 25};
     const int ruby = data().playerData->ruby;
-    EXPECT_THROW(book().reward("KILL-BOSS"), game::GameError);  // not complete yet
+    EXPECT_THROW(game::GameSession::current().giftClaims().claimMission("KILL-BOSS"),
+                 game::GameError);  // not complete yet
     report("KILL-BOSS", 1);
-    book().reward("KILL-BOSS");
+    game::GameSession::current().giftClaims().claimMission("KILL-BOSS");
     EXPECT_EQ(data().playerData->ruby, ruby + 25);
     EXPECT_EQ(record("KILL-BOSS").status, MissionData::claimed);
-    EXPECT_FALSE(record("KILL-BOSS").canReward(nullptr));
+    EXPECT_FALSE(record("KILL-BOSS").canReward(entry("KILL-BOSS")));
     try {
-        book().reward("KILL-BOSS");
+        game::GameSession::current().giftClaims().claimMission("KILL-BOSS");
         ADD_FAILURE() << "claimed twice";
     } catch (const game::GameError& e) {
         EXPECT_EQ(e.code(), "FAIL");

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/InventoryTrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "tests/game/DesignerData.h"
 #include "tests/game/GameFixture.h"
 
@@ -21,6 +23,7 @@ using game::ItemFactory;
 class SaleRulesTest : public GameFixture {
   protected:
     game::Inventory& inv() { return *data().inventory; }
+    game::InventoryTrade& trade() { return game::GameSession::current().inventoryTrade(); }
     int gold() { return data().playerData->gold; }
     static int sellValue(const nlohmann::json& entry) { return entry.at("sellValue"); }
 
@@ -35,7 +38,7 @@ class SaleRulesTest : public GameFixture {
         const std::string key = stacks.back().key;
         for (int sold : {5, 7}) {
             const int before = gold();
-            inv().sellAItem(sale(key, code, sold));
+            trade().sell(sale(key, code, sold));
             EXPECT_EQ(gold(), before + sold * sellValue(entry)) << code << " x" << sold;
         }
         EXPECT_TRUE(stacks.empty()) << code;
@@ -49,7 +52,7 @@ TEST_F(SaleRulesTest, EveryPieceAndScrollSellsWholeForItsCatalogueValue) {
         inv().pickUpAItem(ItemFactory::makeAMainItem(code));
         const game::MainItemInven piece = inv().mainItems.back();
         const int before = gold();
-        inv().sellAItem(piece);
+        trade().sell(piece);
         EXPECT_EQ(gold(), before + sellValue(entry)) << code;
         EXPECT_EQ(inv().getMainItemByKey(piece.key), nullptr) << code;
     }
@@ -58,7 +61,7 @@ TEST_F(SaleRulesTest, EveryPieceAndScrollSellsWholeForItsCatalogueValue) {
         inv().pickUpAItem(ItemFactory::makeAScrollItem(code));
         const game::ScrollItemInven scroll = inv().scrollItems.back();
         const int before = gold();
-        inv().sellAItem(scroll);
+        trade().sell(scroll);
         EXPECT_EQ(gold(), before + sellValue(entry)) << code;
         EXPECT_TRUE(inv().scrollItems.empty()) << code;
     }
@@ -82,25 +85,25 @@ TEST_F(SaleRulesTest, EachSaleIsSavedAtOnce) {
         {"a piece",
          [&] {
              inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-GREEN"));
-             inv().sellAItem(game::MainItemInven(inv().mainItems.back()));
+             trade().sell(game::MainItemInven(inv().mainItems.back()));
          },
          [&] { return static_cast<int>(inv().mainItems.size()); }},
         {"a scroll",
          [&] {
              inv().pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-KAIRO-GREEN-SCROLL"));
-             inv().sellAItem(game::ScrollItemInven(inv().scrollItems.back()));
+             trade().sell(game::ScrollItemInven(inv().scrollItems.back()));
          },
          [&] { return static_cast<int>(inv().scrollItems.size()); }},
         {"materials",
          [&] {
              inv().pickUpAItem(ItemFactory::makeAResItem("VAI-THO", 12));
-             inv().sellAItem(ItemFactory::makeASellRes(inv().resourceItems[0].key, "VAI-THO", 5));
+             trade().sell(ItemFactory::makeASellRes(inv().resourceItems[0].key, "VAI-THO", 5));
          },
          [&] { return inv().getAllResByCode("VAI-THO"); }},
         {"keys",
          [&] {
              inv().pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 5));
-             inv().sellAItem(ItemFactory::makeASellAtt(inv().attritionItems[0].key, "SILVER-KEY", 2));
+             trade().sell(ItemFactory::makeASellAtt(inv().attritionItems[0].key, "SILVER-KEY", 2));
          },
          [&] { return inv().getAllAttrByCode("SILVER-KEY"); }},
     };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameError.h"
+#include "game/economy/SkillUpgrade.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
+#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
 #include "game/tutorial/TutorialManager.h"
@@ -17,6 +19,10 @@ class SkillDataTest : public GameFixture {
     game::SkillData& skills() { return *data().skillData; }
     game::PlayerData& player() { return *data().playerData; }
     SkillSave& save(const std::string& code) { return *skills().getASkill(code); }
+    static game::SkillUpgrade& skillUp() { return game::GameSession::current().skillUpgrade(); }
+    void calCondition(SkillSave& record) {
+        record.calCondition(*data().skillDefine->getSkill(record.code), player().level);
+    }
     // Opens every condition of `code`, as the tree and the player's level would.
     SkillSave& open(const std::string& code) {
         save(code).conditions = {1, 1, 1};
@@ -59,7 +65,7 @@ TEST_F(SkillDataTest, StartUpAndLevelUpsOpenWhatTheRulesAllow) {
 
     player().addExp(100000);
     player().gold = 100000;
-    save("ADD-ATK").upgrade(0);
+    skillUp().upgrade(save("ADD-ATK"), 0);
     EXPECT_EQ(save("ADD-ATK").level, 1);
     EXPECT_TRUE(save("FAST-PUNCH").canUpgrade());
     game::SkillData stored(*data().skillDefine);
@@ -79,24 +85,24 @@ TEST_F(SkillDataTest, AnOldSaveWithClosedSuccessorsIsMendedAtStartUp) {
 
 TEST_F(SkillDataTest, LevelConditionOpensAtTheRequiredLevelAndNeverCloses) {
     SkillSave& tornado = save("TORNADO");
-    tornado.calCondition();  // TORNADO asks for level 0
+    calCondition(tornado);  // TORNADO asks for level 0
     EXPECT_TRUE(tornado.canUpgrade());
     SkillSave& solray = save("SOLRAY");
-    solray.calCondition();
+    calCondition(solray);
     EXPECT_EQ(solray.conditions[SkillSave::PLAYER_LEVEL], 0);
     player().level = data().skillDefine->getSkill("SOLRAY")->levelReq;
-    solray.calCondition();
+    calCondition(solray);
     player().level = 0;
-    solray.calCondition();
+    calCondition(solray);
     EXPECT_EQ(solray.conditions[SkillSave::PLAYER_LEVEL], 1);
 }
 
 TEST_F(SkillDataTest, LearningPaysOpensSuccessorsAndCountsTheMission) {
     player().gold = 100000;
     SkillSave& tornado = save("TORNADO");
-    tornado.calCondition();
+    calCondition(tornado);
     const int cost = goldCost("TORNADO");
-    tornado.upgrade(0);
+    skillUp().upgrade(tornado, 0);
     EXPECT_EQ(tornado.level, 1);
     EXPECT_EQ(player().gold, 100000 - cost);
     for (const auto& next : data().skillDefine->getSkill("TORNADO")->nextSkill)
@@ -112,7 +118,7 @@ TEST_F(SkillDataTest, RubyUpgradePaysRubiesOnly) {
     player().ruby = 1000;
     player().gold = 0;
     const int cost = data().skillDefine->getSkill("NORMAL-ATK")->getRubyNextLevel(1);
-    save("NORMAL-ATK").upgrade(1);
+    skillUp().upgrade(save("NORMAL-ATK"), 1);
     EXPECT_EQ(save("NORMAL-ATK").level, 2);
     EXPECT_EQ(player().ruby, 1000 - cost);
 }
@@ -121,18 +127,18 @@ TEST_F(SkillDataTest, LearningOneSkillOfAGroupClosesBothSiblingsForGood) {
     player().gold = 1000000;
     const auto& group = data().skillDefine->getSkill("ADD-GOLD")->inGroupSkills;
     ASSERT_EQ(group.size(), 2u);
-    open("ADD-GOLD").upgrade(0);
+    skillUp().upgrade(open("ADD-GOLD"), 0);
     for (const auto& sibling : group) {
         EXPECT_EQ(save(sibling).conditions[SkillSave::LINE_OPEN], 0) << sibling;
         save(sibling).conditions[SkillSave::PREDECESSOR] = 1;
         save(sibling).conditions[SkillSave::PLAYER_LEVEL] = 1;
         EXPECT_FALSE(save(sibling).canUpgrade());
         const int gold = player().gold;
-        save(sibling).upgrade(0);
+        skillUp().upgrade(save(sibling), 0);
         EXPECT_EQ(save(sibling).level, 0);
         EXPECT_EQ(player().gold, gold);
     }
-    save("ADD-GOLD").upgrade(0);  // a second level closes nothing more
+    skillUp().upgrade(save("ADD-GOLD"), 0);  // a second level closes nothing more
     EXPECT_EQ(save("ADD-GOLD").level, 2);
     EXPECT_EQ(save("ADD-GOLD").conditions, (std::vector<int>{1, 1, 1}));
 }
@@ -142,11 +148,11 @@ TEST_F(SkillDataTest, RefusedPaymentChangesNothing) {
     player().ruby = 0;
     SkillSave& tornado = open("TORNADO");
     const std::string before = skills().toJson();
-    EXPECT_FALSE(tornado.canUpgradeGold());
-    EXPECT_FALSE(tornado.canUpgradeRuby());
+    EXPECT_FALSE(skillUp().canUpgradeGold(tornado));
+    EXPECT_FALSE(skillUp().canUpgradeRuby(tornado));
     for (int type : {0, 1}) {
         try {
-            tornado.upgrade(type);
+            skillUp().upgrade(tornado, type);
             ADD_FAILURE() << "upgrade with no money";
         } catch (const game::GameError& e) {
             EXPECT_EQ(e.code(), type == 0 ? "NOT_ENOUGHT_GOLD" : "NOT_ENOUGHT_RUBY");
@@ -164,10 +170,10 @@ TEST_F(SkillDataTest, MaxLevelHasNoPriceAndUpgradesNothing) {
     const auto* skill = data().skillDefine->getSkill("NORMAL-ATK");
     EXPECT_EQ(skill->getGoldNextLevel(10), -1);
     EXPECT_EQ(skill->getRubyNextLevel(10), -1);
-    EXPECT_FALSE(strike.canUpgradeGold());
-    EXPECT_FALSE(strike.canUpgradeRuby());
-    strike.upgrade(0);
-    strike.upgrade(1);
+    EXPECT_FALSE(skillUp().canUpgradeGold(strike));
+    EXPECT_FALSE(skillUp().canUpgradeRuby(strike));
+    skillUp().upgrade(strike, 0);
+    skillUp().upgrade(strike, 1);
     EXPECT_EQ(strike.level, 10);
     EXPECT_EQ(player().gold, 1000000);
     EXPECT_EQ(player().ruby, 1000000);
@@ -178,7 +184,7 @@ TEST_F(SkillDataTest, NothingHappensWhileTheMenuTutorialRuns) {
     player().gold = 100000;
     SkillSave& tornado = open("TORNADO");
     game::TutorialManager::isTutorialing() = true;
-    tornado.upgrade(0);
+    skillUp().upgrade(tornado, 0);
     game::TutorialManager::isTutorialing() = false;
     EXPECT_EQ(tornado.level, 0);
     EXPECT_EQ(player().gold, 100000);
@@ -190,7 +196,7 @@ TEST_F(SkillDataTest, PassiveUpgradeRecomputesTheStats) {
     const_cast<game::SkillPassive*>(data().skillDefine->getPassive("ADD-ATK"))->effectValue[1] = 100;
     const int atk = player().atk;
     ASSERT_GT(atk, 0);
-    open("ADD-ATK").upgrade(0);
+    skillUp().upgrade(open("ADD-ATK"), 0);
     EXPECT_GT(player().atk, atk);
 }
 

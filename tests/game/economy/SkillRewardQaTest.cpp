@@ -2,10 +2,10 @@
 
 #include "game/data/GameError.h"
 #include "game/data/QaRegistry.h"
+#include "game/menus/missions/RewardQa.h"
+#include "game/menus/skills/SkillQa.h"
 #include "game/player/PlayerData.h"
-#include "game/rewards/RewardQa.h"
 #include "game/root/TutorialQa.h"
-#include "game/skills/SkillQa.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ class SkillRewardQaTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::registerSkillQa(qa_, *game().assets().skillData);
+        game::registerSkillQa(qa_, game().assets());
         game::registerRewardQa(qa_, game().assets());
         game::registerTutorialQa(qa_, game().assets());
     }

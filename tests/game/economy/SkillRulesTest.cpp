@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/SkillUpgrade.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "game/skills/SkillData.h"
 #include "tests/game/DesignerData.h"
 #include "tests/game/GameFixture.h"
@@ -21,6 +23,7 @@ using game::SkillSave;
 class SkillRulesTest : public GameFixture {
   protected:
     game::PlayerData& player() { return *data().playerData; }
+    static game::SkillUpgrade& skillUp() { return game::GameSession::current().skillUpgrade(); }
     /// The record of `code`, every condition open as the tree and the
     /// player's level would leave it, at `level`.
     SkillSave& openAt(const std::string& code, int level) {
@@ -58,7 +61,7 @@ TEST_F(SkillRulesTest, EveryLevelOfEverySkillCostsItsListedPrice) {
                 SkillSave& save = openAt(code, level);
                 player().gold = type == 0 ? gold[static_cast<size_t>(level)] + 5 : 100000;
                 player().ruby = type == 0 ? 100000 : ruby[static_cast<size_t>(level)] + 5;
-                save.upgrade(type);
+                skillUp().upgrade(save, type);
                 EXPECT_EQ(save.level, level + 1);
                 EXPECT_EQ(player().gold, type == 0 ? 5 : 100000);
                 EXPECT_EQ(player().ruby, type == 0 ? 100000 : 5);
@@ -81,7 +84,7 @@ TEST_F(SkillRulesTest, StatSkillsRaiseTheirStatByTheListedPercentageAndAreSaved)
         const int without = player().*c.stat;
         player().gold = 100000000;
         for (int level = 1; level <= 10; ++level) {
-            openAt(c.code, level - 1).upgrade(0);
+            skillUp().upgrade(openAt(c.code, level - 1), 0);
             EXPECT_EQ(player().*c.stat, without + without * effect.at(level).get<int>() / 100)
                 << "level " << level;
         }

@@ -10,10 +10,12 @@
 #include "engine/core/Random.h"
 #include "game/data/GameError.h"
 #include "game/data/Runtime.h"
+#include "game/economy/ItemUpgrade.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemInven.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "tests/game/DesignerData.h"
 #include "tests/game/GameFixture.h"
 
@@ -22,6 +24,7 @@ namespace {
 class UpgradeRulesTest : public GameFixture {
   protected:
     game::Inventory& inv() { return *data().inventory; }
+    static game::ItemUpgrade& upgrade() { return game::GameSession::current().itemUpgrade(); }
     game::PlayerData& player() { return *data().playerData; }
     /// The first piece of `rarity` the catalogue lists, picked up now.
     game::MainItemInven& pieceOf(int rarity) {
@@ -37,7 +40,7 @@ class UpgradeRulesTest : public GameFixture {
     static bool attempt(game::MainItemInven& piece, bool withGold) {
         const int level = piece.level;
         try {
-            withGold ? piece.upgradeGold() : piece.upgradeRuby();
+            withGold ? upgrade().upgradeGold(piece) : upgrade().upgradeRuby(piece);
         } catch (const game::GameError& e) {
             EXPECT_EQ(e.code(), "FAIL");
         }

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "game/economy/GiftClaims.h"
 #include "game/event/VideoGiftData.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
+#include "game/session/GameSession.h"
 #include "tests/game/DesignerData.h"
 #include "tests/game/GameFixture.h"
 
@@ -42,13 +44,13 @@ class VideoGiftRulesTest : public GameFixture {
 
 TEST_F(VideoGiftRulesTest, EachStepPaysTheGiftListedForIt) {
     const auto gifts = designerData("event/VideoGifts.json").at("gifts");
-    auto& chain = *data().videoGiftData;
+    auto& claims = game::GameSession::current().giftClaims();
     ASSERT_EQ(gifts.size(), static_cast<size_t>(game::VideoGiftData::stepCount));
     for (int step = 0; step < game::VideoGiftData::stepCount; ++step) {
         const auto& gift = gifts.at(static_cast<size_t>(step));
         SCOPED_TRACE("step " + std::to_string(step) + ": " + gift.dump());
         const int before = holding(gift);
-        chain.reward(step);
+        claims.claimVideoGift(step);
         EXPECT_EQ(holding(gift), before + gift.at("number").get<int>());
     }
     restart();

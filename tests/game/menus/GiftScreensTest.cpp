@@ -83,7 +83,7 @@ TEST_F(GiftScreensTest, AClaimableMissionMovesToTheTopAndLightsTheDot) {
     ASSERT_GE(missions.size(), 3u);
     const std::string code = missions[2].code;
     const auto* mission = data().missionDefine->getMission(code);
-    data().missionData->addDone(nullptr, code, mission->number);
+    data().missionData->addDone(code, mission->number);
     EXPECT_TRUE(shown("Canvas/Menu/Missions/RedDot"));
     ASSERT_TRUE(press("Canvas/Menu/Missions"));
     step();

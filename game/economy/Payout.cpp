@@ -1,4 +1,4 @@
-#include "game/common/Item.h"
+#include "game/economy/Payout.h"
 
 #include <charconv>
 
@@ -8,64 +8,63 @@
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
-#include "game/root/DataHolder.h"
 
-namespace game::Common {
-namespace {
+namespace game {
+
+using Common::ItemTypeUI;
+
+Payout::Payout(PlayerData& player, Inventory& inventory, const MainItemsDefine& items)
+    : player_(player), inventory_(inventory), items_(items) {}
 
 // One scroll of the rarity written in `code`. The gift definitions are
 // stored on the device, so a code that names no scroll is logged and skipped
 // rather than trusted.
-void rewardRandomScroll(const std::string& code) {
+void Payout::payRandomScroll(const std::string& code) {
     int colour = -1;
     auto [ptr, ec] = std::from_chars(code.data(), code.data() + code.size(), colour);
     const NItem* scroll = nullptr;
     if (ec == std::errc() && ptr == code.data() + code.size() && colour >= 0 && colour < itemColorCount) {
         auto rarity = static_cast<ItemColor>(colour);
-        scroll =
-            DataHolder::Instance()->mainItemsDefine->getRandomItemWithRange(ItemType::SCROLL, rarity, rarity);
+        scroll = items_.getRandomItemWithRange(ItemType::SCROLL, rarity, rarity);
     }
     if (!scroll) {
         engine::Log::error("no scroll of rarity \"" + code + "\" to give");
         return;
     }
-    DataHolder::Instance()->inventory->pickUpAItem(ItemFactory::makeAScrollItem(scroll->code));
+    inventory_.pickUpAItem(ItemFactory::makeAScrollItem(scroll->code));
 }
 
-}  // namespace
-
-void Item::reward(int multiple) const {
-    auto* data = DataHolder::Instance();
-    const int n = multiple * number;
-    switch (type) {
+void Payout::pay(const Common::Item& item, int multiple) {
+    const int n = multiple * item.number;
+    switch (item.type) {
         case ItemTypeUI::GOLD:
-            data->playerData->addGold(n);
+            player_.addGold(n);
             break;
         case ItemTypeUI::RUBY:
-            data->playerData->addRuby(n);
+            player_.addRuby(n);
             break;
         case ItemTypeUI::SKIP:
-            data->playerData->addSkip(n);
+            player_.addSkip(n);
             break;
         case ItemTypeUI::ENERGY:
-            data->playerData->addEnergy(n);
+            player_.addEnergy(n);
             break;
         case ItemTypeUI::RES:
-            data->inventory->pickUpAItem(ItemFactory::makeAResItem(code, n));
+            inventory_.pickUpAItem(ItemFactory::makeAResItem(item.code, n));
             break;
         case ItemTypeUI::KEY:
-            data->inventory->pickUpAItem(ItemFactory::makeAAttrItem(code, n));
+            inventory_.pickUpAItem(ItemFactory::makeAAttrItem(item.code, n));
             break;
         case ItemTypeUI::SCROLL:
-            data->inventory->pickUpAItem(ItemFactory::makeAScrollItem(code));
+            inventory_.pickUpAItem(ItemFactory::makeAScrollItem(item.code));
             break;
         case ItemTypeUI::MAINITEM:
-            data->inventory->pickUpAItem(ItemFactory::makeAMainItem(code));
+            inventory_.pickUpAItem(ItemFactory::makeAMainItem(item.code));
             break;
         case ItemTypeUI::SCROLL_RANDOM:
-            rewardRandomScroll(code);
+            payRandomScroll(item.code);
             break;
     }
 }
 
-}  // namespace game::Common
+}  // namespace game

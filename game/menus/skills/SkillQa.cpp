@@ -1,7 +1,13 @@
-#include "game/skills/SkillQa.h"
+#include "game/menus/skills/SkillQa.h"
+
+#include <memory>
 
 #include "engine/store/Json.h"
+#include "game/data/GameAssets.h"
+#include "game/economy/SkillUpgrade.h"
+#include "game/player/PlayerData.h"
 #include "game/skills/SkillData.h"
+#include "game/skills/SkillDefine.h"
 
 namespace game {
 namespace {
@@ -34,7 +40,10 @@ void addSaveOperation(QaRegistry& qa, SkillData& skills, const std::string& name
 
 }  // namespace
 
-void registerSkillQa(QaRegistry& qa, SkillData& skills) {
+void registerSkillQa(QaRegistry& qa, GameAssets& assets) {
+    SkillData& skills = *assets.skillData;
+    const PlayerData& player = *assets.playerData;
+    auto upgrade = std::make_shared<SkillUpgrade>(*assets.playerData, skills, *assets.missionData);
     addDataQuery(qa, "getASkill",
                  [&skills](const std::string& code) { return engine::json::write(saved(skills, code)); });
     addDataQuery(qa, "isLearedSkill",
@@ -44,20 +53,21 @@ void registerSkillQa(QaRegistry& qa, SkillData& skills) {
     addDataQuery(qa, "getEffectASkill",
                  [&skills](const std::string& code) { return qa::text(skills.getEffectASkill(code)); });
 
-    addSaveOperation(qa, skills, "calCondition", [&skills](SkillSave& save) {
-        save.calCondition();
+    addSaveOperation(qa, skills, "calCondition", [&skills, &player](SkillSave& save) {
+        if (const Skill* skill = skills.catalogue().getSkill(save.code))
+            save.calCondition(*skill, player.level);
         skills.save();
         return qa::ok;
     });
     addSaveOperation(qa, skills, "canUpgrade", [](SkillSave& save) { return qa::text(save.canUpgrade()); });
     addSaveOperation(qa, skills, "canUpgradeGold",
-                     [](SkillSave& save) { return qa::text(save.canUpgradeGold()); });
+                     [upgrade](SkillSave& save) { return qa::text(upgrade->canUpgradeGold(save)); });
     addSaveOperation(qa, skills, "canUpgradeRuby",
-                     [](SkillSave& save) { return qa::text(save.canUpgradeRuby()); });
+                     [upgrade](SkillSave& save) { return qa::text(upgrade->canUpgradeRuby(save)); });
     addSaveOperation(qa, skills, "getLevelString", [](SkillSave& save) { return save.getLevelString(); });
-    qa.add("SkillSave.upgrade", "CODE TYPE(0 gold, else ruby)", [&skills](const Args& a) {
+    qa.add("SkillSave.upgrade", "CODE TYPE(0 gold, else ruby)", [&skills, upgrade](const Args& a) {
         qa::expectArgs(a, 2);
-        saved(skills, a[0]).upgrade(qa::toInt(a[1]));
+        upgrade->upgrade(saved(skills, a[0]), qa::toInt(a[1]));
         return qa::ok;
     });
 }
