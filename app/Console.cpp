@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/BattleCommands.h"
+#include "app/RunCommands.h"
 #include "app/ServiceCommands.h"
 #include "app/SettableClock.h"
 #include "app/ViewCommands.h"
@@ -47,6 +48,7 @@ Console::Console(Options options, std::ostream& out, Frontend frontend)
     addViewCommands(*this);
     addServiceCommands(*this);
     addBattleCommands(*this);
+    addRunCommands(*this);
 }
 
 Console::~Console() = default;

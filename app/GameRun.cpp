@@ -19,11 +19,19 @@ namespace app {
 
 namespace {
 
+// The sound device, unless the run is muted or has none to offer: then a
+// recorder of what would have played.
+std::shared_ptr<engine::AudioBackend> audioFor(const Options& options, const Frontend& frontend,
+                                               const engine::Time* time) {
+    if (frontend.openAudio && !options.mute) return frontend.openAudio(time);
+    return std::make_shared<engine::NullAudioBackend>(time);
+}
+
 // With a sound device the clips are made in the background, once per
 // process and shared by every run: a restart must not pay for the music
-// again. A silent run makes none.
-std::shared_ptr<engine::ClipLibrary> clipsFor(const Frontend& frontend) {
-    if (!frontend.openAudio)
+// again. A run whose sound reaches no device makes none.
+std::shared_ptr<engine::ClipLibrary> clipsFor(const engine::AudioBackend& audio) {
+    if (!audio.hasDevice())
         return std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Silent);
     static auto made =
         std::make_shared<engine::ClipLibrary>(game::gameClips(), engine::ClipLibrary::Making::Background);
@@ -59,9 +67,8 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));
         engine_->provide<engine::TextMeasure>(std::make_shared<engine::PlatformTextMeasure>(*platform_));
     }
-    engine_->provide<engine::ClipLibrary>(clipsFor(frontend));
-    auto audio = frontend.openAudio ? frontend.openAudio(&engine_->time())
-                                    : std::make_shared<engine::NullAudioBackend>(&engine_->time());
+    auto audio = audioFor(options, frontend, &engine_->time());
+    engine_->provide<engine::ClipLibrary>(clipsFor(*audio));
     engine_->provide<engine::AudioBackend>(audio);
     engine_->provide<engine::RigCache>(rigsFor(content));
     // Callbacks from the ad service are applied before the frame's changes
@@ -90,13 +97,42 @@ GameRun::~GameRun() {
     store_->flush();
 }
 
+namespace {
+
+double millisecondsBetween(std::chrono::steady_clock::time_point from,
+                           std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+template <class Update>
+void GameRun::frame(Update update) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    FrameCost cost;
+    if (platform_) platform_->pollEvents(*engine_);
+    update();
+    const auto updated = Clock::now();
+    cost.update = millisecondsBetween(start, updated);
+    if (platform_) {
+        const auto& collected = collectFrame();
+        const auto drawn = Clock::now();
+        cost.collect = millisecondsBetween(updated, drawn);
+        platform_->present(collected);
+        cost.draw = millisecondsBetween(drawn, Clock::now());
+    }
+    if (lastFrame_ != Clock::time_point{}) frameStats_.record(millisecondsBetween(lastFrame_, start), cost);
+    lastFrame_ = start;
+}
+
 void GameRun::run(double seconds) {
     const long steps = std::lround(seconds / engine::Time::fixedStep);
-    for (long i = 0; i < steps; ++i) {
-        if (platform_) platform_->pollEvents(*engine_);
-        engine_->step();
-        if (platform_) platform_->present(collectFrame());
-    }
+    for (long i = 0; i < steps; ++i) frame([this] { engine_->step(); });
+}
+
+void GameRun::advance(double realSeconds) {
+    frame([this, realSeconds] { engine_->advance(realSeconds); });
 }
 
 const engine::RenderFrame& GameRun::collectFrame() {

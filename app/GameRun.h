@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+#include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -45,11 +47,21 @@ class GameRun {
     /// Runs the game loop for `seconds` of unscaled time at the fixed step,
     /// showing each frame when there is a window.
     void run(double seconds);
+    /// One frame of the window's loop: `realSeconds` of real time fed to
+    /// the fixed-step loop, then the frame shown.
+    void advance(double realSeconds);
     /// Collects the current frame from the loaded scenes.
     const engine::RenderFrame& collectFrame();
+    /// The last frames' intervals and costs, as the loops recorded them.
+    const FrameStats& frameStats() const { return frameStats_; }
     engine::Platform* platform() const { return platform_; }
 
   private:
+    /// Polls the window, runs `update`, then collects and shows the frame,
+    /// recording the interval since the previous frame and what each part cost.
+    template <class Update>
+    void frame(Update update);
+
     std::unique_ptr<engine::PrefStore> store_;
     std::unique_ptr<game::GameAssets> assets_;
     std::unique_ptr<engine::Engine> engine_;
@@ -58,6 +70,8 @@ class GameRun {
     engine::Platform* platform_;
     engine::FrameCollector collector_;
     engine::RenderFrame frame_;
+    FrameStats frameStats_;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 /// Registers the scenes every run knows.

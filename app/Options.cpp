@@ -53,7 +53,8 @@ std::filesystem::path Options::defaultDataDir() {
 
 const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
-           "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--help]\n"
+           "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--mute]\n"
+           "                 [--help]\n"
            "Without --headless the game opens its window. README.md explains each option\n"
            "and the console's commands (tarrowind --headless --exec help lists them).\n";
 }
@@ -85,6 +86,8 @@ Options Options::parse(int argc, char** argv) {
             o.dev = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
         } else if (arg == "--window-size") {
             const std::string text = value();
             const auto x = text.find('x');

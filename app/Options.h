@@ -13,7 +13,7 @@ namespace app {
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
-///             [--window-size WxH]
+///             [--window-size WxH] [--mute]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -21,6 +21,7 @@ struct Options {
     bool seeded = false;
     bool dev = false;
     bool headless = false;
+    bool mute = false;                      // --mute: no sound device opened, no clip made
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;      // "-" reads standard input
     std::optional<LevelChoice> play;        // start straight in this level, as its play button would

@@ -58,12 +58,10 @@ void playInWindow(app::Console& console, engine::Window& window) {
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(window.frameInterval()));
         auto& run = console.game();
-        window.pollEvents(run.engine());
-        if (run.engine().service<engine::Application>()->quitRequested()) return;
         const auto now = Clock::now();
-        run.engine().advance(std::chrono::duration<double>(now - last).count());
+        run.advance(std::chrono::duration<double>(now - last).count());
         last = now;
-        window.present(run.collectFrame());
+        if (run.engine().service<engine::Application>()->quitRequested()) return;
         next += interval;
         // A late frame starts the next interval from now rather than rushing to catch up.
         if (next < Clock::now()) next = Clock::now() + interval;

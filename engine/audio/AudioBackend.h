@@ -39,6 +39,9 @@ class AudioBackend {
     /// Starts the plays whose clips were made since they were asked for.
     /// The game loop calls it once a frame.
     virtual void update() {}
+    /// Whether sound reaches a device. A backend that only records plays
+    /// says no, and the game then makes no clips for it.
+    virtual bool hasDevice() const = 0;
 };
 
 }  // namespace engine

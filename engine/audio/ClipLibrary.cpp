@@ -6,7 +6,7 @@
 namespace engine {
 
 ClipLibrary::ClipLibrary(const std::vector<SynthRecipe>& recipes, Making making)
-    : start_(std::chrono::steady_clock::now()) {
+    : start_(std::chrono::steady_clock::now()), making_(making) {
     for (const SynthRecipe& recipe : recipes) names_.emplace_back(recipe.name);
     if (making == Making::Background) {
         makeInBackground(recipes);

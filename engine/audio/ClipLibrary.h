@@ -35,6 +35,8 @@ class ClipLibrary {
 
     /// The clip of that name, made or still being made, or nullptr.
     ClipPtr find(std::string_view name) const;
+    /// Whether the clips are made (Background) or all empty (Silent).
+    Making making() const { return making_; }
     /// Every name, in recipe order.
     const std::vector<std::string>& names() const { return names_; }
     /// Wall-clock seconds from construction until every clip was made
@@ -49,6 +51,7 @@ class ClipLibrary {
     std::shared_ptr<std::atomic<bool>> stop_;  // set when the library goes
     std::vector<std::string> names_;
     std::chrono::steady_clock::time_point start_;
+    Making making_;
 };
 
 }  // namespace engine

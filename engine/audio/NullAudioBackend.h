@@ -39,6 +39,7 @@ class NullAudioBackend : public AudioBackend {
     void stop(Voice voice) override;
     bool isPlaying(Voice voice) const override;
     void setVolume(Voice voice, float volume) override;
+    bool hasDevice() const override { return false; }
 
     const std::vector<PlayRecord>& plays() const { return plays_; }
     void clearPlays() { plays_.clear(); }

@@ -39,6 +39,7 @@ class SdlAudioBackend : public AudioBackend {
     bool isPlaying(Voice voice) const override;
     void setVolume(Voice voice, float volume) override;
     void update() override;
+    bool hasDevice() const override { return true; }
 
   private:
     SdlAudioBackend() = default;

@@ -1,0 +1,36 @@
+#include "app/RunCommands.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipLibrary.h"
+
+namespace app {
+
+std::string statsText(const FrameStats::Summary& s) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "frames: %zu\nmedian: %.2f ms\np99: %.2f ms\nmax: %.2f ms\n"
+                  "longest: update %.2f collect %.2f draw %.2f ms\n",
+                  s.frames, s.median, s.p99, s.max, s.longest.update, s.longest.collect, s.longest.draw);
+    return text;
+}
+
+void addRunCommands(Console& console) {
+    console.addCommand("audio", "", [&console](const Console::Line& l) {
+        if (!l.words.empty()) throw ConsoleError("usage: audio");
+        auto& engine = console.game().engine();
+        const bool device = engine.service<engine::AudioBackend>()->hasDevice();
+        const bool made =
+            engine.service<engine::ClipLibrary>()->making() == engine::ClipLibrary::Making::Background;
+        console.out() << "device: " << (device ? "open" : "none") << "\n"
+                      << "clips: " << (made ? "made" : "silent") << "\n";
+    });
+    console.addCommand("stats", "", [&console](const Console::Line& l) {
+        if (!l.words.empty()) throw ConsoleError("usage: stats");
+        console.out() << statsText(console.game().frameStats().summary());
+    });
+}
+
+}  // namespace app
