@@ -100,7 +100,7 @@ engine::GameObject& holdButton(engine::GameObject& parent, float size, const cha
 /// closes it.
 engine::Text& lockedNotice(engine::GameObject& parent) {
     auto& panel =
-        image(parent, "SkillLocked", {0.5f, 0}, {0, 120}, {760, 90}, sprite("panel"), {18, 22, 36, 235});
+        image(parent, "SkillLocked", {0.5f, 0}, {0, 170}, {760, 90}, sprite("panel"), {18, 22, 36, 235});
     auto& close = panel.gameObject().addComponent<engine::Button>();
     close.whenClicked([&panel] { panel.gameObject().setActive(false); });
     panel.gameObject().setActive(false);
