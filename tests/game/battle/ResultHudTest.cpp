@@ -48,6 +48,22 @@ TEST_F(ResultHudTest, ControlsSitOnTheCanvasWithoutCoveringEachOther) {
     EXPECT_TRUE(inside(rectOf(*canvas->find("Result/PopupResult/Panel"))));
 }
 
+TEST_F(ResultHudTest, TheStarExplanationCoversNoneOfTheResultRows) {
+    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
+    auto* panel = gm.gameResult->gameObject().parent()->find("Result/PopupResult/Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::UiRect box = rectOf(*panel->find("PanelTutorial"));
+    for (const char* row :
+         {"TimeCaption", "Time", "RecordCaption", "Record", "GoldCaption", "Gold", "RubyCaption", "Ruby",
+          "ExpCaption", "Exp", "BonusCaption", "Bonus", "Loot", "GroupWin/Star1", "GroupWin/Star2",
+          "GroupWin/Star3", "GroupWin/Title", "GroupWin/BtnGift"}) {
+        const engine::UiRect overlap = box.intersect(rectOf(*panel->find(row)));
+        EXPECT_LE(overlap.w * overlap.h, 0.f) << row;
+    }
+    EXPECT_TRUE(inside(box));
+}
+
 TEST_F(ResultHudTest, ATapOnALockedSkillSaysWhereItIsLearnedAndWhatItNeeds) {
     addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = enter(1);  // a new player's real battle: nothing but AURA learned
