@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,11 @@
 #include "game/battle/hud/HudWidgets.h"
 #include "game/battle/tutorial/MoveController.h"
 #include "game/data/ButtonTimeCountDown.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillData.h"
+#include "game/skills/SkillDefine.h"
+#include "game/skills/SkillRequirement.h"
+#include "game/skills/SkillSave.h"
 
 namespace game {
 
@@ -27,17 +33,26 @@ constexpr Vec2 bottomLeft{0, 1}, bottomRight{1, 1}, centre{0.5f, 0.5f};
 struct SkillSlot {
     const char* name;
     const char* caption;
+    /// The skills the button casts, one learned at a time (the third
+    /// button casts the learned skill of the third line).
+    const char* skills;
     Vec2 position;  // from the bottom-right corner
     Color color;
     float cooldown;  // seconds
     void (GameManager::*action)();
 };
 constexpr SkillSlot skillSlots[5] = {
-    {"BtnTornado", "SPIN", {-265, -205}, {80, 170, 230, 255}, 8, &GameManager::skillSingle},
-    {"BtnFastPunch", "PUNCH", {-150, -265}, {240, 140, 40, 255}, 6, &GameManager::skillUpgrade},
-    {"BtnSkill3", "ORB", {-380, -130}, {170, 90, 230, 255}, 10, &GameManager::skillStarOrb},
-    {"BtnDragon", "PET", {-60, -300}, {60, 190, 110, 255}, 20, &GameManager::callPetSupport},
-    {"BtnAura", "AURA", {-60, -420}, {250, 210, 60, 255}, 30, &GameManager::aura},
+    {"BtnTornado", "SPIN", "TORNADO", {-265, -205}, {80, 170, 230, 255}, 8, &GameManager::skillSingle},
+    {"BtnFastPunch", "PUNCH", "FAST-PUNCH", {-150, -265}, {240, 140, 40, 255}, 6, &GameManager::skillUpgrade},
+    {"BtnSkill3",
+     "ORB",
+     "FAST-SHOOT SOLRAY NOVAORB",
+     {-380, -130},
+     {170, 90, 230, 255},
+     10,
+     &GameManager::skillStarOrb},
+    {"BtnDragon", "PET", "SUMMON", {-60, -300}, {60, 190, 110, 255}, 20, &GameManager::callPetSupport},
+    {"BtnAura", "AURA", "", {-60, -420}, {250, 210, 60, 255}, 30, &GameManager::aura},
 };
 
 /// An object with its own canvas, so the tutorial can draw it above the overlay.
@@ -81,13 +96,46 @@ engine::GameObject& holdButton(engine::GameObject& parent, float size, const cha
     return face.gameObject();
 }
 
+/// The banner a tap on a locked skill button opens (inactive); a tap on it
+/// closes it.
+engine::Text& lockedNotice(engine::GameObject& parent) {
+    auto& panel =
+        image(parent, "SkillLocked", {0.5f, 0}, {0, 170}, {760, 90}, sprite("panel"), {18, 22, 36, 235});
+    auto& close = panel.gameObject().addComponent<engine::Button>();
+    close.whenClicked([&panel] { panel.gameObject().setActive(false); });
+    panel.gameObject().setActive(false);
+    return label(panel.gameObject(), "Text", centre, {0, 0}, {730, 80}, 20, "", {235, 235, 240, 255});
+}
+
+/// Says in `notice` where the skills `codes` (names separated by spaces)
+/// are learned and what the first of them still needs.
+void showLockedNotice(engine::Text& notice, const SkillData& skills, const std::string& codes) {
+    std::istringstream words(codes);
+    std::string code, names, needs;
+    while (words >> code) {
+        const Skill* skill = skills.catalogue().getSkill(code);
+        const SkillSave* save = skills.getASkill(code);
+        if (!skill) continue;
+        if (!names.empty()) names += " or ";
+        names += skill->name;
+        if (needs.empty() && save) needs = SkillRequirement::text(*save, *skill);
+    }
+    notice.text = "Learn " + names + " in the skill tree (Skills, main menu).\n" +
+                  (needs.empty() ? "It can be learned now." : needs);
+    notice.gameObject().parent()->setActive(true);
+}
+
 ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, const char* key,
-                                 GameManager& gm) {
+                                 GameManager& gm, engine::Text& notice) {
     constexpr Vec2 size{84, 84};
     // The locked look stays behind the button: it shows when the battle
-    // switches the button off for a skill not learned.
-    image(slot, "Locked", centre, {0, 0}, size, sprite("circle"), {70, 70, 78, 200}).raycastTarget = false;
-    label(slot, "Lock", centre, {0, 0}, size, 18, "LOCKED", {170, 170, 180, 255});
+    // switches the button off for a skill not learned, keeps the key's
+    // name, and a tap on it tells where the skill is learned.
+    auto& locked = image(slot, "Locked", centre, {0, 0}, size, sprite("circle"), {70, 70, 78, 200});
+    locked.gameObject().addComponent<engine::Button>().whenClicked(
+        [&notice, &gm, skills = s.skills] { showLockedNotice(notice, gm.context().skills, skills); });
+    label(locked.gameObject(), "Lock", centre, {0, 0}, size, 18, "LOCKED", {170, 170, 180, 255});
+    keyHint(locked.gameObject(), key, 40);
     auto& face = image(slot, "Button", centre, {0, 0}, size, sprite("circle"), s.color);
     auto& click = face.gameObject().addComponent<engine::Button>();
     click.targetGraphic = &face;
@@ -129,10 +177,11 @@ void buildControls(engine::GameObject& parent, GameManager& gm, BattleHud& hud) 
     // The battle swaps a cooldown button's picture when it switches it on;
     // its pictures are drawn as discs here.
     gm.spr_button.fill("circle");
+    auto& notice = lockedNotice(parent);
     for (size_t i = 0; i < 5; ++i) {
         auto& slot = liftable(parent, skillSlots[i].name, bottomRight, skillSlots[i].position, {84, 84},
                               hud.skillCanvases[i]);
-        auto& countdown = skillButton(slot, skillSlots[i], HudKeys::skills[i], gm);
+        auto& countdown = skillButton(slot, skillSlots[i], HudKeys::skills[i], gm, notice);
         // AURA is always offered; the others wait for the battle's intro.
         countdown.isActive = i == 4;
         hud.skillButtons[i] = gm.btnTimeCountDowns[i] = &countdown;

@@ -160,13 +160,14 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
 }
 
 // The first result explains the stars: a card over the figures, below the
-// stars it is about, tapped on step by step.
+// stars it is about, tapped on step by step. It stands left of the stars,
+// above the Time, Gold and Rubies rows, so it covers none of the takings.
 void buildExplanation(engine::GameObject& panel, GameResult& result) {
-    auto& box =
-        image(panel, "PanelTutorial", centre, {0, -20}, {700, 120}, sprite("panel"), {250, 245, 225, 250});
+    auto& box = image(panel, "PanelTutorial", centre, {-282, -138}, {230, 136}, sprite("panel"),
+                      {250, 245, 225, 250});
     box.gameObject().addComponent<engine::Button>().whenClicked([&result] { result.showTutorial(); });
     result.txtTutorial =
-        &label(box.gameObject(), "Text", centre, {0, 0}, {660, 100}, 26, "", {40, 30, 20, 255});
+        &label(box.gameObject(), "Text", centre, {0, 0}, {214, 124}, 18, "", {40, 30, 20, 255});
     box.gameObject().setActive(false);
     result.panelTutorial = &box.gameObject();
 }

@@ -11,6 +11,7 @@
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
 #include "game/skills/SkillDefine.h"
+#include "game/skills/SkillRequirement.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -83,14 +84,7 @@ void SkillTreeManager::showRequirement() {
     rubyBtn->setActive(upgradable);
     maxedTxt->setActive(open && !upgradable);
     lvlReq->gameObject().setActive(!open);
-    if (open) return;
-    const auto& c = curSkill->conditions;
-    if (c[SkillSave::PREDECESSOR] != 1)
-        lvlReq->text = previousSkillText;
-    else if (c[SkillSave::PLAYER_LEVEL] != 1)
-        lvlReq->text = "Reach to level " + std::to_string(sk->levelReq + 1) + " to learn!";
-    else
-        lvlReq->text = lineClosedText;
+    lvlReq->text = SkillRequirement::text(*curSkill, *sk);
 }
 
 void SkillTreeManager::setSkillNode(int level) {

@@ -29,8 +29,6 @@ class SkillUpgrade;
 class SkillTreeManager : public SingletonBehaviour<SkillTreeManager> {
   public:
     static constexpr int pipCount = 10;
-    static constexpr const char* previousSkillText = "You must unlock previous skill!";
-    static constexpr const char* lineClosedText = "You chosen another skill line!";
 
     /// `upgrade`: the economy's skill purchases, which the buttons pay through.
     explicit SkillTreeManager(SkillUpgrade& upgrade) : upgrade_(upgrade) {}

@@ -8,6 +8,7 @@
 #include "game/menus/skills/SkillSlotUI.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/skills/SkillActive.h"
+#include "game/skills/SkillRequirement.h"
 #include "tests/game/menus/SkillTreeFixture.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(SkillTreeTest, ChoiceGroupWarnsThenClosesTheSiblingsForGood) {
     for (const char* sibling : {"ADD-MAT", "ADD-EXP"}) {
         SCOPED_TRACE(sibling);
         tap(sibling);
-        EXPECT_EQ(detail("Requirement"), SkillTreeManager::lineClosedText);
+        EXPECT_EQ(detail("Requirement"), game::SkillRequirement::lineClosedText);
         EXPECT_FALSE(detailShown("Gold"));
         EXPECT_TRUE(grey(sibling));
     }
