@@ -30,9 +30,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color white{255, 255, 255, 255};
-constexpr engine::Color grey{128, 128, 128, 255};
-
 void setActive(engine::GameObject* object, bool active) {
     if (object) object->setActive(active);
 }
@@ -130,11 +127,11 @@ void GameResult::showDefeat() {
     if (!_gameManager) return;
     const bool videoLeft =
         _gameManager->countWatchVideo_playAgain < _gameManager->context().config.numPlayAgain_video;
-    if (btnWatchVideo) btnWatchVideo->color = videoLeft ? white : grey;
+    videoLook_.show(btnWatchVideo, videoLeft);
     const int used = _gameManager->countRuby_playAgain;
     const bool rubyLeft = used < _gameManager->context().config.numPlayAgain_ruby &&
                           used < static_cast<int>(_gameManager->rubies_value.size());
-    if (btnRuby) btnRuby->color = rubyLeft ? white : grey;
+    rubyLook_.show(btnRuby, rubyLeft);
     if (rubyLeft)
         setText(txtButtonRuby, "-" + std::to_string(_gameManager->rubies_value[static_cast<size_t>(used)]));
 }
@@ -186,7 +183,16 @@ void GameResult::showTutorial() {
 }
 
 void GameResult::setColorButtonGift() {
-    if (img_btnGift) img_btnGift->color = canGetGift ? white : grey;
+    giftLook_.show(img_btnGift, canGetGift);
+}
+
+void GameResult::ButtonLook::show(engine::Image* image, bool usable) {
+    if (!image) return;
+    if (!built) built = image->color;
+    // Tinted white (as built) while usable, grey (half) once used up: the
+    // caption keeps its contrast on the button's own colour.
+    const auto half = [](uint8_t c) { return static_cast<uint8_t>(c / 2); };
+    image->color = usable ? *built : engine::Color{half(built->r), half(built->g), half(built->b), built->a};
 }
 
 void GameResult::playClick() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/RenderFrame.h"
 #include "game/economy/BattleOutcome.h"
 #include "game/extras/DontDestroyBehaviour.h"
 
@@ -144,6 +146,14 @@ class GameResult : public SingletonBehaviour<GameResult> {
     void slide(float dx);
     void playClick();
     bool menuTutorialPending() const;
+
+    /// A button picture shown as built while it can be used and darkened
+    /// to half once it cannot; the built colour is read at the first showing.
+    struct ButtonLook {
+        std::optional<engine::Color> built;
+        void show(engine::Image* image, bool usable);
+    };
+    ButtonLook videoLook_, rubyLook_, giftLook_;
 
     ResultContext context_;
     BattleOutcome outcome_;

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "BattleFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/GameConfig.h"
 #include "game/battle/drops/Coin.h"
 #include "game/battle/drops/ItemsDrop.h"
 #include "game/battle/drops/ListCoins.h"
@@ -280,6 +282,26 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysEveryPickupOnce) {
     // The result was paid as it showed: a restart while it is up pays nothing more.
     restart();
     expectPaid(before, bonus);
+}
+
+// The continue buttons keep their own colour while usable, so their white
+// captions stay readable, and darken to half once used up.
+TEST_F(ResultBattleTest, ContinueButtonsKeepTheirColourUntilUsedUp) {
+    addLevel("9-3", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(3);
+    engine::Image& video = *gm.gameResult->btnWatchVideo;
+    const engine::Color built = video.color;
+    ASSERT_NE(built, (engine::Color{255, 255, 255, 255}));
+    gm.gameLose();
+    play(gm, 8);
+    ASSERT_TRUE(gm.gameResult->popup->activeSelf());
+    EXPECT_EQ(video.color, built);  // a video continue is left
+    gm.continuePlay();
+    gm.countWatchVideo_playAgain = game::GameConfig::current().numPlayAgain_video;
+    gm.gameLose();
+    play(gm, 8);
+    EXPECT_EQ(video.color,
+              (engine::Color{uint8_t(built.r / 2), uint8_t(built.g / 2), uint8_t(built.b / 2), built.a}));
 }
 
 // What the victory's slow motion collects is paid with the rest; what the
