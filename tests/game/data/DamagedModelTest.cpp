@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "mainItems: 100000 entries"},
                 DamageCase{"SkillData", set("/skillSaves/0/level", 100), "level: 100"},
+                DamageCase{"SkillData", set("/skillSaves/1/code", "NORMAL-ATK"), "a second record"},
+                DamageCase{"MissionData", set("/missions/0/code", "FLY-AWAY"), "unknown mission"},
                 DamageCase{"MissionData", set("/missions/0/done", -10), "done: -10"},
                 DamageCase{"AchievementData", set("/achievements/0/curStep", 1000000000), "curStep"},
                 DamageCase{"TutorialData", set("/tutorials/0/status", 99), "status: 99"},
