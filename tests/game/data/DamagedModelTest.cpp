@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
                 DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
                 DamageCase{"Inventory", set("/currentOpenSlotMainItem", -1), "currentOpenSlotMainItem: -1"},
+                DamageCase{"Inventory", set("/mainItems/1/key", "ARMOR-KAIRO-WHITE|1"),
+                           "mainItems[1].key: a second item with this key"},
+                DamageCase{"Inventory", set("/currentOpenSlotMainItem", 3),
+                           "mainItems: 6 entries, needs 0..3"},
                 DamageCase{"Inventory", set("/currentOpenSlotResource", 1000000000),
                            "currentOpenSlotResource: 1000000000"},
                 DamageCase{"Inventory",
@@ -130,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{
                     "Inventory",
                     set("/attritionItems",
-                        json::array(
-                            {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
+                        json::
+                            array(
+                                {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
                     "attritionItems[0].number: 1000000000"},
                 DamageCase{
                     "Inventory",
