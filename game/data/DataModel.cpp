@@ -22,6 +22,8 @@ void DataModel::save() {
 std::string DataModel::readStored(const std::string& text, const std::string& shipped,
                                   const GameAssets& content) {
     std::vector<std::string> wrong;
+    // An empty text is a write that lost its data, not a first run.
+    if (text.empty()) return "an empty text";
     if (!fromJson(text, &wrong)) return "not a JSON object";
     if (!wrong.empty()) return wrong.front() + ": wrong type";
     const bool completed = addMissingRows(shipped);
@@ -34,7 +36,7 @@ void DataModel::loadFromPref(const GameAssets& content) {
     auto& store = Prefs::store();
     const std::string key = storageKey();
     const bool isText = store.kindOf(key) == engine::PrefStore::Kind::String;
-    if (store.hasKey(key) && (!isText || !store.getString(key).empty())) {
+    if (store.hasKey(key)) {
         // The values before the stored copy: what a rejected copy goes back to.
         const std::string shipped = toJson();
         const std::string why =

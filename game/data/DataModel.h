@@ -26,9 +26,9 @@ class DataModel {
     /// Reserved for a cloud copy; definitions ignore it, player state refuses.
     virtual void loadFromCloud() = 0;
     /// Lays the stored copy over the built-in values, or creates and stores
-    /// the first-run state when nothing (or an empty text) is stored. A
+    /// the first-run state when nothing is stored. A
     /// stored table's missing rows are added from the first-run state.
-    /// A stored copy the game cannot play with (not a JSON text, a member of
+    /// A stored copy the game cannot play with (an empty or not a JSON text, a member of
     /// the wrong type, a value problem() rejects) is kept aside under
     /// "<key>.corrupt" (or "<key>.corrupt-2", -3 ... when taken, so no kept
     /// copy is ever overwritten), logged with the field that failed, and this

@@ -183,3 +183,14 @@ TEST_F(DamagedModelTest, ASecondDamageNeverOverwritesTheFirstKeptCopy) {
     EXPECT_EQ(store().getString("PlayerData.corrupt"), "{\"level\":-1}");
     EXPECT_EQ(store().getString("PlayerData.corrupt-2"), "{\"level\":-2}");
 }
+
+TEST_F(DamagedModelTest, AnEmptyStoredPlayerIsKeptAsideButAMissingOneIsANewPlayer) {
+    store().setString("PlayerData", "");
+    const auto errors = restartLogging();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("stored PlayerData is damaged (an empty text)"), std::string::npos) << errors[0];
+    EXPECT_TRUE(store().hasKey("PlayerData.corrupt"));
+
+    store().deleteKey("PlayerData");
+    EXPECT_TRUE(restartLogging().empty()) << "a missing player is the first run";
+}
