@@ -19,22 +19,28 @@ void DataModel::save() {
     Prefs::store().setString(storageKey(), toJson());
 }
 
-std::string DataModel::readStored(const std::string& text, const GameAssets& content) {
+std::string DataModel::readStored(const std::string& text, const std::string& shipped,
+                                  const GameAssets& content) {
     std::vector<std::string> wrong;
+    // An empty text is a write that lost its data, not a first run.
+    if (text.empty()) return "an empty text";
     if (!fromJson(text, &wrong)) return "not a JSON object";
     if (!wrong.empty()) return wrong.front() + ": wrong type";
-    return problem(content);
+    const bool completed = addMissingRows(shipped);
+    std::string why = problem(content);
+    if (why.empty() && completed) save();
+    return why;
 }
 
 void DataModel::loadFromPref(const GameAssets& content) {
     auto& store = Prefs::store();
     const std::string key = storageKey();
     const bool isText = store.kindOf(key) == engine::PrefStore::Kind::String;
-    if (store.hasKey(key) && (!isText || !store.getString(key).empty())) {
+    if (store.hasKey(key)) {
         // The values before the stored copy: what a rejected copy goes back to.
         const std::string shipped = toJson();
         const std::string why =
-            isText ? readStored(store.getString(key), content) : "a number, not a JSON text";
+            isText ? readStored(store.getString(key), shipped, content) : "a number, not a JSON text";
         if (why.empty()) return;
         // Keep the rejected copy for a developer to recover by hand; the rest
         // of the save is untouched.

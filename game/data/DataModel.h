@@ -26,8 +26,9 @@ class DataModel {
     /// Reserved for a cloud copy; definitions ignore it, player state refuses.
     virtual void loadFromCloud() = 0;
     /// Lays the stored copy over the built-in values, or creates and stores
-    /// the first-run state when nothing (or an empty text) is stored.
-    /// A stored copy the game cannot play with (not a JSON text, a member of
+    /// the first-run state when nothing is stored. A
+    /// stored table's missing rows are added from the first-run state.
+    /// A stored copy the game cannot play with (an empty or not a JSON text, a member of
     /// the wrong type, a value problem() rejects) is kept aside under
     /// "<key>.corrupt" (or "<key>.corrupt-2", -3 ... when taken, so no kept
     /// copy is ever overwritten), logged with the field that failed, and this
@@ -51,9 +52,21 @@ class DataModel {
     /// appended to `wrongMembers`.
     virtual bool fromJson(std::string_view text, std::vector<std::string>* wrongMembers = nullptr) = 0;
 
+  protected:
+    /// A stored table holds one row for every code the designer data names:
+    /// called after a stored copy is laid over the model, this appends the
+    /// rows it lacks in their first-run state. `shipped` is the model's JSON
+    /// before the stored copy (the designer's rows). Returns true when a row
+    /// was added. Models without such a table add nothing.
+    virtual bool addMissingRows(const std::string& shipped) {
+        (void)shipped;
+        return false;
+    }
+
   private:
-    /// Why the stored text cannot be played, after laying it over the model.
-    std::string readStored(const std::string& text, const GameAssets& content);
+    /// Why the stored text cannot be played, after laying it over the model
+    /// (its missing rows added; a completed copy is saved).
+    std::string readStored(const std::string& text, const std::string& shipped, const GameAssets& content);
 };
 
 /// Implements the JSON half of DataModel from T::fields().

@@ -118,8 +118,25 @@ void Inventory::initFirstTime() {
     freeKey.assign(3, 0);
 }
 
+void Inventory::loadFromPref(const GameAssets& content) {
+    DataModel::loadFromPref(content);
+    keepMainKeyCounterAbove();
+}
+
+void Inventory::keepMainKeyCounterAbove() {
+    int highest = 0;
+    for (const auto& held : mainItems) highest = std::max(highest, ItemFactory::keyNumber(held.key));
+    ItemFactory::keepCounterAtLeast("MAINITEM_ID", highest);
+}
+
 void Inventory::pickUpAItem(const MainItemInven& item) {
-    if (getFreeSlotMain() >= 1) mainItems.push_back(item);
+    if (getFreeSlotMain() < 1) return save();
+    mainItems.push_back(item);
+    const auto held = [&](const MainItemInven& m) { return m.key == item.key; };
+    if (std::count_if(mainItems.begin(), mainItems.end(), held) > 1) {
+        keepMainKeyCounterAbove();
+        mainItems.back().key = ItemFactory::nextKey("MAINITEM_ID", item.code);
+    }
     save();
 }
 

@@ -40,8 +40,13 @@ class Inventory : public StateModel<Inventory> {
     /// The six WHITE starter pieces (keys 1..6 of "MAINITEM_ID" on a fresh
     /// install), nothing else, 19 open slots of each kind, no free keys.
     void initFirstTime() override;
+    /// Loads the stored copy, then keeps "MAINITEM_ID" above every held
+    /// piece's key: the counter is a bare stored number, and a key made
+    /// twice would make two pieces one for the sale and the worn slots.
+    void loadFromPref(const GameAssets& content) override;
 
-    // Adds an item and saves. Equipment and scrolls without a free slot are
+    // Adds an item and saves. A piece whose key is already held gets a new
+    // one. Equipment and scrolls without a free slot are
     // dropped silently, as are material stacks beyond the free slots (the
     // screens check first) and key stacks beyond maxKeyStacks. A stack of 0
     // adds nothing; a negative one refuses with "INVALID_AMOUNT".
@@ -93,8 +98,9 @@ class Inventory : public StateModel<Inventory> {
     std::string removeSold(const ResourceItemInven& item);
     std::string removeSold(const AttritionItemInven& item);
 
-    /// Open-slot counts within the grid, no more items than cells, every
-    /// code known to the catalogue, stacks of 0..100, levels of 0..10.
+    /// Open-slot counts within the grid, no more pieces or material and
+    /// scroll stacks than their open slots, one piece per key, every code
+    /// known to the catalogue, stacks of 0..100, levels of 0..10.
     std::string problem(const GameAssets& content) const override;
 
     template <class F>
@@ -112,6 +118,7 @@ class Inventory : public StateModel<Inventory> {
 
   private:
     int& openSlots(TypeExtend type);
+    void keepMainKeyCounterAbove();
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);
     int getLastResourceItem(const std::string& code) const;

@@ -1,4 +1,7 @@
 // What a stored inventory must hold to be played with.
+#include <algorithm>
+#include <set>
+
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/items/Inventory.h"
@@ -26,13 +29,16 @@ std::string Inventory::problem(const GameAssets& content) const {
         .range("currentOpenSlotMainItem", currentOpenSlotMainItem, 0, maxSlotMainItem)
         .range("currentOpenSlotResource", currentOpenSlotResource, 0, maxSlotMainItem)
         .range("currentOpenSlotAttrition", currentOpenSlotAttrition, 0, maxSlotMainItem)
-        .count("mainItems", mainItems.size(), 0, static_cast<size_t>(maxSlotMainItem))
+        .count("mainItems", mainItems.size(), 0, static_cast<size_t>(std::max(currentOpenSlotMainItem, 0)))
         .count("resourceItems and scrollItems", resourceItems.size() + scrollItems.size(), 0,
-               static_cast<size_t>(maxSlotMainItem))
+               static_cast<size_t>(std::max(currentOpenSlotResource, 0)))
         .count("attritionItems", attritionItems.size(), 0, maxKeyStacks)
         .count("freeKey", freeKey.size(), 3, 3)
         .each("freeKey", freeKey, 0, 1);
+    std::set<std::string> keys;
     for (size_t i = 0; i < mainItems.size() && !c.failed(); ++i) {
+        c.require(keys.insert(mainItems[i].key).second, fieldAt("mainItems", i, "key"),
+                  "a second item with this key");
         c.require(items.getMainByCode(mainItems[i].code) != nullptr, fieldAt("mainItems", i, "code"),
                   "unknown code");
         c.require(!mainItems[i].key.empty(), fieldAt("mainItems", i, "key"), "empty");

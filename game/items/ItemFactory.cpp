@@ -1,5 +1,7 @@
 #include "game/items/ItemFactory.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/Random.h"
@@ -25,9 +27,25 @@ std::string ItemFactory::nextKey(const std::string& counter, const std::string& 
     auto& store = Prefs::store();
     // Held at the int range: a counter stored at its largest value (only a
     // damaged save gets there) must not wrap into undefined arithmetic.
-    const int id = engine::saturatingAdd(store.getInt(counter), 1);
+    // A counter below 0 counts as 0: key numbers start at 1.
+    const int id = engine::saturatingAdd(std::max(store.getInt(counter), 0), 1);
     store.setInt(counter, id);
     return code + "|" + std::to_string(id);
+}
+
+int ItemFactory::keyNumber(const std::string& key) {
+    const size_t bar = key.rfind('|');
+    if (bar == std::string::npos) return 0;
+    int number = 0;
+    const char* end = key.data() + key.size();
+    const auto [last, error] = std::from_chars(key.data() + bar + 1, end, number);
+    return error == std::errc() && last == end && number > 0 ? number : 0;
+}
+
+void ItemFactory::keepCounterAtLeast(const std::string& counter, int atLeast) {
+    auto& store = Prefs::store();
+    const bool number = store.kindOf(counter) == engine::PrefStore::Kind::Int;
+    if (!number || store.getInt(counter) < atLeast) store.setInt(counter, atLeast);
 }
 
 MainItemInven ItemFactory::makeAMainItem(const std::string& code) {

@@ -41,6 +41,12 @@ class ItemFactory {
 
     /// code + "|" + the next number of `counter`.
     static std::string nextKey(const std::string& counter, const std::string& code);
+    /// The N of a key "CODE|N"; 0 when it ends in no positive number.
+    static int keyNumber(const std::string& key);
+    /// Raises `counter` to `atLeast` when it holds less, or no number at
+    /// all, so the next key it makes is above every key numbered up to
+    /// `atLeast`.
+    static void keepCounterAtLeast(const std::string& counter, int atLeast);
 };
 
 }  // namespace game

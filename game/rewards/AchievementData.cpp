@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "game/data/GameError.h"
+#include "game/data/TableRows.h"
 #include "game/rewards/AchievementDefine.h"
 
 namespace game {
@@ -81,6 +82,11 @@ Event::GiftSlot::Gift AchievementData::claim(const Achievement& achievement) {
     Event::GiftSlot::Gift gift = record->claim(achievement);
     save();
     return gift;
+}
+
+bool AchievementData::addMissingRows(const std::string& shipped) {
+    AchievementData blank(catalogue_);
+    return appendMissingRows(achievements, firstRunOf(blank, shipped).achievements);
 }
 
 }  // namespace game

@@ -84,6 +84,9 @@ class AchievementData : public StateModel<AchievementData> {
         f("achievements", achievements);
     }
 
+  protected:
+    bool addMissingRows(const std::string& shipped) override;
+
   private:
     const AchievementDefine& catalogue_;
 };

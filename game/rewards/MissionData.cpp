@@ -2,6 +2,7 @@
 
 #include "engine/core/Saturate.h"
 #include "game/data/GameError.h"
+#include "game/data/TableRows.h"
 #include "game/rewards/MissionDefine.h"
 
 namespace game {
@@ -60,6 +61,11 @@ const Event::GiftSlot::Gift& MissionData::claim(const std::string& code) {
     record->status = claimed;
     save();
     return mission->gift;
+}
+
+bool MissionData::addMissingRows(const std::string& shipped) {
+    MissionData blank(catalogue_);
+    return appendMissingRows(missions, firstRunOf(blank, shipped).missions);
 }
 
 }  // namespace game

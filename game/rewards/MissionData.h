@@ -73,6 +73,9 @@ class MissionData : public StateModel<MissionData> {
         f("missions", missions);
     }
 
+  protected:
+    bool addMissingRows(const std::string& shipped) override;
+
   private:
     const MissionDefine& catalogue_;
 };

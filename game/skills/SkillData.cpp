@@ -1,5 +1,6 @@
 #include "game/skills/SkillData.h"
 
+#include "game/data/TableRows.h"
 #include "game/skills/SkillDefine.h"
 
 namespace game {
@@ -81,6 +82,11 @@ void SkillData::raiseLevel(SkillSave& save) {
                 if (SkillSave* other = getASkill(sibling)) other->setCondition(SkillSave::LINE_OPEN, 0);
     }
     this->save();
+}
+
+bool SkillData::addMissingRows(const std::string& shipped) {
+    SkillData blank(catalogue_);
+    return appendMissingRows(skillSaves, firstRunOf(blank, shipped).skillSaves);
 }
 
 int SkillData::savedLevel(const std::string& code) const {

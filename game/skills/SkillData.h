@@ -72,6 +72,9 @@ class SkillData : public StateModel<SkillData> {
         f("skillSaves", skillSaves);
     }
 
+  protected:
+    bool addMissingRows(const std::string& shipped) override;
+
   private:
     const SkillDefine& catalogue_;
 

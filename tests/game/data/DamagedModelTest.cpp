@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
                 DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
                 DamageCase{"Inventory", set("/currentOpenSlotMainItem", -1), "currentOpenSlotMainItem: -1"},
+                DamageCase{"Inventory", set("/mainItems/1/key", "ARMOR-KAIRO-WHITE|1"),
+                           "mainItems[1].key: a second item with this key"},
+                DamageCase{"Inventory", set("/currentOpenSlotMainItem", 3),
+                           "mainItems: 6 entries, needs 0..3"},
                 DamageCase{"Inventory", set("/currentOpenSlotResource", 1000000000),
                            "currentOpenSlotResource: 1000000000"},
                 DamageCase{"Inventory",
@@ -130,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{
                     "Inventory",
                     set("/attritionItems",
-                        json::array(
-                            {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
+                        json::
+                            array(
+                                {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
                     "attritionItems[0].number: 1000000000"},
                 DamageCase{
                     "Inventory",
@@ -144,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "mainItems: 100000 entries"},
                 DamageCase{"SkillData", set("/skillSaves/0/level", 100), "level: 100"},
+                DamageCase{"SkillData", set("/skillSaves/1/code", "NORMAL-ATK"), "a second record"},
+                DamageCase{"MissionData", set("/missions/0/code", "FLY-AWAY"), "unknown mission"},
                 DamageCase{"MissionData", set("/missions/0/done", -10), "done: -10"},
                 DamageCase{"AchievementData", set("/achievements/0/curStep", 1000000000), "curStep"},
                 DamageCase{"TutorialData", set("/tutorials/0/status", 99), "status: 99"},
@@ -175,4 +182,15 @@ TEST_F(DamagedModelTest, ASecondDamageNeverOverwritesTheFirstKeptCopy) {
     restartLogging();
     EXPECT_EQ(store().getString("PlayerData.corrupt"), "{\"level\":-1}");
     EXPECT_EQ(store().getString("PlayerData.corrupt-2"), "{\"level\":-2}");
+}
+
+TEST_F(DamagedModelTest, AnEmptyStoredPlayerIsKeptAsideButAMissingOneIsANewPlayer) {
+    store().setString("PlayerData", "");
+    const auto errors = restartLogging();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("stored PlayerData is damaged (an empty text)"), std::string::npos) << errors[0];
+    EXPECT_TRUE(store().hasKey("PlayerData.corrupt"));
+
+    store().deleteKey("PlayerData");
+    EXPECT_TRUE(restartLogging().empty()) << "a missing player is the first run";
 }

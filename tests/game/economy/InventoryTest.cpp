@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <utility>
 
 #include "game/data/GameError.h"
@@ -32,6 +34,32 @@ class InventoryTest : public GameFixture {
     }
     int sellValue(const std::string& code) { return data().mainItemsDefine->getResByCode(code)->sellValue; }
 };
+
+// The key counter is a bare stored number anyone can set: a piece made
+// from a counter below the stored keys still gets a key of its own.
+TEST_F(InventoryTest, APieceNeverTakesTheKeyOfAHeldOne) {
+    struct Counter {
+        const char* what;
+        std::function<void(engine::PrefStore&)> set;
+    };
+    const Counter counters[] = {
+        {"zero", [](engine::PrefStore& s) { s.setInt("MAINITEM_ID", 0); }},
+        {"negative", [](engine::PrefStore& s) { s.setInt("MAINITEM_ID", -1); }},
+        {"text", [](engine::PrefStore& s) { s.setString("MAINITEM_ID", "many"); }},
+    };
+    for (const auto& counter : counters) {
+        for (bool restarted : {false, true}) {
+            counter.set(store());
+            if (restarted) restart();
+            inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-WHITE"));
+            std::set<std::string> keys;
+            for (const auto& item : inv().mainItems)
+                EXPECT_TRUE(keys.insert(item.key).second) << counter.what << ": " << item.key;
+            EXPECT_GE(store().getInt("MAINITEM_ID"), static_cast<int>(inv().mainItems.size()))
+                << counter.what;
+        }
+    }
+}
 
 TEST_F(InventoryTest, FirstRunHoldsTheSixStarterPiecesUnderKeysOneToSix) {
     const char* keys[] = {"ARMOR-KAIRO-WHITE|1", "RING-KAIRO-WHITE|2",  "AMULET-KAIRO-WHITE|3",
