@@ -37,7 +37,12 @@ constexpr float rowWidth = 106;  // one loot row and its gap; the arrows slide b
 
 /// A loot row (the drops' own row widgets) in the next cell of the row container.
 void lootTile(engine::GameObject& parent, const GameResult::LootRow& row) {
-    const float x = rowWidth * static_cast<float>(parent.children().size()) + rowWidth / 2;
+    // The rows of an earlier showing go at the end of this frame: only the
+    // live ones take cells, so a second showing starts at the first cell.
+    const auto& kids = parent.children();
+    const auto live =
+        std::count_if(kids.begin(), kids.end(), [](const engine::GameObject* c) { return !c->destroyed(); });
+    const float x = rowWidth * static_cast<float>(live) + rowWidth / 2;
     engine::Component* cell = nullptr;
     if (row.material >= 0) {
         auto& material = MaterialItemsEat::create(parent);

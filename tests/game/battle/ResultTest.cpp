@@ -7,6 +7,7 @@
 
 #include "BattleFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/drops/Coin.h"
@@ -278,6 +279,13 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysEveryPickupOnce) {
     EXPECT_EQ(shown.starBonus, bonus);
     EXPECT_EQ(gm.gameResult->txtGold->text, "+" + std::to_string(watch.gold));
     EXPECT_EQ(gm.gameResult->rows.size(), 3u);  // the material and the two scrolls
+    // The second showing's rows fill the cells from the first one on.
+    std::vector<float> cells;
+    for (const engine::GameObject* row : gm.gameResult->scrollParrent->children())
+        if (!row->destroyed())
+            cells.push_back(row->getComponent<engine::RectTransform>()->anchoredPosition.x);
+    const float cell = gm.gameResult->slideStep;
+    EXPECT_EQ(cells, (std::vector<float>{cell / 2, cell * 1.5f, cell * 2.5f}));
 
     // The result was paid as it showed: a restart while it is up pays nothing more.
     restart();
