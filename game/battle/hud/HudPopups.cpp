@@ -62,7 +62,7 @@ GamePausePopup& buildPausePopup(engine::GameObject& parent, GameManager& gm) {
     auto& root = layer(parent, "PopupGamePause", 20, {0, 0, 0, 150});
     auto& panel = image(root, "Panel", centre, {0, 0}, {560, 380}, sprite("panel"), {28, 34, 54, 245});
     label(panel.gameObject(), "Title", {0.5f, 0}, {0, 50}, {400, 60}, 44, "PAUSED", gold).bold = true;
-    auto& popup = root.addComponent<GamePausePopup>();
+    auto& popup = root.addComponent<GamePausePopup>(gm.context().volumes);
     popup._gamemanager = &gm;
     popup.sliderSound = &volumeSlider(panel.gameObject(), "Sound", -40);
     popup.sliderMusic = &volumeSlider(panel.gameObject(), "Music", 30);

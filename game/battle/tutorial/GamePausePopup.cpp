@@ -24,9 +24,8 @@ void GamePausePopup::onDisable() {
 }
 
 void GamePausePopup::setUI() {
-    const VolumeSettings& volumes = VolumeSettings::current();
-    if (sliderMusic) sliderMusic->setValueWithoutNotify(volumes.music());
-    if (sliderSound) sliderSound->setValueWithoutNotify(volumes.sound());
+    if (sliderMusic) sliderMusic->setValueWithoutNotify(volumes_.music());
+    if (sliderSound) sliderSound->setValueWithoutNotify(volumes_.sound());
 }
 
 void GamePausePopup::pauseGame() {
@@ -36,7 +35,7 @@ void GamePausePopup::pauseGame() {
 void GamePausePopup::btnResume() {
     engine().time().setTimeScale(1);
     if (GameManager* gm = _gamemanager ? _gamemanager : GameManager::Instance)
-        gm->setVolumeCharacter(VolumeSettings::current().sound());
+        gm->setVolumeCharacter(volumes_.sound());
     if (_animator && _animator->hasState("close")) {
         _animator->play("close");
     } else {
@@ -50,15 +49,15 @@ void GamePausePopup::gameResume() {
 
 void GamePausePopup::onSoundChange() {
     if (!sliderSound) return;
-    VolumeSettings::current().setSound(sliderSound->value());
+    volumes_.setSound(sliderSound->value());
 }
 
 void GamePausePopup::onMusicChange() {
     if (!sliderMusic) return;
-    VolumeSettings::current().setMusic(sliderMusic->value());
+    volumes_.setMusic(sliderMusic->value());
     // The battle's music source, when the scene did not give the popup its own.
     engine::AudioSource* music = bgAudio ? bgAudio : _gamemanager ? _gamemanager->bgAudio : nullptr;
-    if (music) music->setVolume(VolumeSettings::current().music());
+    if (music) music->setVolume(volumes_.music());
 }
 
 }  // namespace game

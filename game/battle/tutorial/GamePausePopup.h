@@ -11,12 +11,16 @@ class Slider;
 namespace game {
 
 class GameManager;
+class VolumeSettings;
 
 /// The battle's pause popup with the sound and music sliders. Opening it
 /// stops time; resume plays "close", after which the popup switches itself
 /// off. The ad banner shows while it is open.
 class GamePausePopup : public engine::Component {
   public:
+    /// The sliders change the player's `volumes`.
+    explicit GamePausePopup(VolumeSettings& volumes) : volumes_(volumes) {}
+
     engine::FrameAnimator* _animator = nullptr;  // state "close", whose end raises gameResume
     engine::Slider* sliderSound = nullptr;
     engine::Slider* sliderMusic = nullptr;
@@ -39,6 +43,9 @@ class GamePausePopup : public engine::Component {
   protected:
     void onEnable() override;
     void onDisable() override;
+
+  private:
+    VolumeSettings& volumes_;
 };
 
 }  // namespace game
