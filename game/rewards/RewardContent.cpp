@@ -7,6 +7,7 @@
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/event/RewardCheck.h"
+#include "game/event/ShopCheck.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/AchievementDefine.h"
 #include "game/rewards/MissionData.h"
@@ -89,32 +90,6 @@ void checkAchievements(const GameAssets& assets) {
                                 named("achievements", i, book[i].code) + ".curStep: must be 0");
 }
 
-template <class Offers>
-void checkOffers(const MainItemsDefine& catalogue, const std::string& list, const Offers& offers) {
-    const std::string file = "shop/ShopDefine.json";
-    for (size_t i = 0; i < offers.size(); ++i) {
-        const auto& offer = offers[i];
-        const std::string where = entry(list, i);
-        if (offer.price < 0 || offer.discountPrice < 0 || offer.realPrice < 0 || offer.realDiscountPrice < 0)
-            ContentLoader::fail(file, where + ": field price: below 0");
-        if constexpr (requires { offer.item; }) {
-            RewardCheck::checkItem(catalogue, file, where + ": field item", offer.item);
-        } else {
-            if (offer.items.empty()) ContentLoader::fail(file, where + ": field items: empty");
-            for (size_t k = 0; k < offer.items.size(); ++k)
-                RewardCheck::checkItem(catalogue, file, where + ": field " + entry("items", k),
-                                       offer.items[k]);
-        }
-    }
-}
-
-void checkShop(const Shop::ShopDefine& shop, const GameAssets& assets) {
-    checkOffers(*assets.mainItemsDefine, "packages", shop.packages);
-    checkOffers(*assets.mainItemsDefine, "rubys", shop.rubys);
-    checkOffers(*assets.mainItemsDefine, "items", shop.items);
-    checkOffers(*assets.mainItemsDefine, "staminas", shop.staminas);
-}
-
 // The sequences are offered in record order, so the order is part of the data.
 void checkTutorials(const TutorialData& data, const GameAssets& assets) {
     using T = TutorialManager::Type;
@@ -132,10 +107,6 @@ void checkTutorials(const TutorialData& data, const GameAssets& assets) {
 }
 
 }  // namespace
-
-std::string Shop::ShopDefine::problem(const GameAssets& content) const {
-    return contentProblem([&] { checkShop(*this, content); });
-}
 
 std::string MissionData::problem(const GameAssets& content) const {
     std::set<std::string> seen;
@@ -177,7 +148,7 @@ void loadRewardContent(GameAssets& assets, const ContentLoader& loader) {
     loader.load("tutorial/TutorialData.json", *assets.tutorialData);
     checkMissions(assets);
     checkAchievements(assets);
-    checkShop(*assets.shopDefine, assets);
+    checkShopContent(*assets.shopDefine, assets);
     checkTutorials(*assets.tutorialData, assets);
     loadGiftContent(assets, loader);
 }

@@ -8,6 +8,10 @@ class Application;
 
 namespace game {
 
+namespace Services::Purchase {
+class IPurchaseService;
+}
+
 class AdsController;
 class AdsManager;
 class AnalyticsManager;
@@ -27,6 +31,8 @@ struct GameServices {
     LevelUpNotice& levelUp;
     /// Opening the store page, quitting, pausing.
     engine::Application& application;
+    /// The store that sells the shop's money offers.
+    Services::Purchase::IPurchaseService& purchases;
 };
 
 /// The running game session's services.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/GameResult.h"
 #include "game/chests/ChestsData.h"
+#include "game/data/GameError.h"
 #include "game/data/Prefs.h"
 #include "game/data/Runtime.h"
 #include "game/market/BlackMarketData.h"
@@ -23,8 +25,10 @@
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/ShellPopups.h"
+#include "game/menus/shop/ShopContext.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
+#include "game/services/purchase/LocalStoreService.h"
 
 namespace game {
 namespace {
@@ -81,8 +85,12 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
                    *dataRoot_.missionData, *dataRoot_.achievementData),
       skillUpgrade_(*dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.missionData),
       giftClaims_(giftBooks()),
-      services_(connectServices(engine, dataDir)) {
+      services_(connectServices(engine, dataDir)),
+      shopObtain_(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
+                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService()) {
     SessionValue<GameServices>::install(&services_);
+    storeDeliveries_ = services_.purchases.offerObtained.add(
+        [this](const std::string& productId) { payStoreDelivery(productId); });
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind
 }
@@ -99,7 +107,7 @@ DataHolder& GameSession::createDataRoot(engine::PrefStore& store, GameAssets& as
     Runtime::install(&engine_);
     auto& persistent = engine_.scenes().persistentScene();
     auto& root = persistent.createObject("DataHolder").addComponent<DataHolder>(assets, developerKeys);
-    persistent.createObject("PropertyManager").addComponent<PropertyManager>();
+    propertyManager_ = &persistent.createObject("PropertyManager").addComponent<PropertyManager>();
     return root;
 }
 
@@ -172,12 +180,32 @@ ItemScreensContext GameSession::itemScreensContext() {
     return {inventoryTrade_, itemUpgrade_};
 }
 
+ShopContext GameSession::shopContext() {
+    return {shopObtain_, services_.purchases, *dataRoot_.shopItemDefine, propertyManager_->PropertyService()};
+}
+
+void GameSession::payStoreDelivery(const std::string& productId) {
+    try {
+        shopObtain_.obtain(productId);
+    } catch (const GameError& e) {
+        // A store id this catalogue does not sell: nothing to give.
+        engine::Log::error("store delivered " + productId + ": " + e.code());
+    }
+}
+
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
     auto* application = engine.service<engine::Application>();
     if (!application) throw std::runtime_error("start-up: the engine has no Application service");
     const AdsAndAnalytics ads = createAdsAndAnalytics(engine, dataDir);
-    return {ads.ads, ads.adsManager, ads.analytics, createLevelUpOverlay(engine.scenes().persistentScene()),
-            *application};
+    // A machine without a real store sells nothing; tests may provide their own.
+    if (!engine.service<Services::Purchase::IPurchaseService>()) {
+        auto store = std::make_shared<Services::Purchase::LocalStoreService>();
+        engine.provide<Services::Purchase::LocalStoreService>(store);
+        engine.provide<Services::Purchase::IPurchaseService>(store);
+    }
+    return {ads.ads,       ads.adsManager,
+            ads.analytics, createLevelUpOverlay(engine.scenes().persistentScene()),
+            *application,  *engine.service<Services::Purchase::IPurchaseService>()};
 }
 
 GameSession::~GameSession() {

@@ -14,6 +14,7 @@
 #include "game/economy/InventoryTrade.h"
 #include "game/economy/ItemUpgrade.h"
 #include "game/economy/MarketPurchase.h"
+#include "game/economy/ShopObtain.h"
 #include "game/economy/SkillUpgrade.h"
 #include "game/menus/inventory/InventoryManager.h"
 #include "game/player/CounterEvents.h"
@@ -31,6 +32,7 @@ namespace game {
 
 class DataHolder;
 class GameAssets;
+class PropertyManager;
 struct BattleContext;
 struct ChestsContext;
 struct MarketContext;
@@ -38,6 +40,7 @@ struct GiftScreenContext;
 struct ItemScreensContext;
 struct LevelMapContext;
 struct ResultContext;
+struct ShopContext;
 
 /// One run of the game, from start-up to quitting: it owns every value the
 /// game shares between its scenes and classes (the running battle, the
@@ -100,6 +103,10 @@ class GameSession {
     GiftScreenContext giftScreenContext();
     /// What the inventory, upgrade and crafting screens are built with.
     ItemScreensContext itemScreensContext();
+    /// What the shop, the starter-pack offer and the battle's shop are built with.
+    ShopContext shopContext();
+    /// Pays the shop's offers once obtained, and the stamina bought with rubies.
+    ShopObtain& shopObtain() { return shopObtain_; }
 
     GameSave battle;
     GameConfig config;
@@ -120,10 +127,14 @@ class GameSession {
     DataHolder& createDataRoot(engine::PrefStore& store, GameAssets& assets, bool developerKeys);
     Economy createEconomy();
     GiftBooks giftBooks();
+    /// Pays an offer the store delivered; an id the catalogue lacks is logged.
+    void payStoreDelivery(const std::string& productId);
     static GameServices connectServices(engine::Engine& engine, const std::filesystem::path& dataDir);
 
     engine::Engine& engine_;
     GameAssets& assets_;
+    /// Set when the data root is created, with it.
+    PropertyManager* propertyManager_ = nullptr;
     /// Created first: every model is loaded before any service or screen.
     DataHolder& dataRoot_;
     Economy economy_;
@@ -135,6 +146,9 @@ class GameSession {
     SkillUpgrade skillUpgrade_;
     GiftClaims giftClaims_;
     GameServices services_;
+    ShopObtain shopObtain_;
+    /// The store's deliveries, paid by shopObtain_ while the session lives.
+    engine::Connection storeDeliveries_;
 };
 
 }  // namespace game

@@ -98,4 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"tutorial/TutorialData.json", set("/tutorials/1/type", 2),
                    "tutorials[1]: field type: needs 5"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    Shop, RewardContentTest,
+    ::testing::Values(
+        BrokenCase{"shop/ShopDefine.json", set("/rubys/0/code", "GemPack1"),
+                   "rubys[0]: field code: must be the kind's name"},
+        BrokenCase{"shop/ShopDefine.json", set("/rubys/1/item/type", 0),
+                   "rubys[1]: field item.type: a gem pack gives rubies (1)"},
+        BrokenCase{"shop/ShopDefine.json", set("/rubys/1/firstTimeBonus", -5),
+                   "rubys[1]: field firstTimeBonus: not 0..1000"},
+        BrokenCase{"shop/ShopDefine.json", set("/packages/0/realDiscountPrice", 6),
+                   "packages[0]: field realDiscountPrice: a discount must be above 0 and below realPrice"},
+        BrokenCase{"shop/ShopDefine.json", set("/packages/1/productType", 7),
+                   "packages[1]: field productType: not a package kind (1..6, 13, 14)"},
+        BrokenCase{"shop/ShopDefine.json", dropLast("/packages"), "packages: no NoAds package"},
+        BrokenCase{"shop/ShopDefine.json", set("/items/0/realPrice", 0),
+                   "items[0]: field realPrice: a money offer needs a price above 0"},
+        BrokenCase{"shop/ShopDefine.json", set("/items/1/code", "GemPackage2"),
+                   "items[1]: field code: store id \"GemPackage2\" is used twice"},
+        BrokenCase{"shop/ShopDefine.json", set("/items/2/item/number", 2000000),
+                   "items[2]: field item.number: above 1000000"},
+        BrokenCase{"shop/ShopDefine.json", set("/staminas/0/item/type", 1),
+                   "staminas[0]: field item.type: a stamina offer gives energy (5)"},
+        BrokenCase{"shop/ShopDefine.json", set("/staminas/1/price", 0),
+                   "staminas[1]: field price: rubies to pay must be above 0"},
+        BrokenCase{"shop/ShopDefine.json", set("/staminas", json::array()), "staminas: empty"}));
+
 }  // namespace
