@@ -33,6 +33,9 @@
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
+#include "game/menus/shop/ShopContext.h"
+#include "game/menus/shop/ShopManager.h"
+#include "game/menus/shop/ShopScreen.h"
 #include "game/scenes/ArenaShape.h"
 #include "game/session/GameSession.h"
 
@@ -123,7 +126,8 @@ void buildSound(engine::Scene& scene, engine::GameObject& root, GameManager& gm)
 }
 
 // The battle screen, the notification popup above it and the in-battle shop.
-void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& results) {
+void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& results,
+                 const ShopContext& shops) {
     auto& canvas = scene.createObject("Canvas");
     const BattleHud hud = buildBattleHud(canvas, gm, results);
     NotificationPopup& notice = buildNotificationPopup(canvas);
@@ -137,8 +141,15 @@ void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& res
     hud.tutorial->ask = [&notice](const std::string& question, std::function<void()> ok) {
         notice.onShow(question, std::move(ok));
     };
-    gm.shop = &canvas.createChild("Shop");
-    gm.shop->setActive(false);
+    // The shop a continue without enough rubies leads to: the gem packs
+    // first, over the result and under the notices; closing it returns to
+    // the result's continue.
+    ShopManager& shop = buildShopScreen(canvas, shops, &notice);
+    auto& shopCanvas = shop.gameObject().addComponent<engine::Canvas>();
+    shopCanvas.overrideSorting = true;
+    shopCanvas.setSorting(0, 28);
+    shop.showOnOpen(ShopManager::Ruby);
+    gm.shop = &shop.gameObject();
     SaveProblemNotice::build(canvas, {372, 656, 476, 56});
 }
 
@@ -158,7 +169,7 @@ void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
     buildFireball(scene, gm);
     gm.bossBurst = &buildBossBurst(scene);
     DropSets::build(scene, gm);
-    buildScreen(scene, gm, session.resultContext());
+    buildScreen(scene, gm, session.resultContext(), session.shopContext());
 }
 
 }  // namespace game

@@ -28,11 +28,15 @@
 #include "game/menus/market/MarketScreen.h"
 #include "game/menus/missions/MissionScreen.h"
 #include "game/menus/shell/MenuNavigator.h"
+#include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shell/TipController.h"
 #include "game/menus/shell/UIController.h"
+#include "game/menus/shop/ShopManager.h"
+#include "game/menus/shop/ShopScreen.h"
+#include "game/menus/shop/StarterPackOffer.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
 #include "game/notifiers/KeyNotifier.h"
@@ -40,6 +44,7 @@
 #include "game/player/CounterFather.h"
 #include "game/root/DataHolder.h"
 #include "game/session/GameSession.h"
+#include "game/shop/ShopOffers.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -173,7 +178,6 @@ void buildMenuButtons(GameObject& canvas, UIController& shell) {
                   Color{200, 200, 210, 200});
     }
     auto& noAds = ui::button(menu, "NoAds", {0, 420, 330, 50}, "No Ads", Color{60, 72, 110, 255}, 22);
-    noAds.interactable = false;  // sold by the shop
     shell._noAdsButton = &noAds.gameObject();
     noAds.gameObject().setActive(false);
     auto& pack = ui::button(menu, "StarterPack", {350, 420, 330, 50}, "", Color{200, 80, 160, 255}, 22);
@@ -227,6 +231,23 @@ void buildNavigation(engine::Scene& scene, GameObject& canvas) {
     scene.createObject("MenuNavigator").addComponent<MenuNavigator>(canvas, frame);
 }
 
+/// The shop behind the menu's Shop button, the no-ads button opening it on
+/// its no-ads tab, and the starter-pack offer (drawn below the popups, so
+/// the notice that a purchase is not available shows over it). A pack that
+/// removes the ads hides the menu's ways to buy it.
+ShopManager& buildMenuShop(GameObject& canvas, UIController& shell, GameSession& session) {
+    ShopManager& shop = buildShopScreen(canvas, session.shopContext(), nullptr);
+    openWith(canvas, "Shop", &shop.gameObject());
+    canvas.find("Menu/NoAds")->getComponent<engine::Button>()->whenClicked([&shop] {
+        shop.open(ShopManager::NoAds);
+    });
+    shell.starterPack = &buildStarterPackOffer(canvas, shop);
+    shell.listen(session.shopObtain().offerObtained, [&shell](const Shop::ShopDefine::IapBuyData& offer) {
+        if (Shop::removesAds(offer.productType)) shell.onNoAdsGranted();
+    });
+    return shop;
+}
+
 }  // namespace
 
 void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
@@ -263,6 +284,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     openWith(canvas, "Chests", &chests.gameObject());
     BlackMarket& market = buildMarketScreen(canvas, session.marketContext());
     openWith(canvas, "Market", &market.gameObject());
+    ShopManager& shop = buildMenuShop(canvas, shell, session);
     addDot<AccessoriesNotifier>(canvas, "Inventory", *session.data().inventory);
     addDot<TreasureNotifier>(canvas, "Chests", *session.data().inventory);
 
@@ -280,6 +302,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
                                                 gifts.counters, session.itemUpgrade());
 
     const ShellPopups popups = ShellPopups::build(canvas);
+    shop.checkout.notice = popups.notification;
     chests.outSlot = popups.outOfSlot;
     market.outSlot = chests.outSlot;
     event.daily->outOfSlot = popups.outOfSlot;
@@ -287,7 +310,6 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.outSlotItem = popups.outOfSlot;
     shell.quitGame = popups.quitGame;
     shell.bonus3Ruby = popups.bonus3Ruby;
-    shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
     buildNavigation(scene, canvas);

@@ -198,8 +198,6 @@ NotificationPopup& buildNotificationPopup(GameObject& canvas) {
 
 ShellPopups ShellPopups::build(GameObject& canvasRoot) {
     ShellPopups p;
-    p.starterPack = makeNotice(canvasRoot, "StarterPack", "Starter Pack",
-                               "Equipment, rubies and no more ads - a one-day offer in the shop.", "Close");
     p.bonus3Ruby = makeNotice(
         canvasRoot, "Bonus3Ruby", "Bonus",
         "You got " + std::to_string(AdsController::interstitialRuby) + " rubies for watching!", "Ok");

@@ -18,7 +18,7 @@ class RateUs;
 ///   RateUs/Panel/Box/Rate, RateUs/Panel/Box/Later
 ///   QuitGame/Panel/Rate, QuitGame/Panel/Quit, QuitGame/Panel/Cancel
 ///   Settings/Panel/Music, Settings/Panel/Sound, Settings/Panel/Close
-///   Bonus3Ruby/Panel/Ok          StarterPack/Panel/Close
+///   Bonus3Ruby/Panel/Ok
 struct ShellPopups {
     engine::GameObject* enterName = nullptr;
     NotificationPopup* notification = nullptr;
@@ -27,7 +27,6 @@ struct ShellPopups {
     engine::GameObject* quitGame = nullptr;
     engine::GameObject* settings = nullptr;
     engine::GameObject* bonus3Ruby = nullptr;
-    engine::GameObject* starterPack = nullptr;
 
     static ShellPopups build(engine::GameObject& canvasRoot);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "game/ads/AdsController.h"
 #include "game/battle/GameSave.h"
 #include "game/data/Prefs.h"
@@ -90,7 +91,11 @@ void UIController::showStarterPackButton() {
     if (!service || !service->HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime)) return;
     const double left =
         service->GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime) - engine().clock().now();
-    if (left <= 0) {
+    // The offer lasts one day from when it was shown: an end further ahead
+    // comes from a clock set back or a damaged store, and is dropped with
+    // the offer rather than counted down.
+    if (left <= 0 || left > starterPackSeconds + 60) {
+        if (left > 0) engine::Log::error("starter pack: stored end more than a day ahead; offer dropped");
         service->DeleteKey(Key::EndDiscountStarterPackageWithNoAdsDateTime);
         return;
     }
@@ -122,7 +127,7 @@ engine::Routine UIController::showStarterPackCor() {
     co_await nextFrame();
     if (auto* service = property())
         service->Set(Key::EndDiscountStarterPackageWithNoAdsDateTime,
-                     engine().clock().now().addSeconds(24 * 3600.0));
+                     engine().clock().now().addSeconds(starterPackSeconds));
     show(starterPack);
     showStarterPackButton();
 }
@@ -130,10 +135,6 @@ engine::Routine UIController::showStarterPackCor() {
 void UIController::onNoAdsGranted() {
     for (auto* object : {_starterPackageButton, starterPack, _noAdsButton})
         if (object) object->setActive(false);
-    if (auto* service = property()) {
-        service->DeleteKey(Key::EndDiscountStarterPackageWithNoAdsDateTime);
-        service->Set(Key::NoAdsBool, true);
-    }
 }
 
 void UIController::onExtendClickFromPrePlay() {

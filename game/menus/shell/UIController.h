@@ -37,6 +37,9 @@ class UIController : public SingletonBehaviour<UIController> {
     engine::GameObject* _noAdsButton = nullptr;
     engine::GameObject* _settingsPopup = nullptr;
 
+    /// How long the starter-pack offer lasts once shown.
+    static constexpr double starterPackSeconds = 24 * 3600.0;
+
     /// The level-map page that holds stored (map, level), 1-based both:
     /// ten levels a page, two pages a map.
     static int levelStackOf(int map, int level) { return (level + map * 20 - 21) / 10; }
@@ -50,7 +53,8 @@ class UIController : public SingletonBehaviour<UIController> {
     /// After the upgrade popup closes: the one-day starter-pack offer starts
     /// now and its popup and button show.
     engine::Routine showStarterPackCor();
-    /// A pack that removes ads was granted: the offer and the no-ads button go.
+    /// A pack that removes ads was obtained (the shop's economy set the
+    /// no-ads flag and ended the offer): the offer and the no-ads button go.
     void onNoAdsGranted();
     void onExtendClickFromPrePlay();
     /// Once the accessories screen has closed (and 0.2 s more), shows `panels`.

@@ -10,6 +10,7 @@
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/shell/UIController.h"
 #include "game/services/property/PropertyManager.h"
+#include "game/services/purchase/LocalStoreService.h"
 #include "game/tutorial/TutorialData.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -165,7 +166,7 @@ TEST_F(ArrivalTest, StarterPackCountsDownTheOfferOrDropsAnEndedOne) {
 TEST_F(ArrivalTest, NoAdsButtonShowsUntilAdsAreRemoved) {
     openMenu();
     EXPECT_TRUE(shown("Canvas/Menu/NoAds"));
-    UIController::Instance()->onNoAdsGranted();
+    game().engine().service<game::Services::Purchase::LocalStoreService>()->deliver("NoAds");
     EXPECT_FALSE(shown("Canvas/Menu/NoAds"));
     EXPECT_TRUE(property().GetBool(Key::NoAdsBool));
     openMenu();

@@ -1,0 +1,185 @@
+#include "game/menus/shop/ShopScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiShapes.h"
+#include "game/art/ChestArt.h"
+#include "game/art/ItemIcon.h"
+#include "game/economy/ShopObtain.h"
+#include "game/effects/ButtonSpriteChange.h"
+#include "game/menus/counters/Counter.h"
+#include "game/menus/inventory/ItemWidgets.h"
+#include "game/menus/shop/ItemInShopSlot.h"
+#include "game/menus/shop/PackageSlot.h"
+#include "game/menus/shop/PackagesController.h"
+#include "game/menus/shop/RubySlot.h"
+#include "game/menus/shop/RubyTab.h"
+#include "game/menus/shop/RubyTabSlot.h"
+#include "game/menus/shop/ShopCards.h"
+#include "game/menus/shop/ShopManager.h"
+#include "game/menus/shop/SlotItemInShop.h"
+#include "game/shop/ShopOffers.h"
+
+namespace game {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using Shop::ShopDefine;
+
+constexpr engine::UiRect panelArea{30, 160, 1220, 540};
+const char* const tabNames[ShopManager::tabCount] = {"Package", "Ruby", "Items", "Stamina", "NoAds"};
+const char* const tabCaptions[ShopManager::tabCount] = {"PACKAGES", "GEMS", "ITEMS", "STAMINA", "NO ADS"};
+
+/// A tab's picture: 0 chosen (bright, gold rim), 1 not (dark).
+engine::SpriteRef tabPicture(bool chosen) {
+    const char* name = chosen ? "shop-tab-chosen" : "shop-tab";
+    return engine::makeSprite(
+        name, {236, 64}, [chosen](std::vector<engine::Vertex>& out, const engine::UiRect& r, Color tint) {
+            const auto a = tint.a;
+            if (chosen)
+                engine::ui_shapes::roundedRect(out, r, 14, Color{240, 150, 50, a}, Color{190, 90, 30, a}, 4,
+                                               Color{255, 226, 120, a});
+            else
+                engine::ui_shapes::roundedRect(out, r, 14, Color{62, 72, 112, a}, Color{40, 46, 76, a}, 2,
+                                               Color{90, 100, 140, a});
+        });
+}
+
+void addTabs(GameObject& root, ShopManager& shop) {
+    auto& tabs = ui::node(root, "Tabs", {30, 86, 1220, 64});
+    for (int i = 0; i < ShopManager::tabCount; ++i) {
+        auto& button = ui::button(tabs, tabNames[i], {i * 248.f, 0, 236, 64}, tabCaptions[i],
+                                  Color{255, 255, 255, 255}, 28);
+        auto& look = button.gameObject().addComponent<ButtonSpriteChange>();
+        look.sprites = {tabPicture(true), tabPicture(false)};
+        shop.tabButtons[static_cast<size_t>(i)] = &look;
+    }
+    auto* b = shop.tabButtons.data();
+    b[ShopManager::Package]->gameObject().getComponent<engine::Button>()->whenClicked(
+        [&shop] { shop.OnPackage(); });
+    b[ShopManager::Ruby]->gameObject().getComponent<engine::Button>()->whenClicked(
+        [&shop] { shop.OnRuby(); });
+    b[ShopManager::Items]->gameObject().getComponent<engine::Button>()->whenClicked(
+        [&shop] { shop.OnItems(); });
+    b[ShopManager::Stamina]->gameObject().getComponent<engine::Button>()->whenClicked(
+        [&shop] { shop.OnStamina(); });
+    b[ShopManager::NoAds]->gameObject().getComponent<engine::Button>()->whenClicked(
+        [&shop] { shop.OnNoAds(); });
+}
+
+void addCounter(GameObject& bar, const char* name, float x, engine::SpriteRef icon) {
+    auto& box =
+        ui::panel(bar, name + std::string("Box"), {x, 18, 190, 52}, Color{20, 24, 40, 230}).gameObject();
+    auto& image = ui::node(box, "Icon", {8, 8, 36, 36}).addComponent<engine::Image>();
+    image.sprite = std::move(icon);
+    image.raycastTarget = false;
+    auto& value = ui::label(box, name, {52, 0, 130, 52}, "", 26, TextAnchor::MiddleLeft);
+    value.bold = true;
+    value.gameObject().addComponent<Counter>();
+}
+
+void addPackages(GameObject& panel, ShopManager& shop, const ShopDefine& catalogue) {
+    std::vector<const ShopDefine::Package*> offers;
+    size_t tiles = 1;
+    for (const auto& offer : catalogue.packages)
+        if (Shop::inCarousel(offer.productType)) {
+            offers.push_back(&offer);
+            tiles = std::max(tiles, offer.items.size());
+        }
+    constexpr float width = 1060;
+    auto& view = ui::node(panel, "View", {80, 0, width, 540});
+    view.addComponent<engine::RectMask>();
+    auto& holderObject = ui::node(view, "Holder", {0, 0, width * static_cast<float>(offers.size()), 540});
+    auto& holder = *holderObject.getComponent<engine::RectTransform>();
+    holder.anchorMin = holder.anchorMax = {0.5f, 0};
+    holder.pivot = {0, 0};
+    auto& carousel = panel.addComponent<PackagesController>();
+    carousel.holder = &holder;
+    carousel._itemWidth = width;
+    for (size_t i = 0; i < offers.size(); ++i)
+        carousel.packages.push_back(&ShopCards::addPackage(
+            holderObject, "Package" + std::to_string(i),
+            {static_cast<float>(i) * width + 10, 0, width - 20, 530}, *offers[i], shop.checkout, tiles));
+    auto& back = ui::button(panel, "Back", {0, 200, 70, 120}, "<", Color{90, 100, 150, 255}, 48);
+    auto& next = ui::button(panel, "Next", {1150, 200, 70, 120}, ">", Color{90, 100, 150, 255}, 48);
+    back.whenClicked([&carousel] { carousel.Back(); });
+    next.whenClicked([&carousel] { carousel.Next(); });
+    carousel.backButton = &back.gameObject();
+    carousel.nextButton = &next.gameObject();
+    shop.packages = &carousel;
+}
+
+void addGemPacks(GameObject& panel, ShopManager& shop, const ShopObtain& obtain) {
+    auto& tab = panel.addComponent<RubyTab>();
+    const auto& gems = obtain.shop().rubys;
+    for (size_t i = 0; i < gems.size(); ++i) {
+        const engine::UiRect r{static_cast<float>(i % 3) * 410, static_cast<float>(i / 3) * 272, 396, 258};
+        tab.slots.push_back(
+            &ShopCards::addGemPack(panel, "Gem" + std::to_string(i), r, gems[i], shop.checkout, obtain));
+    }
+    shop.rubyTab = &tab;
+}
+
+void addItemOffers(GameObject& panel, ShopManager& shop, const ShopObtain& obtain) {
+    auto& tab = panel.addComponent<ItemInShopSlot>();
+    const auto& items = obtain.shop().items;
+    const float width = std::min(300.f, 1220.f / static_cast<float>(items.size()) - 16);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UiRect r{static_cast<float>(i) * (width + 16), 40, width, 440};
+        tab.slots.push_back(
+            &ShopCards::addItemOffer(panel, "Item" + std::to_string(i), r, items[i], shop.checkout, obtain));
+    }
+    shop.itemsTab = &tab;
+}
+
+void addStaminas(GameObject& panel, ShopManager& shop, ShopObtain& obtain, GameObject& notEnoughRuby) {
+    const auto count = obtain.shop().staminas.size();
+    const float width = std::min(390.f, 1220.f / static_cast<float>(count) - 16);
+    for (size_t i = 0; i < count; ++i) {
+        const engine::UiRect r{static_cast<float>(i) * (width + 16), 40, width, 440};
+        shop.staminas.push_back(&ShopCards::addStamina(panel, r, obtain, static_cast<int>(i), notEnoughRuby));
+    }
+}
+
+}  // namespace
+
+ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context, BattleNotice* notice) {
+    auto& root = ui::panel(canvasRoot, "Shop", {0, 0, 1280, 720}, Color{18, 22, 40, 255}).gameObject();
+    root.setActive(false);
+    auto& shop = root.addComponent<ShopManager>(context);
+    shop.checkout.notice = notice;
+    auto& title = ui::label(root, "Title", {30, 14, 300, 60}, "SHOP", 48, TextAnchor::MiddleLeft,
+                            Color{255, 214, 90, 255});
+    title.bold = true;
+    addCounter(root, "Ruby", 560, rubyIcon());
+    addCounter(root, "Energy", 770, energyIcon());
+    ui::button(root, "Close", {1140, 16, 120, 56}, "Close", Color{150, 60, 70, 255}, 26).whenClicked([&shop] {
+        shop.OnClick();
+    });
+    addTabs(root, shop);
+    auto& panels = ui::node(root, "Panels", panelArea);
+    for (int i = 0; i < ShopManager::tabCount; ++i)
+        shop.panels[static_cast<size_t>(i)] =
+            &ui::node(panels, tabNames[i], {0, 0, panelArea.w, panelArea.h});
+    auto& notEnoughRuby = ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies!");
+    addPackages(*shop.panels[ShopManager::Package], shop, context.obtain.shop());
+    addGemPacks(*shop.panels[ShopManager::Ruby], shop, context.obtain);
+    addItemOffers(*shop.panels[ShopManager::Items], shop, context.obtain);
+    addStaminas(*shop.panels[ShopManager::Stamina], shop, context.obtain, notEnoughRuby);
+    ShopCards::addNoAds(*shop.panels[ShopManager::NoAds], {310, 20, 600, 480},
+                        *context.obtain.shop().getPackage(Shop::EProductType::NoAds), shop.checkout);
+    return shop;
+}
+
+}  // namespace game
