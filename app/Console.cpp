@@ -7,6 +7,7 @@
 #include "app/RunCommands.h"
 #include "app/ServiceCommands.h"
 #include "app/SettableClock.h"
+#include "app/ShopCommands.h"
 #include "app/ViewCommands.h"
 #include "game/data/GameError.h"
 #include "game/menus/inventory/ItemQa.h"
@@ -49,6 +50,7 @@ Console::Console(Options options, std::ostream& out, Frontend frontend)
     addServiceCommands(*this);
     addBattleCommands(*this);
     addRunCommands(*this);
+    addShopCommands(*this);
 }
 
 Console::~Console() = default;

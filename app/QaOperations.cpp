@@ -9,6 +9,7 @@
 #include "game/menus/market/MarketQa.h"
 #include "game/menus/missions/RewardQa.h"
 #include "game/menus/shell/ShellQa.h"
+#include "game/menus/shop/ShopQa.h"
 #include "game/menus/skills/SkillQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
 #include "game/player/PlayerQa.h"
@@ -32,6 +33,7 @@ void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerChestsQa(qa);
     game::registerMarketQa(qa);
     game::registerGiftsQa(qa);
+    game::registerShopQa(qa);
 }
 
 }  // namespace app

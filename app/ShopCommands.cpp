@@ -1,0 +1,75 @@
+#include "app/ShopCommands.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/Options.h"
+#include "engine/core/GameObject.h"
+#include "game/menus/shop/PackagesController.h"
+#include "game/menus/shop/ShopManager.h"
+#include "game/services/property/PropertyManager.h"
+#include "game/services/purchase/LocalStoreService.h"
+#include "game/shop/BoughtFlags.h"
+#include "game/shop/ShopOffers.h"
+
+namespace app {
+namespace {
+
+using Key = game::Services::Property::IPropertyService::Key;
+using game::ShopManager;
+
+const char* tabName(ShopManager::Tab tab) {
+    static const char* names[] = {"Package", "Ruby", "Items", "Stamina", "NoAds"};
+    return names[tab];
+}
+
+nlohmann::ordered_json bought(const game::Shop::ShopDefine& shop) {
+    auto flags = nlohmann::ordered_json::object();
+    for (const auto* list : {&shop.rubys, &shop.items})
+        for (const auto& offer : *list) {
+            const std::string id = game::Shop::storeId(offer);
+            flags[id] = game::Shop::BoughtFlags::bought(id);
+        }
+    return flags;
+}
+
+void printState(Console& console) {
+    auto& session = console.game().session();
+    auto& property = game::PropertyManager::Instance()->PropertyService();
+    nlohmann::ordered_json line;
+    const ShopManager* screen = ShopManager::Instance();
+    line["open"] = screen && screen->gameObject().activeInHierarchy();
+    line["tab"] = screen ? nlohmann::ordered_json(tabName(screen->openTab())) : nlohmann::ordered_json();
+    line["carousel"] = screen ? nlohmann::ordered_json(screen->packages->_currID) : nlohmann::ordered_json();
+    line["noAds"] = property.GetBool(Key::NoAdsBool);
+    line["starterPackEnd"] = property.HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime)
+                                 ? nlohmann::ordered_json(clockText(
+                                       property.GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime)))
+                                 : nlohmann::ordered_json();
+    line["bought"] = bought(session.shopObtain().shop());
+    console.out() << line.dump() << "\n";
+}
+
+}  // namespace
+
+void addShopCommands(Console& console) {
+    console.addCommand("shop", "[obtain PRODUCT|CODE]", [&console](const Console::Line& l) {
+        if (l.words.empty()) return printState(console);
+        if (l.words.size() != 2 || l.words[0] != "obtain")
+            throw ConsoleError("usage: shop [obtain PRODUCT|CODE]");
+        auto* store = console.game().engine().service<game::Services::Purchase::LocalStoreService>();
+        if (!store) {
+            console.out() << "error: NO_STORE\n";
+            return;
+        }
+        if (!game::Shop::findPackage(console.game().session().shopObtain().shop(), l.words[1]) &&
+            !game::Shop::findSingleOffer(console.game().session().shopObtain().shop(), l.words[1])) {
+            console.out() << "error: NOT_EXIST\n";
+            return;
+        }
+        store->deliver(l.words[1]);
+        console.out() << "ok\n";
+    });
+}
+
+}  // namespace app
