@@ -1,6 +1,9 @@
 #include "game/economy/ShopObtain.h"
 
+#include <vector>
+
 #include "game/data/GameError.h"
+#include "game/items/Inventory.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
 #include "game/services/property/IPropertyService.h"
@@ -17,6 +20,7 @@ ShopObtain::ShopObtain(PlayerData& player, Inventory& inventory, const MainItems
                        const ShopDefine& shop, MissionData& missions,
                        Services::Property::IPropertyService& property)
     : player_(player),
+      inventory_(inventory),
       shop_(shop),
       missions_(missions),
       property_(property),
@@ -63,6 +67,25 @@ const ShopDefine::IapBuyData& ShopObtain::obtain(const std::string& productId) {
     missions_.addDone("PURCHASER", 1);
     offerObtained(*offer);
     return *offer;
+}
+
+void ShopObtain::requireRoom(const std::string& productId) const {
+    std::vector<Common::Item> gives;
+    if (const auto* package = Shop::findPackage(shop_, productId))
+        gives = package->items;
+    else if (const auto* single = Shop::findSingleOffer(shop_, productId))
+        gives = {single->item};
+    else
+        throw GameError("NOT_EXIST");
+    using Common::ItemTypeUI;
+    int main = 0, materials = 0;
+    for (const auto& item : gives) {
+        main += item.type == ItemTypeUI::MAINITEM;
+        materials += item.type == ItemTypeUI::RES || item.type == ItemTypeUI::SCROLL ||
+                     item.type == ItemTypeUI::SCROLL_RANDOM;
+    }
+    if (inventory_.getFreeSlotMain() < main || inventory_.getFreeSlotResource() < materials)
+        throw GameError("OUT_OF_SLOT");
 }
 
 void ShopObtain::buyStamina(int id) {

@@ -35,9 +35,16 @@ class ShopObtain {
     /// obtain adds the offer's price (discount price while discounted) to
     /// the purchase points and counts "PURCHASER" once; then raises
     /// offerObtained. Refuses "NOT_EXIST" for an id no money offer has.
-    /// Items go to the inventory even when it is full: the store has been
-    /// paid, so nothing is refused after the fact.
+    /// Nothing is refused after the fact: the store has been paid (the
+    /// buy buttons check the room first, see requireRoom).
     const Shop::ShopDefine::IapBuyData& obtain(const std::string& productId);
+
+    /// Before a money offer is sold: refuses "NOT_EXIST" for an id no money
+    /// offer has and "OUT_OF_SLOT" when the inventory has no room for what
+    /// it gives (one free equipment slot per piece, one material slot per
+    /// material, scroll or random scroll), since a paid offer cannot be
+    /// refused once delivered.
+    void requireRoom(const std::string& productId) const;
 
     /// Buys stamina offer `id` with rubies: the discount price while
     /// discounted, else the price; gives its energy plus bonusValue %.
@@ -63,6 +70,7 @@ class ShopObtain {
     void removeAds();
 
     PlayerData& player_;
+    Inventory& inventory_;
     const Shop::ShopDefine& shop_;
     MissionData& missions_;
     Services::Property::IPropertyService& property_;

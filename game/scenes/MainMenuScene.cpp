@@ -303,6 +303,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
 
     const ShellPopups popups = ShellPopups::build(canvas);
     shop.checkout.notice = popups.notification;
+    shop.checkout.outSlot = popups.outOfSlot;
     chests.outSlot = popups.outOfSlot;
     market.outSlot = chests.outSlot;
     event.daily->outOfSlot = popups.outOfSlot;

@@ -28,7 +28,8 @@ class ShopManager : public SingletonBehaviour<ShopManager> {
     enum Tab { Package = 0, Ruby = 1, Items = 2, Stamina = 3, NoAds = 4 };
     static constexpr int tabCount = 5;
 
-    explicit ShopManager(const ShopContext& context) : checkout(context.purchases), context_(context) {}
+    explicit ShopManager(const ShopContext& context)
+        : checkout(context.purchases, context.obtain), context_(context) {}
 
     // --- scene references (not owned), set by the builder ---
     std::array<ButtonSpriteChange*, tabCount> tabButtons{};

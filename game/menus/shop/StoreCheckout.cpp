@@ -1,5 +1,8 @@
 #include "game/menus/shop/StoreCheckout.h"
 
+#include "game/data/GameError.h"
+#include "game/economy/ShopObtain.h"
+#include "game/menus/shell/OutOfSlotItem.h"
 #include "game/services/BattleNotice.h"
 #include "game/services/purchase/IPurchaseService.h"
 #include "game/sound/SoundManager.h"
@@ -8,8 +11,21 @@ namespace game {
 
 void StoreCheckout::buy(const std::string& storeId) {
     if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
-    lastTaken = purchases_.Buy(storeId);
-    if (!lastTaken && notice) notice->onShow(notAvailable, [] {});
+    try {
+        obtain_.requireRoom(storeId);
+    } catch (const GameError& e) {
+        if (e.code() == "OUT_OF_SLOT") noRoom();
+        return;
+    }
+    if (!purchases_.Buy(storeId) && notice) notice->onShow(notAvailable, [] {});
+}
+
+void StoreCheckout::noRoom() {
+    using Type = OutOfSlotItem::TypeOut;
+    if (outSlot)
+        outSlot->init(Type::SHOP);
+    else if (notice)
+        notice->onShow(OutOfSlotItem::message(Type::SHOP), [] {});
 }
 
 }  // namespace game

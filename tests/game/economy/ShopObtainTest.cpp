@@ -150,6 +150,18 @@ TEST_F(ShopObtainTest, TheLocalStoreSellsNothingAndPaysWhatItDelivers) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(ShopObtainTest, AnOfferIsNotSoldWithoutRoomForWhatItGives) {
+    auto& inventory = *data().inventory;
+    inventory.currentOpenSlotMainItem = static_cast<int>(inventory.mainItems.size());
+    ASSERT_EQ(inventory.getFreeSlotMain(), 0);
+    EXPECT_EQ(refusal([&] { obtain().requireRoom("RichPackage"); }), "OUT_OF_SLOT");  // a ring
+    EXPECT_EQ(refusal([&] { obtain().requireRoom("GemPackage1"); }), "no refusal");
+    EXPECT_EQ(refusal([&] { obtain().requireRoom("Material100"); }), "no refusal");
+    inventory.currentOpenSlotResource = 0;
+    EXPECT_EQ(refusal([&] { obtain().requireRoom("Material100"); }), "OUT_OF_SLOT");
+    EXPECT_EQ(refusal([&] { obtain().requireRoom("Energy30"); }), "NOT_EXIST");
+}
+
 TEST_F(ShopObtainTest, StaminaCostsRubiesAndGivesItsBonus) {
     auto& offer = shop().staminas[0];
     offer.item.number = 50;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/ShopObtain.h"
 #include "game/effects/ButtonSpriteChange.h"
+#include "game/items/Inventory.h"
 #include "game/menus/shell/UIController.h"
 #include "game/menus/shop/PackagesController.h"
 #include "game/menus/shop/ShopManager.h"
@@ -184,6 +185,16 @@ TEST_F(ShopScreenTest, AMoneyOfferWithoutAStoreSaysSoAndGivesNothing) {
     EXPECT_EQ(player().toJson(), before);
     EXPECT_FALSE(store().hasKey("boughtGemPackage1"));
     EXPECT_FALSE(property().GetBool(Key::NoAdsBool));
+}
+
+TEST_F(ShopScreenTest, AnOfferWithoutRoomInTheInventoryShowsTheOutOfSlotPopup) {
+    auto& inventory = *data().inventory;
+    inventory.currentOpenSlotMainItem = static_cast<int>(inventory.mainItems.size());
+    openShop();
+    ASSERT_TRUE(press(carousel + "/View/Holder/Package0/Buy"));  // armour in the starter package
+    step();
+    EXPECT_TRUE(shown("Canvas/OutOfSlot"));
+    EXPECT_FALSE(shown("Canvas/Notification/Panel"));
 }
 
 TEST_F(ShopScreenTest, ObtainingNoAdsHidesItsTabAndButtonsAndLeavesItsPanel) {
