@@ -46,8 +46,7 @@ void PackageSlot::SetUI() {
     saleOffBadge->setActive(package_->isDiscount);
     saleOff->text = Shop::saleOffText(package_->realPrice, package_->realDiscountPrice);
     for (size_t i = 0; i < items.size(); ++i) {
-        auto* tile = items[i].icon ? items[i].icon->gameObject().parent() : nullptr;
-        if (tile) tile->setActive(i < package_->items.size());
+        itemFrames[i]->setActive(i < package_->items.size());
         if (i < package_->items.size()) items[i].show(package_->items[i]);
     }
 }

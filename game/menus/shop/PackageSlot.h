@@ -28,6 +28,8 @@ class PackageSlot : public IAPSlot {
     /// One tile per item, as many as the largest package has; the builder
     /// makes them, SetUI fills the first ones and hides the rest.
     std::vector<PackageSlotItem> items;
+    /// The frame each tile sits in, hidden with it.
+    std::vector<engine::GameObject*> itemFrames;
 
     static std::string titleOf(Shop::EProductType type);
 

@@ -75,7 +75,7 @@ PackageSlot& addPackage(GameObject& parent, const std::string& name, engine::UiR
     auto& root = card(parent, name, r, Color{62, 42, 98, 255});
     auto& slot = root.addComponent<PackageSlot>();
     slot.checkout = &checkout;
-    slot.title = &text(root, "Title", {20, 12, r.w - 40, 60}, 40, TextAnchor::MiddleCenter, gold);
+    slot.title = &text(root, "Title", {20, 12, r.w - 230, 76}, 40, TextAnchor::MiddleCenter, gold);
     auto& frame = ui::panel(root, "IconFrame", {30, 110, 220, 240}, Color{30, 22, 52, 255});
     frame.raycastTarget = false;
     slot.icon = &picture(frame.gameObject(), "Icon", {30, 40, 160, 160}, {});
@@ -90,6 +90,7 @@ PackageSlot& addPackage(GameObject& parent, const std::string& name, engine::UiR
         auto& back = ui::panel(row, "Item" + std::to_string(k), at, Color{40, 30, 70, 255});
         back.raycastTarget = false;
         slot.items.push_back(addRewardView(back.gameObject(), "Tile", {0, 0, tile, 240}, true));
+        slot.itemFrames.push_back(&back.gameObject());
     }
     addPrices(slot, root, {r.w / 2 - 60, r.h - 120, 280, 90}, true);
     slot.SetPackageData(offer);
@@ -140,6 +141,8 @@ RubySlot& addStamina(GameObject& parent, engine::UiRect r, ShopObtain& obtain, i
     slot.notEnoughRuby = &notEnoughRuby;
     picture(root, "Icon", {(r.w - 120) / 2, 70, 120, 120}, energyIcon());
     slot.amount = &text(root, "Amount", {0, 200, r.w, 70}, 44);
+    ui::label(root, "Caption", {0, 268, r.w, 40}, "Energy", 26, TextAnchor::MiddleCenter,
+              Color{190, 230, 200, 255});
     slot.bonusText = &banner(root, {r.w - 170, 8, 162, 54}, slot.bonusBanner);
     auto& buy = ui::button(root, "Buy", {(r.w - 220) / 2, r.h - 96, 220, 72}, "", Color{200, 50, 90, 255});
     picture(buy.gameObject(), "Ruby", {22, 16, 40, 40}, rubyIcon());

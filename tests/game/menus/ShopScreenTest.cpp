@@ -88,6 +88,10 @@ TEST_F(ShopScreenTest, PackagesShowTheirPricesAndTheSaleOffOfADiscount) {
     EXPECT_EQ(text(card + "1/Buy/Price"), "4.99$");
     EXPECT_EQ(text(card + "1/Items/Item0/Tile/Amount"),
               "x" + std::to_string(shop().packages[1].items[0].number));
+    // A package of two items shows two tiles.
+    ASSERT_EQ(shop().packages[2].items.size(), 2u);
+    EXPECT_TRUE(object(card + "2/Items/Item1").activeSelf());
+    EXPECT_FALSE(object(card + "2/Items/Item2").activeSelf());
 }
 
 TEST_F(ShopScreenTest, CarouselSlidesFiftyAFrameAndHidesTheButtonAtEachEnd) {
