@@ -72,4 +72,9 @@ class ShopManager : public SingletonBehaviour<ShopManager> {
     Tab open_ = Package;
 };
 
+/// The tab buttons' operations, in tab order.
+inline constexpr std::array<void (ShopManager::*)(), ShopManager::tabCount> shopTabPresses = {
+    &ShopManager::OnPackage, &ShopManager::OnRuby, &ShopManager::OnItems, &ShopManager::OnStamina,
+    &ShopManager::OnNoAds};
+
 }  // namespace game

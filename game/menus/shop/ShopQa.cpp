@@ -24,14 +24,18 @@ void requireShown(const engine::GameObject& button) {
     if (!button.activeInHierarchy()) throw GameError("NOT_PRESSABLE");
 }
 
-void addTab(QaRegistry& qa, const char* name, ShopManager::Tab tab, void (ShopManager::*press)()) {
-    qa.add(std::string("ShopManager.") + name, "", [tab, press](const Args& a) {
-        qa::expectArgs(a, 0);
-        ShopManager& shop = openShop();
-        requireShown(shop.tabButtons[tab]->gameObject());
-        (shop.*press)();
-        return qa::ok;
-    });
+/// The tab buttons, by the names of their operations.
+void addTabs(QaRegistry& qa) {
+    const std::array<const char*, ShopManager::tabCount> names = {"OnPackage", "OnRuby", "OnItems",
+                                                                  "OnStamina", "OnNoAds"};
+    for (size_t tab = 0; tab < names.size(); ++tab)
+        qa.add(std::string("ShopManager.") + names[tab], "", [tab](const Args& a) {
+            qa::expectArgs(a, 0);
+            ShopManager& shop = openShop();
+            requireShown(shop.tabButtons[tab]->gameObject());
+            (shop.*shopTabPresses[tab])();
+            return qa::ok;
+        });
 }
 
 /// Presses the carousel's button and lets the slide finish, as a player
@@ -48,11 +52,7 @@ std::string slide(engine::GameObject* PackagesController::*button, void (Package
 }  // namespace
 
 void registerShopQa(QaRegistry& qa) {
-    addTab(qa, "OnPackage", ShopManager::Package, &ShopManager::OnPackage);
-    addTab(qa, "OnRuby", ShopManager::Ruby, &ShopManager::OnRuby);
-    addTab(qa, "OnItems", ShopManager::Items, &ShopManager::OnItems);
-    addTab(qa, "OnStamina", ShopManager::Stamina, &ShopManager::OnStamina);
-    addTab(qa, "OnNoAds", ShopManager::NoAds, &ShopManager::OnNoAds);
+    addTabs(qa);
     qa.add("PackagesController.Next", "", [](const Args& a) {
         qa::expectArgs(a, 0);
         return slide(&PackagesController::nextButton, &PackagesController::Next);

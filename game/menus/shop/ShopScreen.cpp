@@ -41,19 +41,21 @@ constexpr engine::UiRect panelArea{30, 160, 1220, 540};
 const char* const tabNames[ShopManager::tabCount] = {"Package", "Ruby", "Items", "Stamina", "NoAds"};
 const char* const tabCaptions[ShopManager::tabCount] = {"PACKAGES", "GEMS", "ITEMS", "STAMINA", "NO ADS"};
 
-/// A tab's picture: 0 chosen (bright, gold rim), 1 not (dark).
-engine::SpriteRef tabPicture(bool chosen) {
-    const char* name = chosen ? "shop-tab-chosen" : "shop-tab";
+/// A tab picture: a rounded face shading from `top` to `bottom` with a rim.
+engine::SpriteRef tabFace(const char* name, Color top, Color bottom, float rimWidth, Color rim) {
     return engine::makeSprite(
-        name, {236, 64}, [chosen](std::vector<engine::Vertex>& out, const engine::UiRect& r, Color tint) {
-            const auto a = tint.a;
-            if (chosen)
-                engine::ui_shapes::roundedRect(out, r, 14, Color{240, 150, 50, a}, Color{190, 90, 30, a}, 4,
-                                               Color{255, 226, 120, a});
-            else
-                engine::ui_shapes::roundedRect(out, r, 14, Color{62, 72, 112, a}, Color{40, 46, 76, a}, 2,
-                                               Color{90, 100, 140, a});
+        name, {236, 64}, [=](std::vector<engine::Vertex>& out, const engine::UiRect& r, Color tint) {
+            auto faded = [&tint](Color c) { return Color{c.r, c.g, c.b, tint.a}; };
+            engine::ui_shapes::roundedRect(out, r, 14, faded(top), faded(bottom), rimWidth, faded(rim));
         });
+}
+
+/// The tab pictures: 0 chosen (bright, gold rim), 1 not (dark).
+std::vector<engine::SpriteRef> tabPictures() {
+    static const std::vector<engine::SpriteRef> pictures = {
+        tabFace("shop-tab-chosen", {240, 150, 50, 255}, {190, 90, 30, 255}, 4, {255, 226, 120, 255}),
+        tabFace("shop-tab", {62, 72, 112, 255}, {40, 46, 76, 255}, 2, {90, 100, 140, 255})};
+    return pictures;
 }
 
 void addTabs(GameObject& root, ShopManager& shop) {
@@ -62,20 +64,10 @@ void addTabs(GameObject& root, ShopManager& shop) {
         auto& button = ui::button(tabs, tabNames[i], {i * 248.f, 0, 236, 64}, tabCaptions[i],
                                   Color{255, 255, 255, 255}, 28);
         auto& look = button.gameObject().addComponent<ButtonSpriteChange>();
-        look.sprites = {tabPicture(true), tabPicture(false)};
+        look.sprites = tabPictures();
         shop.tabButtons[static_cast<size_t>(i)] = &look;
+        button.whenClicked([&shop, press = shopTabPresses[static_cast<size_t>(i)]] { (shop.*press)(); });
     }
-    auto* b = shop.tabButtons.data();
-    b[ShopManager::Package]->gameObject().getComponent<engine::Button>()->whenClicked(
-        [&shop] { shop.OnPackage(); });
-    b[ShopManager::Ruby]->gameObject().getComponent<engine::Button>()->whenClicked(
-        [&shop] { shop.OnRuby(); });
-    b[ShopManager::Items]->gameObject().getComponent<engine::Button>()->whenClicked(
-        [&shop] { shop.OnItems(); });
-    b[ShopManager::Stamina]->gameObject().getComponent<engine::Button>()->whenClicked(
-        [&shop] { shop.OnStamina(); });
-    b[ShopManager::NoAds]->gameObject().getComponent<engine::Button>()->whenClicked(
-        [&shop] { shop.OnNoAds(); });
 }
 
 void addCounter(GameObject& bar, const char* name, float x, engine::SpriteRef icon) {
