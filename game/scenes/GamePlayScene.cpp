@@ -25,11 +25,13 @@
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
 #include "game/battle/result/GameResult.h"
+#include "game/battle/scenery/CameraShake.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/data/GameAssets.h"
+#include "game/data/MenuSelection.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
@@ -68,12 +70,14 @@ constexpr float arenaWidth = 84;
 // The strip of three sections, 28 units each, between x -5.5 and 78.5.
 void buildArena(engine::Scene& scene, GameManager& gm) {
     auto& arena = scene.createObject("Arena");
-    // The ground stops what falls on it (fireballs, enemy shots).
-    auto& ground = shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
+    // The ground stops what falls on it (fireballs, enemy shots); the
+    // backdrop's ground layer shows it.
+    auto& ground = arena.createChild("Ground");
+    ground.transform().position = {36.5f, -1.5f, 0};
     ground.setTag("platform");
     box(ground, {100, 3}, {0, 0}).setLayer(GroundLayer);
-    gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
-    gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
+    gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x2E2420E0, -4);
+    gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x2E2420E0, -4);
     auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
     start.setTag("boxGameStart");
     box(start, {2, 4}, {0, 2});
@@ -82,20 +86,25 @@ void buildArena(engine::Scene& scene, GameManager& gm) {
 }
 
 void buildCamera(engine::Scene& scene, GameManager& gm) {
-    auto& backdrop = scene.createObject("Background");
-    engine::GameObject* farLayer = nullptr;
-    BackgroundControl::build(backdrop, arenaWidth, farLayer);
     auto& camera = scene.createObject("Main Camera");
     camera.transform().position = {8, 3, 0};
-    camera.addComponent<engine::Camera>().orthographicSize = 6;
+    auto& view = camera.addComponent<engine::Camera>();
+    view.orthographicSize = 6;
     auto& follow = camera.addComponent<CameraFollow>();
     follow.zoneLeft = 2;
     follow.zoneRight = 14.5f;
-    follow.layerBG2 = farLayer;
     gm.cam = &follow;
     auto& shaker = camera.addComponent<engine::FrameAnimator>();
-    for (int i = 1; i <= 4; ++i) shaker.addState("cameraVibrate" + std::to_string(i), {});
+    addCameraShakes(shaker, follow, gm.context().screenShake);
     gm._animatorCamera = &shaker;
+    // The camera goes from the first section's left bound to the last one's
+    // right bound (70.5); its view is 16:9.
+    const BackgroundControl::CameraTravel travel{8, 2, 70.5f, view.orthographicSize * 16 / 9};
+    const MenuSelection& chosen = gm.context().selection;
+    auto& backdrop = scene.createObject("Background");
+    gm.bossLight =
+        BackgroundControl::build(backdrop, chosen.selectedMap, chosen.selectedlevel, travel, follow)
+            .bossLight;
 }
 
 // The hero starts in turn 1's section, left of the start box.

@@ -36,6 +36,7 @@ class Timer;
 class BattleNotice;
 class PetAnimation;
 class EffectGame;
+class BossLight;
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
 /// level, takes its enemies from the persistent pool, plays the intro,
 /// releases the three turns and the boss through the section's doors,
@@ -107,6 +108,8 @@ class GameManager : public engine::Component {
     engine::GameObject* BossInfoObj = nullptr;
     engine::GameObject* warningBoss = nullptr;
     CameraFollow* cam = nullptr;
+    /// The place's light, changed when the boss enters.
+    BossLight* bossLight = nullptr;
     engine::FrameAnimator* _animatorCamera = nullptr;
     engine::AudioSource* bgAudio = nullptr;
     engine::AudioSource* _audio = nullptr;

@@ -10,18 +10,30 @@ class GameObject;
 
 namespace game {
 
+class BossLight;
+class CameraFollow;
+
 /// Switches on the backgrounds of the selected chapter when the scene loads
 /// (chapter 1 when none is selected).
 class BackgroundControl : public engine::Component {
   public:
     std::vector<engine::GameObject*> bg1;  // chapter 1 backgrounds
     std::vector<engine::GameObject*> bg2;  // chapter 2 backgrounds
+    /// The boss light of the chosen chapter's place.
+    BossLight* bossLight = nullptr;
 
-    /// Draws the layered backgrounds of both chapters under `parent` (sky
-    /// gradient, far layer, near ground), all switched off, and returns the
-    /// control that picks one; `farLayer` receives the far layer's object
-    /// (the one the camera moves at half speed). Width in world units.
-    static BackgroundControl& build(engine::GameObject& parent, float width, engine::GameObject*& farLayer);
+    /// Where the camera goes: its x at the start, the bounds it never
+    /// passes, and the half width of its view (world units).
+    struct CameraTravel {
+        float start, from, to, halfWidth;
+    };
+
+    /// Paints the places of both chapters under `parent` as they look at
+    /// level `level` of a chapter (the time of day), all switched off, and
+    /// returns the control that picks `map`'s. The chosen place's layers
+    /// are handed to `camera` to move at their parallax shares.
+    static BackgroundControl& build(engine::GameObject& parent, int map, int level,
+                                    const CameraTravel& travel, CameraFollow& camera);
 
   protected:
     void onCreate() override;
