@@ -25,7 +25,9 @@
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
 #include "game/battle/result/GameResult.h"
+#include "game/battle/scenery/BattleImpacts.h"
 #include "game/battle/scenery/CameraShake.h"
+#include "game/battle/scenery/HitPause.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -83,6 +85,10 @@ void buildArena(engine::Scene& scene, GameManager& gm) {
     box(start, {2, 4}, {0, 2});
     start.addComponent<BoxGameStart>()._gameManager = &gm;
     gm.boxGameStart = &start;
+    // The blows' sparks and the deaths' bursts and dust, over the fighters.
+    auto& impacts = arena.createChild("Impacts").addComponent<BattleImpacts>();
+    impacts.sortingLayer = 5;
+    gm.impacts = &impacts;
 }
 
 void buildCamera(engine::Scene& scene, GameManager& gm) {
@@ -154,10 +160,15 @@ void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& res
 }  // namespace
 
 void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
+    buildGamePlayScene(scene, session, session.battleContext());
+}
+
+void buildGamePlayScene(engine::Scene& scene, GameSession& session, const BattleContext& context) {
     // The controller comes first, so every other component finds it when it
     // is created; its references are filled before the first frame.
     auto& root = scene.createObject("GameManager");
-    auto& gm = root.addComponent<GameManager>(session.battleContext());
+    auto& gm = root.addComponent<GameManager>(context);
+    gm.hitPause = &root.addComponent<HitPause>();
     applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);

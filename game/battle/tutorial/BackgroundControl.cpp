@@ -115,10 +115,8 @@ BackgroundControl& BackgroundControl::build(engine::GameObject& parent, int map,
 
 void BackgroundControl::onCreate() {
     if (DataHolder::selection().selectedMap == 0) DataHolder::selection().selectedMap = 1;
-    const auto& chosen = DataHolder::selection().selectedMap == 1   ? bg1
-                         : DataHolder::selection().selectedMap == 2 ? bg2
-                                                                    : std::vector<engine::GameObject*>{};
-    for (auto* object : chosen) object->setActive(true);
+    // A chapter without a place of its own is fought in the first one's.
+    for (auto* object : DataHolder::selection().selectedMap == 2 ? bg2 : bg1) object->setActive(true);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class BossLight;
 class CameraFollow;
 
 /// Switches on the backgrounds of the selected chapter when the scene loads
-/// (chapter 1 when none is selected).
+/// (chapter 1's when none is selected or the chapter has none of its own).
 class BackgroundControl : public engine::Component {
   public:
     std::vector<engine::GameObject*> bg1;  // chapter 1 backgrounds
