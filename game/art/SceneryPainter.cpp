@@ -152,7 +152,7 @@ void ellipse(Triangles& out, Vec2 center, float rx, float ry, Color color, int s
 void paintSky(Triangles& out, const SceneryLook& look, float left, float right) {
     const Color middle = mixColor(look.skyTop, look.skyBottom, 0.55f);
     gradientRect(out, left, 5, right, 16, look.skyTop, middle);
-    gradientRect(out, left, -4, right, 5, middle, look.skyBottom);
+    gradientRect(out, left, -0.5f, right, 5, middle, look.skyBottom);  // the ground covers the rest
     if (look.stars > 0)
         for (int i = 0; i < 90; ++i) {
             const Vec2 at{left + (right - left) * noise(i, 11), 3 + 12 * noise(i, 12)};
@@ -181,7 +181,8 @@ void paintFarRange(Triangles& out, const SceneryLook& look, float left, float ri
     ridge(out, left, right, 0, 2, 4.2f, 4.5f, 22, look.farRange,
           mixColor(look.farRange, look.skyBottom, 0.25f),
           look.biome == Biome::FrozenPass ? look.farPeak : withAlpha(look.farPeak, 0.f));
-    gradientRect(out, left, -4, right, 0.05f, look.farRange, look.farRange);
+    // Under the ridges' feet, down to where the ground covers it.
+    gradientRect(out, left, -0.5f, right, 0.55f, look.farRange, look.farRange);
 }
 
 void paintNearRange(Triangles& out, const SceneryLook& look, float left, float right) {

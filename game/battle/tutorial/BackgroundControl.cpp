@@ -41,7 +41,7 @@ using Painter = void (*)(scenery::Triangles&, const SceneryLook&, float, float);
 engine::GameObject& paintedLayer(engine::GameObject& root, const char* name, int order, Painter paint,
                                  const SceneryLook& look, Span span) {
     auto& shape = layer(root, name, backdropLayer, order);
-    paint(shape.triangles, look, span.left, span.right);
+    shape.paint = [paint, look, span](scenery::Triangles& out) { paint(out, look, span.left, span.right); };
     return shape.gameObject();
 }
 
@@ -50,14 +50,16 @@ engine::GameObject& paintedLayer(engine::GameObject& root, const char* name, int
 engine::GameObject& foreground(engine::GameObject& root, const SceneryLook& look,
                                const BackgroundControl::CameraTravel& t) {
     auto& shape = layer(root, "Foreground", foregroundLayer, 0);
-    const float edges[] = {t.from, t.from + 12.5f, t.from + 28, t.from + 40.5f, t.from + 56, t.to};
-    int variant = 0;
-    for (const float cam : edges) {
-        const float side = variant % 2 == 0 ? -1.f : 1.f;
-        // The layer stands at -share * (cam - start) when the camera is at cam.
-        const float at = cam + side * (t.halfWidth - 0.6f) - foreShare * (cam - t.start);
-        scenery::paintForegroundProp(shape.triangles, look, at, variant++);
-    }
+    shape.paint = [look, t](scenery::Triangles& out) {
+        const float edges[] = {t.from, t.from + 12.5f, t.from + 28, t.from + 40.5f, t.from + 56, t.to};
+        int variant = 0;
+        for (const float cam : edges) {
+            const float side = variant % 2 == 0 ? -1.f : 1.f;
+            // The layer stands at share * (cam - start) when the camera is at cam.
+            const float at = cam + side * (t.halfWidth - 0.6f) - foreShare * (cam - t.start);
+            scenery::paintForegroundProp(out, look, at, variant++);
+        }
+    };
     return shape.gameObject();
 }
 
