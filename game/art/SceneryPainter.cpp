@@ -160,9 +160,16 @@ void paintSky(Triangles& out, const SceneryLook& look, float left, float right) 
                     withAlpha({255, 255, 240, 255}, look.stars * (0.4f + 0.6f * noise(i, 14))), 4);
         }
     const Vec2 sun{look.sunX, look.sunY};
-    for (int ring = 3; ring >= 1; --ring) {
-        const float r = 0.8f + 0.4f * static_cast<float>(ring);
-        ellipse(out, sun, r, r, look.sunGlow, 20);
+    // The glow fades from the disc's rim to nothing.
+    const Color clear = withAlpha(look.sunGlow, 0);
+    for (int i = 0; i < 24; ++i) {
+        const float a0 = 2 * pi * static_cast<float>(i) / 24, a1 = 2 * pi * static_cast<float>(i + 1) / 24;
+        const Vec2 e0{std::cos(a0), std::sin(a0)}, e1{std::cos(a1), std::sin(a1)};
+        const Vec2 in0{sun.x + 0.7f * e0.x, sun.y + 0.7f * e0.y},
+            in1{sun.x + 0.7f * e1.x, sun.y + 0.7f * e1.y};
+        const Vec2 out0{sun.x + 2.6f * e0.x, sun.y + 2.6f * e0.y},
+            out1{sun.x + 2.6f * e1.x, sun.y + 2.6f * e1.y};
+        quad(out, in0, look.sunGlow, out0, clear, out1, clear, in1, look.sunGlow);
     }
     ellipse(out, sun, 0.7f, 0.7f, look.sun, 24);
     // The moon's seas.
@@ -266,6 +273,18 @@ void paintForegroundProp(Triangles& out, const SceneryLook& look, float x, int v
                        -2.3f + 1.8f * std::sin(angle)};
         triangle(out, {x - 0.3f, -3}, dark, tip, lit, {x + 0.3f, -3}, dark);
     }
+}
+
+void paintGate(Triangles& out, float height) {
+    const Color dark{58, 40, 26, 255}, lit{122, 86, 52, 255}, rope{170, 140, 90, 255};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.36f + 0.36f * static_cast<float>(i);
+        const float top = height * (0.92f + 0.08f * noise(i, 51));
+        gradientRect(out, x - 0.16f, 0, x + 0.16f, top, lit, dark);
+        triangle(out, {x - 0.16f, top}, lit, {x, top + 0.35f}, lit, {x + 0.16f, top}, dark);
+    }
+    for (const float y : {height * 0.3f, height * 0.75f})
+        gradientRect(out, -0.6f, y, 0.6f, y + 0.18f, rope, dark);
 }
 
 }  // namespace game::scenery

@@ -21,6 +21,10 @@ void paintGround(Triangles& out, const SceneryLook& look, float left, float righ
 /// trunk and ferns in the valley, an ice-capped spire on the pass.
 void paintForegroundProp(Triangles& out, const SceneryLook& look, float x, int variant);
 
+/// A wooden gate of sharpened logs, `height` tall, its foot's middle at
+/// (0, 0): what closes a section of the arena.
+void paintGate(Triangles& out, float height);
+
 /// The rectangle x0..x1, y0..y1 shaded from `top` (at y1) to `bottom`.
 void gradientRect(Triangles& out, float x0, float y0, float x1, float y1, engine::Color top,
                   engine::Color bottom);

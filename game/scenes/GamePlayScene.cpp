@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/SceneryPainter.h"
 #include "game/battle/ContactLayers.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/flow/GameManager.h"
@@ -28,6 +29,7 @@
 #include "game/battle/scenery/BattleImpacts.h"
 #include "game/battle/scenery/CameraShake.h"
 #include "game/battle/scenery/HitPause.h"
+#include "game/battle/tutorial/BackdropShape.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -66,6 +68,16 @@ engine::BoxCollider& box(engine::GameObject& object, engine::Vec2 size, engine::
     return collider;
 }
 
+// A section's door: a gate of logs standing on the ground at x.
+engine::GameObject& gate(engine::GameObject& arena, const char* name, float x) {
+    auto& door = arena.createChild(name);
+    door.transform().position = {x, 0, 0};
+    auto& look = door.addComponent<BackdropShape>();
+    look.paint = [](scenery::Triangles& out) { scenery::paintGate(out, 3.4f); };
+    look.orderInLayer = -4;
+    return door;
+}
+
 // The three sections, 28 units each, between the outer doors.
 constexpr float arenaWidth = 84;
 
@@ -78,8 +90,8 @@ void buildArena(engine::Scene& scene, GameManager& gm) {
     ground.transform().position = {36.5f, -1.5f, 0};
     ground.setTag("platform");
     box(ground, {100, 3}, {0, 0}).setLayer(GroundLayer);
-    gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x2E2420E0, -4);
-    gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x2E2420E0, -4);
+    gm.doorLeft = &gate(arena, "doorLeft", -5.5f);
+    gm.doorRight = &gate(arena, "doorRight", 22.5f);
     auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
     start.setTag("boxGameStart");
     box(start, {2, 4}, {0, 2});
