@@ -29,7 +29,7 @@ constexpr std::array<Light, 3> valley{{
      0x1A2C1CFF, 0x325436FF, 0xA8D048FF, 0x6A102880, 12,         7.4f,       0},
     {0x3A2C5CFF, 0xF08A4CFF, 0xFFB070FF, 0xFF8048B0, 0xF0A0A0C0, 0x6A4E6EFF, 0xC08870FF, 0x2E3A34FF,
      0x6A5A3AFF, 0x3E6A30FF, 0x9A8A3CFF, 0x4E3426FF, 0x281810FF, 0x7A6A66FF, 0x1E120CFF, 0x3A2418FF,
-     0x141814FF, 0x2C2A22FF, 0xE89040FF, 0x50083090, 15,         3.4f,       0.2f},
+     0x141814FF, 0x2C2A22FF, 0xE89040FF, 0x50083090, 13,         4.6f,       0.2f},
 }};
 
 // The frozen pass: a pale dawn, a cold clear day, a night under the moon.
