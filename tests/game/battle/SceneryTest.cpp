@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "BattleFixture.h"
 #include "engine/anim/FrameAnimator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SoftwareRaster.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/battle/flow/BattleContext.h"
@@ -84,6 +86,22 @@ class SceneryTest : public BattleFixture {
         engine::GameObject& sword = game().engine().scenes().activeScene()->createObject("Sword");
         sword.setTag("heroAtt");
         enemy.onTriggerEnter(sword);
+    }
+
+    /// How many times the frame draws `enemy`'s figure in plain white.
+    int whiteFigures(game::Enemies& enemy) {
+        const auto* skeleton = enemy.gameObject().getComponentInChildren<engine::SkeletonAnimation>();
+        engine::MeshItem figure;
+        skeleton->appendMesh(figure, skeleton->placement());
+        int count = 0;
+        for (const engine::DrawItem& item : game().collectFrame().items()) {
+            if (item.isText || item.mesh.vertices.size() != figure.vertices.size()) continue;
+            count += std::all_of(
+                item.mesh.vertices.begin(), item.mesh.vertices.end(), [](const engine::Vertex& v) {
+                    return v.color.r == 255 && v.color.g == 255 && v.color.b == 255 && v.color.a > 0;
+                });
+        }
+        return count;
     }
 
     float whiteness(game::Enemies& enemy) {
@@ -168,13 +186,16 @@ TEST_F(SceneryTest, ABlowFlashesTheEnemyAndSparksWhereItLands) {
     auto& gm = fight(9, 1);
     game::Enemies& enemy = firstOnField(gm);
     EXPECT_EQ(whiteness(enemy), 0);
+    EXPECT_EQ(whiteFigures(enemy), 0);
     enemy.hit(1);
     game().run(engine::Time::fixedStep);
     EXPECT_GT(whiteness(enemy), 100);
+    EXPECT_EQ(whiteFigures(enemy), 1);  // drawn over itself
     EXPECT_EQ(gm.impacts->showing(game::BattleImpacts::Kind::Spark), 1);
     EXPECT_EQ(game().engine().time().timeScale(), 1);  // a blow that does not kill does not stop the time
     game().run(game::HitFlash::seconds + 0.05);
     EXPECT_EQ(whiteness(enemy), 0);
+    EXPECT_EQ(whiteFigures(enemy), 0);
     EXPECT_EQ(gm.impacts->showing(game::BattleImpacts::Kind::Spark), 0);
 }
 
