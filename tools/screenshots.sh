@@ -1,6 +1,6 @@
 #!/bin/bash
 # Makes the README's pictures with the game's own `screenshot` command, in an
-# offscreen window: the menu, a battle on each chapter (the first level's
+# offscreen window: the menu and its level map, a battle on each chapter (the first level's
 # morning, the last level's night) and a boss fight. The clock and the seed
 # are fixed, so the same build makes the same pictures.
 #   tools/screenshots.sh TARROWIND OUTDIR
@@ -32,7 +32,7 @@ strongPlayer() {
 }
 
 newPlayer menu
-run menu --exec "wait 0.8; screenshot $out/menu.png"
+run menu --exec "wait 0.8; screenshot $out/menu.png; press Canvas/Menu/Play; wait 0.6; screenshot $out/level-map.png"
 
 for level in 1-1 2-20; do
     newPlayer "battle-$level"
