@@ -216,6 +216,15 @@ TEST_F(SceneryTest, AFinishingBlowHoldsTheTimeForAFewFramesAndBurstsTheBody) {
     EXPECT_EQ(gm.impacts->showing(game::BattleImpacts::Kind::Dust), 1);  // the body has landed
 }
 
+TEST_F(SceneryTest, TheHeroLandingFromAJumpRaisesDust) {
+    auto& gm = fight(1, 1);
+    gm.hero->jump();
+    game().run(0.5);  // in the air
+    EXPECT_EQ(gm.impacts->showing(game::BattleImpacts::Kind::Dust), 0);
+    game().run(0.45);  // down
+    EXPECT_EQ(gm.impacts->showing(game::BattleImpacts::Kind::Dust), 1);
+}
+
 TEST_F(SceneryTest, AKillThatIsNoBlowOfTheHeroDoesNotHoldTheTime) {
     addLevel("9-1", {"Grunt", "2", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = fight(9, 1);
