@@ -10,19 +10,6 @@ using engine::Vec2;
 
 constexpr float pi = 3.14159265f;
 
-/// A fixed pseudo-random value in 0..1 for the integer `i` of stream `seed`:
-/// the same place is drawn the same way on every run.
-float noise(int i, int seed) {
-    uint32_t h = static_cast<uint32_t>(i) * 374761393u + static_cast<uint32_t>(seed) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
-}
-
-Color withAlpha(Color c, float alpha) {
-    c.a = static_cast<uint8_t>(static_cast<float>(c.a) * alpha);
-    return c;
-}
-
 void triangle(Triangles& out, Vec2 a, Vec2 b, Vec2 c, Color color) {
     out.insert(out.end(), {{a, color}, {b, color}, {c, color}});
 }
@@ -135,6 +122,17 @@ void root(Triangles& out, Vec2 at, int seed, Color color) {
 }
 
 }  // namespace
+
+float noise(int i, int seed) {
+    uint32_t h = static_cast<uint32_t>(i) * 374761393u + static_cast<uint32_t>(seed) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
+}
+
+Color withAlpha(Color c, float alpha) {
+    c.a = static_cast<uint8_t>(static_cast<float>(c.a) * alpha);
+    return c;
+}
 
 void gradientRect(Triangles& out, float x0, float y0, float x1, float y1, Color top, Color bottom) {
     quad(out, {x0, y1}, top, {x1, y1}, top, {x1, y0}, bottom, {x0, y0}, bottom);

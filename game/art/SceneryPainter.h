@@ -25,6 +25,12 @@ void paintForegroundProp(Triangles& out, const SceneryLook& look, float x, int v
 /// (0, 0): what closes a section of the arena.
 void paintGate(Triangles& out, float height);
 
+/// A fixed pseudo-random value in 0..1 for the integer `i` of stream `seed`:
+/// the same place is drawn the same way on every run.
+float noise(int i, int seed);
+/// `c` with its alpha multiplied by `alpha` (0..1).
+engine::Color withAlpha(engine::Color c, float alpha);
+
 /// The rectangle x0..x1, y0..y1 shaded from `top` (at y1) to `bottom`.
 void gradientRect(Triangles& out, float x0, float y0, float x1, float y1, engine::Color top,
                   engine::Color bottom);

@@ -9,12 +9,6 @@
 namespace game {
 namespace {
 
-float seeded(int i, int seed) {
-    uint32_t h = static_cast<uint32_t>(i) * 2654435761u + static_cast<uint32_t>(seed) * 40503u;
-    h = (h ^ (h >> 15)) * 2246822519u;
-    return static_cast<float>((h ^ (h >> 13)) & 0xFFFF) / 65535.f;
-}
-
 /// `x` folded into from..from + span.
 float wrap(float x, float from, float span) {
     return from + x - span * std::floor(x / span);
@@ -34,10 +28,10 @@ void DriftingClouds::draw(engine::RenderFrame& frame) const {
     scenery::Triangles& tris = worldMesh(frame).vertices;
     const float span = right - left;
     for (int i = 0; i < 7; ++i) {
-        const float speed = 0.12f + 0.25f * seeded(i, 1);
-        const float x = at.x + wrap(span * seeded(i, 2) + speed * t, left, span);
-        const float y = at.y + 6.5f + 4.5f * seeded(i, 3);
-        const float size = 0.8f + 0.9f * seeded(i, 4);
+        const float speed = 0.12f + 0.25f * scenery::noise(i, 1);
+        const float x = at.x + wrap(span * scenery::noise(i, 2) + speed * t, left, span);
+        const float y = at.y + 6.5f + 4.5f * scenery::noise(i, 3);
+        const float size = 0.8f + 0.9f * scenery::noise(i, 4);
         engine::Color shade = mixColor(look.cloud, look.skyTop, 0.35f);
         scenery::ellipse(tris, {x, y - size * 0.1f}, size * 2.2f, size * 0.45f, shade, 14);
         scenery::ellipse(tris, {x - size * 0.8f, y + size * 0.15f}, size * 0.9f, size * 0.6f, look.cloud, 12);
@@ -55,17 +49,19 @@ void AmbientMotes::draw(engine::RenderFrame& frame) const {
     scenery::Triangles& tris = worldMesh(frame).vertices;
     const bool snow = look.mote == Mote::Snow;
     for (int i = 0; i < count; ++i) {
-        const float fall = (snow ? 0.5f : 0.35f) + 0.4f * seeded(i, 5);
-        const float drift = (snow ? 0.25f : 0.6f) * (0.5f + seeded(i, 6));
-        const float sway = std::sin(t * (0.8f + seeded(i, 7)) + 6.f * seeded(i, 8));
+        const float fall = (snow ? 0.5f : 0.35f) + 0.4f * scenery::noise(i, 5);
+        const float drift = (snow ? 0.25f : 0.6f) * (0.5f + scenery::noise(i, 6));
+        const float sway = std::sin(t * (0.8f + scenery::noise(i, 7)) + 6.f * scenery::noise(i, 8));
         // Laid out over a fixed grid of the world so the motes stay put when
         // the camera moves, and wrapped into the view.
         const float x =
-            wrap(60.f * seeded(i, 9) + drift * t + 0.6f * sway - (c.x - halfW), 0, 2 * halfW) + c.x - halfW;
-        const float y = wrap(20.f * seeded(i, 10) - fall * t - (c.y - halfH), 0, 2 * halfH) + c.y - halfH;
-        const float size = (snow ? 0.05f : 0.07f) + 0.05f * seeded(i, 11);
+            wrap(60.f * scenery::noise(i, 9) + drift * t + 0.6f * sway - (c.x - halfW), 0, 2 * halfW) + c.x -
+            halfW;
+        const float y =
+            wrap(20.f * scenery::noise(i, 10) - fall * t - (c.y - halfH), 0, 2 * halfH) + c.y - halfH;
+        const float size = (snow ? 0.05f : 0.07f) + 0.05f * scenery::noise(i, 11);
         engine::Color color = look.moteColor;
-        color.a = static_cast<uint8_t>(140 + 100 * seeded(i, 12));
+        color.a = static_cast<uint8_t>(140 + 100 * scenery::noise(i, 12));
         if (snow) {
             scenery::ellipse(tris, {x, y}, size, size, color, 6);
             continue;
