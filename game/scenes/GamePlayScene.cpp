@@ -115,9 +115,9 @@ void buildCamera(engine::Scene& scene, GameManager& gm) {
     auto& shaker = camera.addComponent<engine::FrameAnimator>();
     addCameraShakes(shaker, follow, gm.context().screenShake);
     gm._animatorCamera = &shaker;
-    // The camera goes from the first section's left bound to the last one's
-    // right bound (70.5); its view is 16:9.
-    const BackgroundControl::CameraTravel travel{8, 2, 70.5f, view.orthographicSize * 16 / 9};
+    // The camera travels 12.5 units in each of the three sections, 28 units
+    // apart (its bounds per turn); its view is 16:9.
+    const BackgroundControl::CameraTravel travel{8, view.orthographicSize * 16 / 9, 2, 12.5f, 28, 3};
     const MenuSelection& chosen = gm.context().selection;
     auto& backdrop = scene.createObject("Background");
     gm.bossLight =

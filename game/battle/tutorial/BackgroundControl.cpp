@@ -26,7 +26,7 @@ struct Span {
 Span spanFor(const BackgroundControl::CameraTravel& t, float share) {
     const float margin = t.halfWidth + 3;
     const float base = t.start * share;
-    return {t.from * (1 - share) + base - margin, t.to * (1 - share) + base + margin};
+    return {t.from * (1 - share) + base - margin, t.to() * (1 - share) + base + margin};
 }
 
 BackdropShape& layer(engine::GameObject& parent, const char* name, int sorting, int order) {
@@ -51,13 +51,14 @@ engine::GameObject& foreground(engine::GameObject& root, const SceneryLook& look
                                const BackgroundControl::CameraTravel& t) {
     auto& shape = layer(root, "Foreground", foregroundLayer, 0);
     shape.paint = [look, t](scenery::Triangles& out) {
-        const float edges[] = {t.from, t.from + 12.5f, t.from + 28, t.from + 40.5f, t.from + 56, t.to};
-        int variant = 0;
-        for (const float cam : edges) {
-            const float side = variant % 2 == 0 ? -1.f : 1.f;
+        for (int variant = 0; variant < 2 * t.sections; ++variant) {
+            // Left of the view at a section's left bound, right of it at its right one.
+            const bool right = variant % 2 == 1;
+            const float cam = t.from + t.step * static_cast<float>(variant / 2) + (right ? t.travel : 0);
+            const float side = right ? 1.f : -1.f;
             // The layer stands at share * (cam - start) when the camera is at cam.
             const float at = cam + side * (t.halfWidth - 0.6f) - foreShare * (cam - t.start);
-            scenery::paintForegroundProp(out, look, at, variant++);
+            scenery::paintForegroundProp(out, look, at, variant);
         }
     };
     return shape.gameObject();

@@ -22,10 +22,14 @@ class BackgroundControl : public engine::Component {
     /// The boss light of the chosen chapter's place.
     BossLight* bossLight = nullptr;
 
-    /// Where the camera goes: its x at the start, the bounds it never
-    /// passes, and the half width of its view (world units).
+    /// Where the camera goes (world units): its x at the start, the half
+    /// width of its view, and its bounds in each section: in the first from
+    /// `from` to `from + travel`, each next section `step` further on.
     struct CameraTravel {
-        float start, from, to, halfWidth;
+        float start, halfWidth, from, travel, step;
+        int sections;
+        /// The rightmost x the camera reaches.
+        float to() const { return from + step * static_cast<float>(sections - 1) + travel; }
     };
 
     /// Paints the places of both chapters under `parent` as they look at
