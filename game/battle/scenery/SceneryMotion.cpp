@@ -27,11 +27,11 @@ void DriftingClouds::draw(engine::RenderFrame& frame) const {
     const engine::Vec3 at = transform().worldPosition();
     scenery::Triangles& tris = worldMesh(frame).vertices;
     const float span = right - left;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const float speed = 0.12f + 0.25f * scenery::noise(i, 1);
         const float x = at.x + wrap(span * scenery::noise(i, 2) + speed * t, left, span);
         const float y = at.y + 6.5f + 4.5f * scenery::noise(i, 3);
-        const float size = 0.8f + 0.9f * scenery::noise(i, 4);
+        const float size = 0.7f + 0.7f * scenery::noise(i, 4);
         engine::Color shade = mixColor(look.cloud, look.skyTop, 0.35f);
         scenery::ellipse(tris, {x, y - size * 0.1f}, size * 2.2f, size * 0.45f, shade, 14);
         scenery::ellipse(tris, {x - size * 0.8f, y + size * 0.15f}, size * 0.9f, size * 0.6f, look.cloud, 12);
