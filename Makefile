@@ -14,7 +14,7 @@ SOURCES = $(shell find app bench engine game tests -name '*.cpp' -o -name '*.h')
 # lays some lines out differently, so the check only holds for this one.
 FORMAT_VERSION := 14
 
-.PHONY: play test build deps test-deps bench clean format format-check
+.PHONY: play test build deps test-deps bench clean format format-check screenshots
 
 # install-missing PACKAGE...: installs those not yet installed (as root;
 # otherwise prints the one apt-get line to run).
@@ -54,6 +54,10 @@ test: build format-check
 
 bench: build
 	./build/dev/bench/tw_bench
+
+# The README's pictures, made again by the game's own screenshot command.
+screenshots: build
+	bash tools/screenshots.sh ./build/dev/tarrowind docs
 
 format: test-deps
 	clang-format -i $(SOURCES)

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
+#include "game/art/SceneryPainter.h"
 
 namespace game::LevelWidgets {
 namespace {
@@ -32,11 +33,8 @@ void triangle(std::vector<Vertex>& out, Vec2 a, Vec2 b, Vec2 c, Color color) {
     out.push_back({c, color});
 }
 
-/// A hill or peak: a triangle fan from the base line up to `top`.
-void peak(std::vector<Vertex>& out, const UiRect& r, float left, float right, float top, Color color) {
-    triangle(out, {r.x + r.w * left, r.bottom()}, {r.x + r.w * (left + right) / 2, r.y + r.h * top},
-             {r.x + r.w * right, r.bottom()}, color);
-}
+/// The level whose light the level map's picture of a chapter shows.
+constexpr int chapterBackdropLevel = 8;
 
 }  // namespace
 
@@ -135,24 +133,26 @@ engine::SpriteRef pillSprite(uint32_t rgba) {
 }
 
 engine::SpriteRef chapterBackdrop(int chapter) {
-    struct Palette {
-        uint32_t skyTop, skyBottom, far, near, ground;
-    };
-    const Palette palette = chapter == 1
-                                ? Palette{0x6FB7E8FF, 0xF7D9A8FF, 0x5E8C6AFF, 0x3F6B45FF, 0x2F4F32FF}
-                                : Palette{0x2A1633FF, 0xC2513AFF, 0x5B2C2CFF, 0x3A1E22FF, 0x24131AFF};
-    return engine::makeSprite(
-        "chapter" + std::to_string(chapter), {1280, 720}, [palette](auto& out, const UiRect& r, Color t) {
-            sh::quad(out, r, tinted(palette.skyTop, t), tinted(palette.skyBottom, t));
-            sh::circle(out, {r.x + r.w * 0.82f, r.y + r.h * 0.2f}, r.h * 0.08f, tinted(0xFFF1B5D0, t));
-            for (int i = 0; i < 5; ++i)
-                peak(out, r, -0.1f + i * 0.25f, 0.25f + i * 0.25f, 0.3f + (i % 2) * 0.12f,
-                     tinted(palette.far, t));
-            for (int i = 0; i < 4; ++i)
-                peak(out, r, -0.05f + i * 0.3f, 0.35f + i * 0.3f, 0.55f + (i % 2) * 0.08f,
-                     tinted(palette.near, t));
-            sh::quad(out, {r.x, r.y + r.h * 0.88f, r.w, r.h * 0.12f}, tinted(palette.ground, t));
-        });
+    // The chapter's place as its battles show it, in the light of its middle levels.
+    const SceneryLook look = sceneryLook(chapter, chapterBackdropLevel);
+    return engine::makeSprite("chapter" + std::to_string(chapter), {1280, 720},
+                              [look](auto& out, const UiRect& r, Color t) {
+                                  // The world window shown: 21.3 units wide from x -2, from y -2.5 up to 9.5.
+                                  constexpr float x0 = -2, width = 21.33f, y1 = 9.5f, height = 12;
+                                  scenery::Triangles world;
+                                  scenery::paintSky(world, look, x0, x0 + width);
+                                  scenery::paintFarRange(world, look, x0, x0 + width);
+                                  scenery::paintNearRange(world, look, x0, x0 + width);
+                                  scenery::paintGround(world, look, x0, x0 + width);
+                                  for (const Vertex& v : world) {
+                                      const Vec2 at{r.x + (v.position.x - x0) / width * r.w,
+                                                    r.y + (y1 - v.position.y) / height * r.h};
+                                      const Color c = v.color;
+                                      out.push_back({at,
+                                                     {uint8_t(c.r * t.r / 255), uint8_t(c.g * t.g / 255),
+                                                      uint8_t(c.b * t.b / 255), uint8_t(c.a * t.a / 255)}});
+                                  }
+                              });
 }
 
 }  // namespace game::LevelWidgets

@@ -46,7 +46,8 @@ engine::SpriteRef lockSprite();
 engine::SpriteRef markerSprite();
 /// A fully rounded bar in one colour: the map's path pieces and the tabs.
 engine::SpriteRef pillSprite(uint32_t rgba);
-/// Illustrated backdrop of a chapter (1: forest at dawn, 2: ember peaks).
+/// The place of a chapter as its battles show it (1: the forest valley, 2:
+/// the frozen pass), without the props in front.
 engine::SpriteRef chapterBackdrop(int chapter);
 
 }  // namespace game::LevelWidgets

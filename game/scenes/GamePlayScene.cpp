@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/SceneryPainter.h"
 #include "game/battle/ContactLayers.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/flow/GameManager.h"
@@ -25,11 +26,16 @@
 #include "game/battle/pet/FireballBuilder.h"
 #include "game/battle/pet/PetBuilder.h"
 #include "game/battle/result/GameResult.h"
+#include "game/battle/scenery/BattleImpacts.h"
+#include "game/battle/scenery/CameraShake.h"
+#include "game/battle/scenery/HitPause.h"
+#include "game/battle/tutorial/BackdropShape.h"
 #include "game/battle/tutorial/BackgroundControl.h"
 #include "game/battle/tutorial/BoxGameStart.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/data/GameAssets.h"
+#include "game/data/MenuSelection.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
@@ -65,40 +71,61 @@ engine::BoxCollider& box(engine::GameObject& object, engine::Vec2 size, engine::
     return collider;
 }
 
+// A section's door: a gate of logs standing on the ground at x.
+engine::GameObject& gate(engine::GameObject& arena, const char* name, float x) {
+    auto& door = arena.createChild(name);
+    door.transform().position = {x, 0, 0};
+    auto& look = door.addComponent<BackdropShape>();
+    look.paint = [](scenery::Triangles& out) { scenery::paintGate(out, 3.4f); };
+    look.orderInLayer = -4;
+    return door;
+}
+
 // The three sections, 28 units each, between the outer doors.
 constexpr float arenaWidth = 84;
 
 // The strip of three sections, 28 units each, between x -5.5 and 78.5.
 void buildArena(engine::Scene& scene, GameManager& gm) {
     auto& arena = scene.createObject("Arena");
-    // The ground stops what falls on it (fireballs, enemy shots).
-    auto& ground = shape(scene, &arena, "Ground", {36.5f, -1.5f, 0}, {100, 3}, 0x3B2F2AFF, -5);
+    // The ground stops what falls on it (fireballs, enemy shots); the
+    // backdrop's ground layer shows it.
+    auto& ground = arena.createChild("Ground");
+    ground.transform().position = {36.5f, -1.5f, 0};
     ground.setTag("platform");
     box(ground, {100, 3}, {0, 0}).setLayer(GroundLayer);
-    gm.doorLeft = &shape(scene, &arena, "doorLeft", {-5.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
-    gm.doorRight = &shape(scene, &arena, "doorRight", {22.5f, 0, 0}, {1, 6}, 0x5A4636FF, -4);
+    gm.doorLeft = &gate(arena, "doorLeft", -5.5f);
+    gm.doorRight = &gate(arena, "doorRight", 22.5f);
     auto& start = shape(scene, nullptr, "boxGameStart", {8, 0, 0}, {2, 4}, 0xFFE06040, -3);
     start.setTag("boxGameStart");
     box(start, {2, 4}, {0, 2});
     start.addComponent<BoxGameStart>()._gameManager = &gm;
     gm.boxGameStart = &start;
+    // The blows' sparks and the deaths' bursts and dust, over the fighters.
+    auto& impacts = arena.createChild("Impacts").addComponent<BattleImpacts>();
+    impacts.sortingLayer = 5;
+    gm.impacts = &impacts;
 }
 
 void buildCamera(engine::Scene& scene, GameManager& gm) {
-    auto& backdrop = scene.createObject("Background");
-    engine::GameObject* farLayer = nullptr;
-    BackgroundControl::build(backdrop, arenaWidth, farLayer);
     auto& camera = scene.createObject("Main Camera");
     camera.transform().position = {8, 3, 0};
-    camera.addComponent<engine::Camera>().orthographicSize = 6;
+    auto& view = camera.addComponent<engine::Camera>();
+    view.orthographicSize = 6;
     auto& follow = camera.addComponent<CameraFollow>();
     follow.zoneLeft = 2;
     follow.zoneRight = 14.5f;
-    follow.layerBG2 = farLayer;
     gm.cam = &follow;
     auto& shaker = camera.addComponent<engine::FrameAnimator>();
-    for (int i = 1; i <= 4; ++i) shaker.addState("cameraVibrate" + std::to_string(i), {});
+    addCameraShakes(shaker, follow, gm.context().screenShake);
     gm._animatorCamera = &shaker;
+    // The camera travels 12.5 units in each of the three sections, 28 units
+    // apart (its bounds per turn); its view is 16:9.
+    const BackgroundControl::CameraTravel travel{8, view.orthographicSize * 16 / 9, 2, 12.5f, 28, 3};
+    const MenuSelection& chosen = gm.context().selection;
+    auto& backdrop = scene.createObject("Background");
+    gm.bossLight =
+        BackgroundControl::build(backdrop, chosen.selectedMap, chosen.selectedlevel, travel, follow)
+            .bossLight;
 }
 
 // The hero starts in turn 1's section, left of the start box.
@@ -156,10 +183,15 @@ void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& res
 }  // namespace
 
 void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
+    buildGamePlayScene(scene, session, session.battleContext());
+}
+
+void buildGamePlayScene(engine::Scene& scene, GameSession& session, const BattleContext& context) {
     // The controller comes first, so every other component finds it when it
     // is created; its references are filled before the first frame.
     auto& root = scene.createObject("GameManager");
-    auto& gm = root.addComponent<GameManager>(session.battleContext());
+    auto& gm = root.addComponent<GameManager>(context);
+    gm.hitPause = &root.addComponent<HitPause>();
     applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);

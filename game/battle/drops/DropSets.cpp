@@ -21,6 +21,7 @@
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/scenery/Glint.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,13 @@ PickupLook& look(engine::GameObject& object, const Look& l, int order) {
     return p;
 }
 
+// The twinkle over a coin or a ruby while it shows.
+void glint(engine::GameObject& object, const engine::Renderer& picture) {
+    auto& g = object.addComponent<Glint>();
+    g.over = &picture;
+    g.orderInLayer = picture.orderInLayer + 1;
+}
+
 engine::GameObject& part(engine::GameObject& parent, const char* name, const Look& l, int order,
                          bool active) {
     auto& child = parent.createChild(name);
@@ -99,6 +107,7 @@ void buildCoin(engine::GameObject& parent, ListCoins& list, BattleTakings& takin
     coin.rigid->freeze();
     coin._sprite = &look(object, goldCoin, 6);
     coin._sprite->setEnabled(false);
+    glint(object, *coin._sprite);
     coin.box = &reach(object, coinReach);
     coin.box->setEnabled(false);
     coin._audio = &sound(object, "coinPickup");
@@ -119,6 +128,7 @@ RubyEat& buildRuby(engine::GameObject& parent, BattleTakings& takings, int index
     auto& ruby = object.addComponent<RubyEat>(takings);
     ruby.eff = &part(object, "eff", glow, 5, false);
     ruby._sprite = &part(object, "sprite", rubyGem, 6, false);
+    glint(*ruby._sprite, *ruby._sprite->getComponent<PickupLook>());
     ruby.effImpact = &part(object, "effImpact", burst, 7, false);
     ruby.number = &amount(object);
     return ruby;

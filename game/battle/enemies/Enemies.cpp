@@ -21,6 +21,9 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/result/UIHeroInfo.h"
+#include "game/battle/scenery/BattleImpacts.h"
+#include "game/battle/scenery/HitFlash.h"
+#include "game/battle/scenery/HitPause.h"
 #include "game/data/Runtime.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
@@ -268,7 +271,12 @@ void Enemies::superSkillHero(float posX) {
 
 void Enemies::onTriggerEnter(engine::GameObject& other) {
     if (isDie) return;
-    const std::string& tag = other.tag();
+    heroBlow(other.tag());
+    // The hero's finishing blow stops the time a moment.
+    if (isDie && _gamemanager && _gamemanager->hitPause) _gamemanager->hitPause->finishingBlow();
+}
+
+void Enemies::heroBlow(const std::string& tag) {
     if (tag == "heroAtt") {
         hit(GameSave::current().damageAtt);
         if (hero) hero->playAudioImpact();
@@ -307,6 +315,8 @@ void Enemies::hit(int _damage) {
     damageHit = taken;
     HP = engine::saturatingSub(HP, taken);
     if (hitEffectParticle && !hitEffectParticle->activeSelf()) startRoutine(showHitSpark());
+    if (BattleImpacts* impacts = _gamemanager ? _gamemanager->impacts : nullptr)
+        impacts->spark(contactPoint());
     if (UIHeroInfo::ins) UIHeroInfo::ins->comboCount();
     if (isBoss && BossInfo::instance) BossInfo::instance->updateUI(HP);
     if (HP < 0) {
@@ -318,7 +328,16 @@ void Enemies::hit(int _damage) {
         if (_listSkill.avoidSkill) startRoutine(avoidReaction());
         if (_listSkill.hadFightsback) startRoutine(fightBack());
     }
-    if (_animatorHit) _animatorHit->play("enemyHit");
+    // The player may have turned the flash off.
+    if (_animatorHit && (!_gamemanager || _gamemanager->context().hitFlash))
+        _animatorHit->play(HitFlash::stateName);
+}
+
+engine::Vec2 Enemies::contactPoint() const {
+    const engine::Vec3 at = transform().worldPosition();
+    const float y = hitEffectParticle ? hitEffectParticle->transform().worldPosition().y : at.y + 1;
+    const float towardHero = hero && hero->transform().worldPosition().x < at.x ? -0.4f : 0.4f;
+    return {at.x + towardHero, y};
 }
 
 engine::Routine Enemies::showHitSpark() {
@@ -351,6 +370,11 @@ void Enemies::die() {
     }
     const engine::Vec3 at = transform().worldPosition();
     if (addRigibodyWhenDie) engine::Tween::moveTo(gameObject(), {at.x, fallY, 0}, 1);
+    if (BattleImpacts* impacts = _gamemanager ? _gamemanager->impacts : nullptr) {
+        impacts->burst(contactPoint());
+        // The body meets the ground as its fall ends: a flyer's takes a second.
+        impacts->dust({at.x, 0}, addRigibodyWhenDie ? 1.f : 0.35f);
+    }
     if (_gamemanager) _gamemanager->checkGame(this);
     startRoutine(hideLater());
     // The tutorial battle pays nothing and drops nothing; a bare scene

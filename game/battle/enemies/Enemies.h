@@ -144,6 +144,10 @@ class Enemies : public Person, public engine::ContactListener {
     void bindParts();
     void scaleStats();
     void knockBack();
+    /// Takes the blow of the hero's side whose box carries `tag`.
+    void heroBlow(const std::string& tag);
+    /// Where a blow from the hero meets this body (world units).
+    engine::Vec2 contactPoint() const;
     void payOut();
     void countKill();
     engine::Routine walkEnd(float seconds);

@@ -22,6 +22,7 @@
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/battle/enemies/EnemyTemplate.h"
+#include "game/battle/scenery/HitFlash.h"
 #include "game/battle/species/ShieldManBox.h"
 #include "game/battle/species/SpeciesTable.h"
 #include "game/data/ContentLoader.h"
@@ -156,6 +157,7 @@ void buildArt(engine::GameObject& root, const EnemyTemplate& t, engine::Engine& 
         skeleton.setRig(rigs->get(t.rig));
         if (t.skin != "default") skeleton.setSkin(t.skin);
     }
+    art.addComponent<HitFlash>().orderInLayer = skeleton.orderInLayer;
     auto& anim = art.addComponent<EnemiesAnimationArmature>();
     anim.idle = t.clipIdle;
     anim.move = t.clipMove;
@@ -248,7 +250,7 @@ engine::GameObject& build(TemplateScene& holder, const EnemyTemplate& t) {
     enemy.audioDie = clip(engine, t.audioDie);
     root.addComponent<engine::AudioSource>();
     // The hit flash: a short state the art's renderer reads as a tint.
-    root.addComponent<engine::FrameAnimator>().addState("enemyHit", {.duration = 0.15f});
+    root.addComponent<engine::FrameAnimator>().addState(HitFlash::stateName, {.duration = HitFlash::seconds});
     buildBoxes(root, t);
     if (species) {
         buildSpeciesBoxes(root, t, *species);

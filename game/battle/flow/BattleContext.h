@@ -16,7 +16,8 @@ class VolumeSettings;
 /// What a battle needs from the game around it, handed over by the scene
 /// builder: the running battle's values and constants, the menu's choice of
 /// level, the player's record and skills, the economy that pays the
-/// result, the services, the designer data and the volumes.
+/// result, the services, the designer data and the volumes; and the
+/// player's comfort choices of how the battle is shown.
 struct BattleContext {
     GameSave& save;
     GameConfig& config;
@@ -28,6 +29,10 @@ struct BattleContext {
     GameServices& services;
     const GameAssets& assets;
     VolumeSettings& volumes;
+    /// The camera shakes at heavy blows (off: the view holds still).
+    bool screenShake = true;
+    /// An enemy struck flashes white for a moment (off: no flash).
+    bool hitFlash = true;
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/result/UIHeroInfo.h"
+#include "game/battle/scenery/BossLight.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/data/ButtonTimeCountDown.h"
@@ -393,6 +394,7 @@ void GameManager::checkGame(Enemies* obj) {
         if (numGame == 3 && hadBoss && turn->empty() && !listBoss.empty()) {
             startRoutine(warningBossRoutine());
             playMusic(_audioBossComing);
+            if (bossLight) bossLight->bossEnters();
             while (!listBoss.empty()) release(listBoss, randomDoor());
             if (firesAtBoss(context_.selection.selectedMap, context_.selection.selectedlevel))
                 startAutoFire();

@@ -36,6 +36,9 @@ class Timer;
 class BattleNotice;
 class PetAnimation;
 class EffectGame;
+class BossLight;
+class BattleImpacts;
+class HitPause;
 /// The controller of one battle (one run of the scene "GamePlay"): reads the
 /// level, takes its enemies from the persistent pool, plays the intro,
 /// releases the three turns and the boss through the section's doors,
@@ -107,6 +110,12 @@ class GameManager : public engine::Component {
     engine::GameObject* BossInfoObj = nullptr;
     engine::GameObject* warningBoss = nullptr;
     CameraFollow* cam = nullptr;
+    /// The place's light, changed when the boss enters.
+    BossLight* bossLight = nullptr;
+    /// The sparks, bursts and dust of the blows.
+    BattleImpacts* impacts = nullptr;
+    /// The stop of a finishing blow.
+    HitPause* hitPause = nullptr;
     engine::FrameAnimator* _animatorCamera = nullptr;
     engine::AudioSource* bgAudio = nullptr;
     engine::AudioSource* _audio = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
+#include "game/battle/scenery/BattleImpacts.h"
 
 namespace game {
 
@@ -20,12 +21,23 @@ void HeroAnimationsControl::playAnimation(const std::string& isName, bool isLoop
     if (state) state->play(isName, isLoop);
 }
 
+bool HeroAnimationsControl::playing(const std::string& clip) const {
+    return state && state->state().clip() && state->state().clip()->name == clip;
+}
+
+// The hero's feet meet the ground at the end of a jump: dust rises there.
+void HeroAnimationsControl::landed() {
+    if (hero && _gameManager && _gameManager->impacts)
+        _gameManager->impacts->dust({hero->transform().worldPosition().x, 0}, 0);
+}
+
 void HeroAnimationsControl::upgrade(const std::string& lv) {
     if (state) state->setSkin("lv" + lv);
 }
 
 void HeroAnimationsControl::HandleEvent(const std::string& name) {
     if (name == eventDone) {
+        if (playing(jump)) landed();
         Hero::flags().heroCanAttack = true;
         Hero::flags().animationDone = true;
         // The landing box only hurts on the way down; the next jump opens it again.

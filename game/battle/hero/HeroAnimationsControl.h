@@ -61,6 +61,9 @@ class HeroAnimationsControl : public engine::Component {
 
   private:
     static void setShown(engine::GameObject* object, bool shown);
+    /// The clip playing on the hero's rig is `clip`.
+    bool playing(const std::string& clip) const;
+    void landed();
 };
 
 }  // namespace game

@@ -1,39 +1,36 @@
 #include "game/battle/tutorial/BackdropShape.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace game {
 
-void BackdropShape::rect(float x0, float y0, float x1, float y1, engine::Color top, engine::Color bottom) {
-    triangles.insert(triangles.end(), {{{x0, y1}, top},
-                                       {{x1, y1}, top},
-                                       {{x1, y0}, bottom},
-                                       {{x1, y0}, bottom},
-                                       {{x0, y0}, bottom},
-                                       {{x0, y1}, top}});
-}
-
-void BackdropShape::hill(float x0, float x1, float y0, float y1, engine::Color c) {
-    const float inset = (x1 - x0) * 0.3f;
-    triangles.insert(triangles.end(), {{{x0, y0}, c},
-                                       {{x0 + inset, y1}, c},
-                                       {{x1 - inset, y1}, c},
-                                       {{x1 - inset, y1}, c},
-                                       {{x1, y0}, c},
-                                       {{x0, y0}, c}});
+const std::vector<engine::Vertex>& BackdropShape::triangles() const {
+    if (!painted_ && paint) paint(triangles_);
+    painted_ = true;
+    return triangles_;
 }
 
 void BackdropShape::draw(engine::RenderFrame& frame) const {
-    if (triangles.empty()) return;
+    const std::vector<engine::Vertex>& tris = triangles();
+    if (tris.empty()) return;
     const engine::Vec3 at = transform().worldPosition();
+    const float halfWidth = frame.camera.halfHeight * frame.canvasWidth / frame.canvasHeight;
+    const float left = frame.camera.center.x - halfWidth - at.x,
+                right = frame.camera.center.x + halfWidth - at.x;
     engine::DrawItem& item = frame.add();
     item.space = engine::Space::World;
-    item.mesh.vertices.reserve(triangles.size());
-    item.mesh.indices.reserve(triangles.size());
-    for (const auto& v : triangles) {
-        item.mesh.indices.push_back(static_cast<uint32_t>(item.mesh.vertices.size()));
-        item.mesh.vertices.push_back({{v.position.x + at.x, v.position.y + at.y}, v.color});
+    auto& out = item.mesh.vertices;
+    out.reserve(tris.size());
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const float x0 = std::min({tris[i].position.x, tris[i + 1].position.x, tris[i + 2].position.x});
+        const float x1 = std::max({tris[i].position.x, tris[i + 1].position.x, tris[i + 2].position.x});
+        if (x1 < left || x0 > right) continue;
+        for (size_t k = i; k < i + 3; ++k)
+            out.push_back({{tris[k].position.x + at.x, tris[k].position.y + at.y}, tris[k].color});
     }
+    if (out.empty()) frame.removeLast();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -7,19 +8,24 @@
 namespace game {
 
 /// A background layer drawn from coloured triangles given in the object's
-/// local world units (y up): sky, hills, ruins, ground.
+/// local world units (y up): sky, ranges, ground, props. The layer is
+/// painted the first time it is drawn, so a battle nobody watches
+/// (headless) never paints it; each frame hands the window only the
+/// triangles that reach into the camera's view.
 class BackdropShape : public engine::Renderer {
   public:
-    /// Three vertices per triangle, relative to the object's position.
-    std::vector<engine::Vertex> triangles;
+    /// Fills the layer's triangles, three vertices each, relative to the
+    /// object's position.
+    std::function<void(std::vector<engine::Vertex>&)> paint;
 
-    /// Adds a rectangle from (x0, y0) to (x1, y1) shaded from `top` to `bottom`.
-    void rect(float x0, float y0, float x1, float y1, engine::Color top, engine::Color bottom);
-    void rect(float x0, float y0, float x1, float y1, engine::Color c) { rect(x0, y0, x1, y1, c, c); }
-    /// Adds a hill: a trapezoid on the baseline y0 rising to a flat top at y1.
-    void hill(float x0, float x1, float y0, float y1, engine::Color c);
+    /// The painted triangles (painting them now if they are not yet).
+    const std::vector<engine::Vertex>& triangles() const;
 
     void draw(engine::RenderFrame& frame) const override;
+
+  private:
+    mutable std::vector<engine::Vertex> triangles_;
+    mutable bool painted_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/LevelWidgets.h"
+#include "game/effects/Bobbing.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/menus/levels/PrePlay.h"
 #include "game/menus/levels/PrePlaySheet.h"
@@ -59,6 +60,7 @@ Chapter::Level buildNode(engine::GameObject& page, SelectLevel& screen, int leve
         &addImage(object, "Lock", {0.5f, 0.5f}, {0, 0}, {40, 48}, 0xFFFFFFFF, lockSprite()).gameObject();
     node.selected =
         &addImage(object, "Marker", {0.5f, 0}, {0, -30}, {44, 44}, 0xFFFFFFFF, markerSprite()).gameObject();
+    node.selected->addComponent<Bobbing>();
     auto& stars = addBox(object, "Stars", {0.5f, 1}, {0, 14}, {96, 30});
     for (int s = 0; s < 3; ++s)
         node.stars.push_back(&addImage(stars, "Star" + std::to_string(s + 1), {0.5f, 0.5f},
