@@ -11,6 +11,7 @@
 #include "game/menus/shell/ShellQa.h"
 #include "game/menus/skills/SkillQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
+#include "game/menus/tutorial/MenuTutorialQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/root/DataQa.h"
 #include "game/root/TutorialQa.h"
@@ -32,6 +33,7 @@ void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerChestsQa(qa);
     game::registerMarketQa(qa);
     game::registerGiftsQa(qa);
+    game::registerMenuTutorialQa(qa);
 }
 
 }  // namespace app

@@ -35,6 +35,8 @@
 #include "game/menus/shell/UIController.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
+#include "game/menus/tutorial/TutorialLayer.h"
+#include "game/menus/tutorial/TutorialManager.h"
 #include "game/notifiers/KeyNotifier.h"
 #include "game/notifiers/MenuNotifiers.h"
 #include "game/player/CounterFather.h"
@@ -290,6 +292,12 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
+
+    auto& tutorial = buildMenuTutorial(canvas, session.tutorialContext());
+    tutorial.shell = &shell;
+    tutorial.enterName = popups.enterName;
+    tutorial._dailyGiftManager = event.daily;
+
     buildNavigation(scene, canvas);
 }
 

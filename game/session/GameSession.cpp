@@ -23,6 +23,7 @@
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/ShellPopups.h"
+#include "game/menus/tutorial/TutorialContext.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 
@@ -170,6 +171,10 @@ GiftScreenContext GameSession::giftScreenContext() {
 
 ItemScreensContext GameSession::itemScreensContext() {
     return {inventoryTrade_, itemUpgrade_};
+}
+
+TutorialContext GameSession::tutorialContext() {
+    return {*dataRoot_.tutorialData, *dataRoot_.playerData, battle, services_.analytics, tutorial.running};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

@@ -38,6 +38,7 @@ struct GiftScreenContext;
 struct ItemScreensContext;
 struct LevelMapContext;
 struct ResultContext;
+struct TutorialContext;
 
 /// One run of the game, from start-up to quitting: it owns every value the
 /// game shares between its scenes and classes (the running battle, the
@@ -100,6 +101,8 @@ class GameSession {
     GiftScreenContext giftScreenContext();
     /// What the inventory, upgrade and crafting screens are built with.
     ItemScreensContext itemScreensContext();
+    /// What the menu tutorial is built with.
+    TutorialContext tutorialContext();
 
     GameSave battle;
     GameConfig config;
