@@ -23,6 +23,7 @@
 #include "game/menus/gifts/RedDot.h"
 #include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
+#include "game/menus/levels/ProfilePage.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/market/MarketScreen.h"
@@ -291,6 +292,8 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.bonus3Ruby = popups.bonus3Ruby;
     shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
+    // The player's name, level and experience open the profile page.
+    addProfileButton(*canvas.find("TopBar"), {14, 2, 400, 72}, buildProfilePage(canvas));
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
 
     auto& tutorial = buildMenuTutorial(canvas, session.tutorialContext());

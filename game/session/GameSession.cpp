@@ -82,7 +82,8 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
                    *dataRoot_.missionData, *dataRoot_.achievementData),
       skillUpgrade_(*dataRoot_.playerData, *dataRoot_.skillData, *dataRoot_.missionData),
       giftClaims_(giftBooks()),
-      services_(connectServices(engine, dataDir)) {
+      services_(connectServices(engine, dataDir)),
+      developerRun_(developerKeys) {
     SessionValue<GameServices>::install(&services_);
 } catch (...) {
     uninstallSession();  // a start-up that failed leaves no session behind

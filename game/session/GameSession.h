@@ -87,6 +87,9 @@ class GameSession {
     /// Buys skill levels.
     SkillUpgrade& skillUpgrade() { return skillUpgrade_; }
 
+    /// A developer run (--dev): the developer keys and the battle's info panel.
+    bool developerRun() const { return developerRun_; }
+
     /// What a battle of this session is built with.
     BattleContext battleContext();
     /// What a result screen of this session is built with.
@@ -138,6 +141,7 @@ class GameSession {
     SkillUpgrade skillUpgrade_;
     GiftClaims giftClaims_;
     GameServices services_;
+    const bool developerRun_;
 };
 
 }  // namespace game
