@@ -125,7 +125,7 @@ close_ad() {
 # skip button, as a person who has had enough of it does.
 skip_tutorial() {
     shows Canvas/Tutorial/Layer/Dark || fail "a menu tutorial sequence shows"
-    click Canvas/Tutorial/Layer/Guide/Skip
+    click Canvas/Tutorial/Layer/Guide/Message/Skip
     shows Canvas/Tutorial/Layer && fail "the skip button ends the sequence"
 }
 

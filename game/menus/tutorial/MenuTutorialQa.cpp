@@ -40,7 +40,7 @@ void registerMenuTutorialQa(QaRegistry& qa) {
     });
     qa.add("TutorialManager.skip", "", [](const Args& a) {
         qa::expectArgs(a, 0);
-        auto* skip = playing().canvasTutorial->find("Guide/Skip");
+        auto* skip = playing().canvasTutorial->find("Guide/Message/Skip");
         return press(skip ? skip->getComponent<engine::Button>() : nullptr);
     });
     qa.add("TutorialManager.current", "", [](const Args& a) {

@@ -29,20 +29,24 @@ engine::GameObject& sortedLayer(engine::GameObject& parent, const char* name, in
     return layer;
 }
 
+// The message box; its skip button sits in its corner, so it never covers
+// the button the step lifts.
 void buildMessage(engine::GameObject& guide, menus::TutorialManager& tutorial) {
-    auto& box = ui::panel(guide, "Message", {0, 0, 520, 150}, Color{24, 30, 56, 245});
+    auto& box = ui::panel(guide, "Message", {0, 0, 520, 176}, Color{24, 30, 56, 245});
     box.raycastTarget = false;
-    auto& frame = ui::node(box.gameObject(), "Frame", {0, 0, 520, 150}).addComponent<engine::Image>();
+    auto& frame = ui::node(box.gameObject(), "Frame", {0, 0, 520, 176}).addComponent<engine::Image>();
     frame.sprite =
-        engine::makeSprite("tutorialFrame", {520, 150},
+        engine::makeSprite("tutorialFrame", {520, 176},
                            [](std::vector<engine::Vertex>& out, const engine::UiRect& r, Color tint) {
                                const Color clear{0, 0, 0, 0};
                                const Color gold{255, 214, 80, static_cast<uint8_t>(tint.a)};
                                engine::ui_shapes::roundedRect(out, r, 12, clear, clear, 4, gold);
                            });
     frame.raycastTarget = false;
-    auto& text = ui::label(box.gameObject(), "Text", {20, 12, 480, 126}, "", 28);
+    auto& text = ui::label(box.gameObject(), "Text", {20, 8, 480, 118}, "", 28);
     text.raycastTarget = false;
+    ui::button(box.gameObject(), "Skip", {336, 128, 172, 38}, "SKIP TUTORIAL", Color{96, 100, 124, 255}, 18)
+        .whenClicked([&tutorial] { tutorial.skip(); });
     tutorial.messageBox = &box.gameObject();
     tutorial.message = &text;
 }
@@ -64,8 +68,6 @@ menus::TutorialManager& buildMenuTutorial(engine::GameObject& canvas, const Tuto
     auto& guide = sortedLayer(layer, "Guide", guideOrder);
     buildMessage(guide, tutorial);
     tutorial.finger = &TutorialFinger::build(guide);
-    ui::button(guide, "Skip", {1050, 650, 210, 54}, "SKIP TUTORIAL", Color{110, 110, 130, 255}, 22)
-        .whenClicked([&tutorial] { tutorial.skip(); });
 
     tutorial.starterSteps = tutorialSequence(Type::START);
     tutorial.shopSteps = tutorialSequence(Type::SHOP_EVENT);

@@ -15,7 +15,7 @@ class TutorialManager;
 /// every menu screen and below the ads and the overlay: the dark panel, the
 /// message box, the finger and the skip button, with the tutorial component
 /// holding the six sequences. Paths: Canvas/Tutorial/Layer/Dark,
-/// Canvas/Tutorial/Layer/Guide/Message/Text, …/Guide/Finger, …/Guide/Skip. The caller sets the scene
+/// Canvas/Tutorial/Layer/Guide/Message/Text, …/Guide/Message/Skip, …/Guide/Finger. The caller sets the scene
 /// references the component names (the shell, the name entry, the daily calendar).
 menus::TutorialManager& buildMenuTutorial(engine::GameObject& canvas, const TutorialContext& context);
 

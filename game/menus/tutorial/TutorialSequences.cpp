@@ -71,7 +71,7 @@ std::vector<TutorialStep> upgrade() {
     return sequence(
         step("Gold makes your gear stronger. Tap UPGRADE.", "Canvas/Menu/Upgrade", menuSide, below(40)),
         step("Each piece goes up a level for gold or rubies. Tap GOLD to upgrade your armor.",
-             "Canvas/Upgrade/ARMOR/Gold", {640, 300}, below(35)),
+             "Canvas/Upgrade/ARMOR/Gold", {640, 300}, above(40)),
         step("Higher levels cost more and may fail. Tap BACK.", "Canvas/Upgrade/TitleBar/Back", topMiddle,
              below(25)));
 }

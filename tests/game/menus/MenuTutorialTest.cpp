@@ -60,7 +60,7 @@ class MenuTutorialTest : public MenuFixture {
                              [this](engine::Scene& s) { game::buildMainMenuScene(s, game().session()); });
         scenes.loadScene("MainMenu");
     }
-    void skip() { ASSERT_TRUE(press("Canvas/Tutorial/Layer/Guide/Skip")); }
+    void skip() { ASSERT_TRUE(press("Canvas/Tutorial/Layer/Guide/Message/Skip")); }
     /// Presses the lifted button, as a player following the finger does.
     void pressLifted() { ASSERT_TRUE(tutorial().currentStep().button->press()); }
     /// Follows the running sequence to its end; the step indexes played.
