@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/menus/chests/ChestManager.h"
+#include "game/menus/shell/MenuNavigator.h"
 #include "game/menus/shell/UIController.h"
 #include "game/menus/tutorial/TutorialManager.h"
 #include "game/menus/tutorial/TutorialSequences.h"
@@ -158,6 +161,36 @@ TEST_F(MenuTutorialTest, OnlyTheLiftedButtonTakesThePointer) {
     hit = input.raycast(centre("Canvas/SelectLevel/Page0/Level1"));
     EXPECT_EQ(hit->gameObject().path().rfind("Canvas/SelectLevel/Page0/Level1", 0), 0u)
         << hit->gameObject().path();
+}
+
+// The keyboard and the gamepad reach the lifted button and the skip button
+// only, as the pointer does.
+TEST_F(MenuTutorialTest, TheKeyboardReachesOnlyTheLiftedButtonAndTheSkip) {
+    openMenu();
+    auto* input = game().engine().service<engine::Input>();
+    const auto tap = [&](const char* key) {
+        input->setKey(key, true);
+        step();
+        input->setKey(key, false);
+        step();
+    };
+    const auto focused = [&] {
+        auto* navigator = game().engine().scenes().activeScene()->findComponent<game::MenuNavigator>();
+        return navigator && navigator->focused() ? navigator->focused()->gameObject().path() : "";
+    };
+    std::vector<std::string> reached;
+    for (const char* key : {"Down", "Down", "Left", "Up", "Right"}) {
+        tap(key);
+        if (std::find(reached.begin(), reached.end(), focused()) == reached.end())
+            reached.push_back(focused());
+    }
+    std::sort(reached.begin(), reached.end());
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Tutorial/Layer/Guide/Message/Skip"}));
+    for (int i = 0; i < 4 && focused() != "Canvas/Menu/Play"; ++i) tap("Up");
+    tap("Return");
+    EXPECT_TRUE(shown("Canvas/SelectLevel"));
+    EXPECT_EQ(tutorial().currentStepIndex(), 1);
 }
 
 TEST_F(MenuTutorialTest, FollowingASequenceCompletesItAndSkippingRecordsTheStep) {
