@@ -20,12 +20,6 @@
 
 namespace game::menus {
 
-std::string TutorialManager::typeName(Type type) {
-    static const char* const names[] = {"NONE",       "START",      "UPGRADE",         "SKILL",
-                                        "ACESSORIES", "SHOP_EVENT", "MISSION_VIDGIFT", "EVENT"};
-    return names[static_cast<int>(type)];
-}
-
 TutorialManager::Type TutorialManager::setType() const {
     for (const auto& record : context_.records.tutorials) {
         if (record.status == 1) continue;

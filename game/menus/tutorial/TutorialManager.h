@@ -61,8 +61,6 @@ class TutorialManager : public SingletonBehaviour<TutorialManager>, public game:
     int currentStepIndex() const { return _currStepIndex; }
     /// The current step (only while a sequence plays).
     const Step& currentStep() const { return (*currentSteps_)[static_cast<size_t>(_currStepIndex)]; }
-    /// The name of a sequence as the analytics and the console give it.
-    static std::string typeName(Type type);
 
   protected:
     void onStart() override;

@@ -314,9 +314,7 @@ TEST_F(MenuTutorialTest, EveryStepFindsItsButtonInTheMenu) {
 TEST_F(MenuTutorialTest, MessagesLeaveTheirButtonInViewAndTheFingerPointsAtIt) {
     player().level = 2;
     for (const Type type : allTypes) {
-        onlyPending(type);
-        if (type == Type::SHOP_EVENT)  // the gifts' half; the shop's steps are checked once it is in
-            records().tutorials[0].status = 0, onlyPending(Type::SHOP_EVENT);
+        onlyPending(type);  // the shop's steps are passed over until the shop is in
         openMenu();
         ASSERT_EQ(tutorial().currentType(), type);
         while (tutorial().currentType() != Type::NONE) {
