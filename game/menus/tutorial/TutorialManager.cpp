@@ -53,6 +53,8 @@ void TutorialManager::onStart() {
 }
 
 engine::Routine TutorialManager::start() {
+    // A sequence left unfinished on an earlier visit holds nothing back now.
+    context_.isTutorialing = false;
     if (context_.battle.isNextGame) co_return;
     // Chosen once the name entry has closed: until then nothing may cover it.
     if (context_.player.name.empty())
@@ -60,10 +62,7 @@ engine::Routine TutorialManager::start() {
             return !context_.player.name.empty() && (!enterName || !enterName->activeInHierarchy());
         });
     currentType_ = setType();
-    if (currentType_ == Type::NONE) {
-        context_.isTutorialing = false;
-        co_return;
-    }
+    if (currentType_ == Type::NONE) co_return;
     currentSteps_ = &stepsOf(currentType_);
     resolve(*currentSteps_);
     _currStepIndex = playableFrom(0);
@@ -158,6 +157,7 @@ void TutorialManager::end() {
 }
 
 void TutorialManager::onUpdate(float dt) {
+    if (!currentSteps_) return;  // ended by a press earlier in this frame
     fingerTime_ += dt;
     placeFinger();
 }

@@ -118,6 +118,7 @@ TEST_F(MenuTutorialTest, ANewPlayerMeetsOneSequencePerVisitInRecordOrderAndSkill
 }
 
 TEST_F(MenuTutorialTest, NoSequenceWhenTheMenuOpensToPickTheNextLevel) {
+    game().session().tutorial.running = true;  // a sequence the last visit left unfinished
     game().session().battle.isNextGame = true;
     game().session().selection.selectedMap = 1;
     game().session().selection.selectedlevel = 1;
