@@ -12,6 +12,7 @@
 #include "game/menus/shop/ShopQa.h"
 #include "game/menus/skills/SkillQa.h"
 #include "game/menus/skills/SkillTreeQa.h"
+#include "game/menus/tutorial/MenuTutorialQa.h"
 #include "game/player/PlayerQa.h"
 #include "game/root/DataQa.h"
 #include "game/root/TutorialQa.h"
@@ -34,6 +35,7 @@ void registerQaOperations(game::QaRegistry& qa, game::GameAssets& assets) {
     game::registerMarketQa(qa);
     game::registerGiftsQa(qa);
     game::registerShopQa(qa);
+    game::registerMenuTutorialQa(qa);
 }
 
 }  // namespace app

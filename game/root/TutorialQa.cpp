@@ -9,9 +9,6 @@ namespace {
 
 using Args = QaRegistry::Args;
 
-const std::vector<std::string> tutorialTypeNames = {"NONE",       "START",      "UPGRADE",         "SKILL",
-                                                    "ACESSORIES", "SHOP_EVENT", "MISSION_VIDGIFT", "EVENT"};
-
 // "NAME" operations printing one answer about the records.
 template <class Body>
 void addQuery(QaRegistry& qa, const std::string& name, Body body) {
@@ -28,7 +25,8 @@ void registerTutorialQa(QaRegistry& qa, GameAssets& assets) {
     const PlayerData& player = *assets.playerData;
     qa.add("TutorialData.setTutorial", "TYPE VALUE", [&tutorials](const Args& a) {
         qa::expectArgs(a, 2);
-        tutorials.setTutorial(qa::toEnum<TutorialManager::Type>(a[0], tutorialTypeNames), qa::toInt(a[1]));
+        tutorials.setTutorial(qa::toEnum<TutorialManager::Type>(a[0], TutorialManager::typeNames()),
+                              qa::toInt(a[1]));
         return qa::ok;
     });
     addQuery(qa, "TutorialData.doneAllTutorial", [&tutorials] { return tutorials.doneAllTutorial(); });

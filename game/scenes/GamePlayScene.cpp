@@ -18,6 +18,7 @@
 #include "game/battle/ContactLayers.h"
 #include "game/battle/drops/DropSets.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/battle/flow/PopupInfoPanel.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroBuilder.h"
@@ -202,6 +203,8 @@ void buildGamePlayScene(engine::Scene& scene, GameSession& session, const Battle
     gm.bossBurst = &buildBossBurst(scene);
     DropSets::build(scene, gm);
     buildScreen(scene, gm, session.resultContext(), session.shopContext());
+    // The developer's info panel and its INFO button, in developer runs only.
+    if (session.developerRun()) buildPopupInfo(*scene.find("Canvas"), gm);
 }
 
 }  // namespace game

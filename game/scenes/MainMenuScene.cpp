@@ -23,6 +23,7 @@
 #include "game/menus/gifts/RedDot.h"
 #include "game/menus/inventory/ItemScreens.h"
 #include "game/menus/levels/LevelMapScreen.h"
+#include "game/menus/levels/ProfilePage.h"
 #include "game/menus/levels/SelectLevel.h"
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/market/MarketScreen.h"
@@ -39,6 +40,8 @@
 #include "game/menus/shop/StarterPackOffer.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/menus/skills/SkillTreeScreen.h"
+#include "game/menus/tutorial/TutorialLayer.h"
+#include "game/menus/tutorial/TutorialManager.h"
 #include "game/notifiers/KeyNotifier.h"
 #include "game/notifiers/MenuNotifiers.h"
 #include "game/player/CounterFather.h"
@@ -312,7 +315,15 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.quitGame = popups.quitGame;
     shell.bonus3Ruby = popups.bonus3Ruby;
     shell._settingsPopup = popups.settings;
+    // The player's name, level and experience open the profile page.
+    addProfileButton(*canvas.find("TopBar"), {14, 2, 400, 72}, buildProfilePage(canvas));
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
+
+    auto& tutorial = buildMenuTutorial(canvas, session.tutorialContext());
+    tutorial.shell = &shell;
+    tutorial.enterName = popups.enterName;
+    tutorial._dailyGiftManager = event.daily;
+
     buildNavigation(scene, canvas);
 }
 

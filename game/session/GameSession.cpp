@@ -26,6 +26,7 @@
 #include "game/menus/shell/LevelUpPopup.h"
 #include "game/menus/shell/ShellPopups.h"
 #include "game/menus/shop/ShopContext.h"
+#include "game/menus/tutorial/TutorialContext.h"
 #include "game/root/DataHolder.h"
 #include "game/services/property/PropertyManager.h"
 #include "game/services/purchase/LocalStoreService.h"
@@ -87,7 +88,8 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)),
       shopObtain_(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
-                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService()) {
+                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService()),
+      developerRun_(developerKeys) {
     SessionValue<GameServices>::install(&services_);
     storeDeliveries_ = services_.purchases.offerObtained.add(
         [this](const std::string& productId) { payStoreDelivery(productId); });
@@ -191,6 +193,10 @@ void GameSession::payStoreDelivery(const std::string& productId) {
         // A store id this catalogue does not sell: nothing to give.
         engine::Log::error("store delivered " + productId + ": " + e.code());
     }
+}
+
+TutorialContext GameSession::tutorialContext() {
+    return {*dataRoot_.tutorialData, *dataRoot_.playerData, battle, services_.analytics, tutorial.running};
 }
 
 GameServices GameSession::connectServices(engine::Engine& engine, const std::filesystem::path& dataDir) {

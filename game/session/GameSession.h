@@ -41,6 +41,7 @@ struct ItemScreensContext;
 struct LevelMapContext;
 struct ResultContext;
 struct ShopContext;
+struct TutorialContext;
 
 /// One run of the game, from start-up to quitting: it owns every value the
 /// game shares between its scenes and classes (the running battle, the
@@ -89,6 +90,9 @@ class GameSession {
     /// Buys skill levels.
     SkillUpgrade& skillUpgrade() { return skillUpgrade_; }
 
+    /// A developer run (--dev): the developer keys and the battle's info panel.
+    bool developerRun() const { return developerRun_; }
+
     /// What a battle of this session is built with.
     BattleContext battleContext();
     /// What a result screen of this session is built with.
@@ -107,6 +111,8 @@ class GameSession {
     ShopContext shopContext();
     /// Pays the shop's offers once obtained, and the stamina bought with rubies.
     ShopObtain& shopObtain() { return shopObtain_; }
+    /// What the menu tutorial is built with.
+    TutorialContext tutorialContext();
 
     GameSave battle;
     GameConfig config;
@@ -149,6 +155,7 @@ class GameSession {
     ShopObtain shopObtain_;
     /// The store's deliveries, paid by shopObtain_ while the session lives.
     engine::Connection storeDeliveries_;
+    const bool developerRun_;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace game {
 
 /// Whether a guided sequence of the menu tutorial runs; one per game session.
@@ -22,6 +25,11 @@ class TutorialManager {
         MISSION_VIDGIFT = 6,
         EVENT = 7
     };
+
+    /// The kinds' names by value ("NONE", "START" ...), as the analytics
+    /// and the console give them.
+    static const std::vector<std::string>& typeNames();
+    static const std::string& typeName(Type type) { return typeNames()[static_cast<size_t>(type)]; }
 
     /// Set while a sequence runs: key chests, crafting and skill upgrades
     /// then do nothing, so the guided presses cost nothing.

@@ -26,11 +26,19 @@ in_window() {
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$TARROWIND" "$@"
 }
 
+# Console lines marking the menu tutorial's six sequences done, for scripts
+# about other screens, whose player has seen it: run before the name entry
+# closes, no sequence starts (each prints "ok").
+TUTORIALS_SEEN='call TutorialData.setTutorial START 1; call TutorialData.setTutorial SHOP_EVENT 1
+call TutorialData.setTutorial UPGRADE 1; call TutorialData.setTutorial SKILL 1
+call TutorialData.setTutorial ACESSORIES 1; call TutorialData.setTutorial MISSION_VIDGIFT 1'
+
 # run_menu SCRIPT : runs SCRIPT headless on the shared save, seed and clock,
-# after naming a new player (a no-op press on a named one); prints stdout.
+# after naming a new player who has seen the menu tutorial (a no-op press on
+# a named one); prints stdout.
 run_menu() {
     "$TARROWIND" --headless --data-dir "$WORK/save" --seed 5 --clock 2026-12-20T10:00:00 \
-        --exec "wait 0.2; press Canvas/EnterName/Panel/Ok; wait 0.2
+        --exec "wait 0.2; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; wait 0.2
 $1" 2>"$WORK/stderr" || fail "exit $?: $(cat "$WORK/stderr")"
 }
 # expect_line PATTERN TEXT WHAT : TEXT has a line matching the extended regex PATTERN.

@@ -121,6 +121,14 @@ close_ad() {
     AD_RUBIES=5
 }
 
+# skip_tutorial: the menu tutorial's sequence on screen is ended with its
+# skip button, as a person who has had enough of it does.
+skip_tutorial() {
+    shows Canvas/Tutorial/Layer/Dark || fail "a menu tutorial sequence shows"
+    click Canvas/Tutorial/Layer/Guide/Message/Skip
+    shows Canvas/Tutorial/Layer && fail "the skip button ends the sequence"
+}
+
 # look NAME: a screenshot of the window, kept in $SHOTS/NAME.png.
 look() {
     ask "screenshot $SHOTS/$1.png"

@@ -11,7 +11,7 @@
 save="$WORK/save"
 clock=2026-12-20T10:00:00
 "$TARROWIND" --headless --data-dir "$save" --clock "$clock" --seed 5 \
-    --exec 'wait 0.3; press Canvas/EnterName/Panel/Ok; give key SILVER-KEY 11' >/dev/null 2>"$WORK/stderr" ||
+    --exec "wait 0.3; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; give key SILVER-KEY 11" >/dev/null 2>"$WORK/stderr" ||
     fail "setup: $(tail -3 "$WORK/stderr")"
 
 stored() {  # stored MODEL FIELD: the first integer FIELD of the stored MODEL (VALUE)

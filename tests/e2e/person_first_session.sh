@@ -11,7 +11,9 @@
 person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T10:00:00 --seed 1
 ask "wait 1"
 
-# Arrival: the name entry over the menu; OK keeps the generated name.
+# Arrival: the name entry over the menu; OK keeps the generated name. The
+# menu tutorial's first sequence then leads the way into 1-1: the clicks
+# below land on the buttons it lifts (a locked 1-2 is under its darkening).
 shows Canvas/EnterName || fail "a new player meets the name entry"
 text_of Canvas/EnterName/Panel/Name/Text
 guest=$TEXT
@@ -111,10 +113,20 @@ bonuses=(0 50 150 500)
 [ "$starBonus" = "${bonuses[$stars]}" ] || fail "$stars stars show a bonus of $starBonus"
 
 # Home: the top bar holds exactly what the battle and the level-up paid.
+# The menu tutorial's next sequence greets the player; it is skipped.
 click Canvas/Result/PopupResult/Panel/BtnHome
 wait_for Canvas/Menu 10
 close_ad
 look home
+skip_tutorial
+# Its end brings what it held back: the notice of the ad's rubies.
+if [ "$AD_RUBIES" -gt 0 ]; then
+    wait_for Canvas/Bonus3Ruby/Panel/Ok 3
+    click Canvas/Bonus3Ruby/Panel/Ok
+    wait_gone Canvas/Bonus3Ruby 3
+else
+    shows Canvas/Bonus3Ruby && fail "no ad, no bonus notice"
+fi
 text_of Canvas/TopBar/GoldBox/Gold
 [ "$TEXT" = "$((gold + battleGold + starBonus + bonusGold))" ] ||
     fail "gold $gold + $battleGold from the battle + $starBonus for the stars + $bonusGold level-up, shows $TEXT"

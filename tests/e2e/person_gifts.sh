@@ -20,8 +20,8 @@ gold() {
 
 # A player past the first battle, who has killed the monsters of the
 # day's first mission ("Defeat 50 monsters", 2000 gold).
-"$TARROWIND" --headless --data-dir "$save" --clock "$clock" --seed 7 --exec 'wait 0.3
-    press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot; call MissionData.addDone KILL-MONS 50' \
+"$TARROWIND" --headless --data-dir "$save" --clock "$clock" --seed 7 --exec "wait 0.3; $TUTORIALS_SEEN
+    press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot; call MissionData.addDone KILL-MONS 50" \
     >"$WORK/setup" 2>"$WORK/stderr" || fail "setup: $(tail -3 "$WORK/stderr")"
 
 person_start --window-size 1280x720 --data-dir "$save" --clock "$clock" --seed 7

@@ -30,7 +30,7 @@ type_keys() {
 }
 
 person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T10:00:00 --seed 1
-ask "wait 1"
+ask "wait 1; $TUTORIALS_SEEN"
 
 text_of Canvas/EnterName/Panel/Name/Text
 [[ "$TEXT" =~ ^Guest[0-8]{5}$ ]] || fail "a generated guest name: $TEXT"

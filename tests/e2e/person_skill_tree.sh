@@ -40,9 +40,9 @@ stored_gold() {
 }
 
 # The gold comes from battles (the bot taps its way through them as a person does).
-out=$("$TARROWIND" --headless --data-dir "$save" --clock "$clock" --seed 7 --exec 'wait 0.3
+out=$("$TARROWIND" --headless --data-dir "$save" --clock "$clock" --seed 7 --exec "wait 0.3; $TUTORIALS_SEEN
     press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot; battle 1-1 0 bot; battle 1-2 0 bot; battle 1-2 0 bot
-    battle 1-3 0 bot; battle 1-3 0 bot; battle 1-4 0 bot' 2>"$WORK/stderr") || fail "battles: $(tail -3 "$WORK/stderr")"
+    battle 1-3 0 bot; battle 1-3 0 bot; battle 1-4 0 bot" 2>"$WORK/stderr") || fail "battles: $(tail -3 "$WORK/stderr")"
 [ "$(grep -c '"result":"Victory"' <<<"$out")" -ge 5 ] || fail "battles: $out"
 
 person_start --window-size 1280x720 --data-dir "$save" --clock "$clock" --seed 7

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/art/LevelWidgets.h"
 #include "game/menus/levels/Profile.h"
 
@@ -40,6 +42,12 @@ Profile& buildProfilePage(engine::GameObject& canvasRoot) {
         root.setActive(false);
     });
     return profile;
+}
+
+void addProfileButton(engine::GameObject& topBar, engine::UiRect r, Profile& page) {
+    auto& face = engine::ui::node(topBar, "Profile", r);
+    face.addComponent<engine::Image>().color = engine::Color{0, 0, 0, 0};
+    face.addComponent<engine::Button>().whenClicked([&page] { page.gameObject().setActive(true); });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/UiRect.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,5 +15,10 @@ class Profile;
 /// the values Profile/Panel/<Name|FirstDate|Level|Exp|Highest|Passed|Stars|
 /// Kills|Combo>.
 Profile& buildProfilePage(engine::GameObject& canvasRoot);
+
+/// An invisible button `Profile` over the part of the top bar `topBar` that
+/// shows the player's name and level (`r`, relative to the bar), opening the
+/// profile page.
+void addProfileButton(engine::GameObject& topBar, engine::UiRect r, Profile& page);
 
 }  // namespace game

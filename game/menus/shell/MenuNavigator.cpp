@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,12 @@ void collectButtons(const GameObject& object, std::vector<Button*>& out) {
     }
 }
 
+/// The draw order of `object`'s image (sorting layer, then order).
+std::pair<int, int> sortingOf(const GameObject& object) {
+    auto* image = object.getComponent<engine::Image>();
+    return image ? std::pair{image->sortingLayer, image->orderInLayer} : std::pair{0, 0};
+}
+
 bool anyPressed(const engine::Input& input, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return input.keyPressed(k); });
 }
@@ -62,6 +69,15 @@ std::vector<Button*> MenuNavigator::candidates() const {
     findTopLayer(canvas_, top);
     std::vector<Button*> buttons;
     collectButtons(*top, buttons);
+    // A button drawn above the top layer (one the menu tutorial lifts above
+    // its darkening) takes part too.
+    if (top == &canvas_) return buttons;
+    std::vector<Button*> all;
+    collectButtons(canvas_, all);
+    for (Button* button : all)
+        if (sortingOf(button->gameObject()) > sortingOf(*top) &&
+            std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+            buttons.push_back(button);
     return buttons;
 }
 

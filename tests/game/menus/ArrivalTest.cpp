@@ -127,6 +127,7 @@ TEST_F(ArrivalTest, RatePromptAtItsPlayCountsUntilRated) {
 }
 
 TEST_F(ArrivalTest, PendingMenuTutorialPutsOffTheRatePrompt) {
+    data().tutorialData->tutorials.back().status = 0;
     player().playCount = 2;
     openMenu();
     step();

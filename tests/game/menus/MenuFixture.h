@@ -8,12 +8,21 @@
 #include "engine/ui/Text.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/tutorial/TutorialData.h"
 #include "tests/game/GameFixture.h"
 
 /// A run whose "MainMenu" is the real menu. Set up the player's state,
 /// then openMenu() builds the menu and runs its first frame.
 class MenuFixture : public GameFixture {
   protected:
+    /// The screens' tests play a player who has seen the menu tutorial (it
+    /// would cover the screens and hold their payments); the tutorial's own
+    /// tests make its sequences pending again.
+    void SetUp() override {
+        GameFixture::SetUp();
+        for (auto& record : data().tutorialData->tutorials) record.status = 1;
+        data().tutorialData->save();
+    }
     void openMenu() {
         auto& scenes = game().engine().scenes();
         scenes.registerScene("MainMenu",

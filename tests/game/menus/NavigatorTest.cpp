@@ -32,7 +32,9 @@ TEST_F(NavigatorTest, GamepadGoesFromTheNameEntryToTheMapAndBack) {
     EXPECT_FALSE(player().name.empty());
     EXPECT_FALSE(shown("Canvas/Focus"));  // its button went with the popup
 
-    tap("GamepadDpdown");
+    tap("GamepadDpdown");  // the top-left button: the player's name opens the profile
+    EXPECT_EQ(focusedPath(), "Canvas/TopBar/Profile");
+    tap("Right");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Left");  // the nearest open screen below and to the left
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Upgrade");
@@ -59,6 +61,8 @@ TEST_F(NavigatorTest, APadCrossesTheInventoryIntoAPopupAndBackOut) {
     player().name = "Ayla";
     openMenu();
     tap("Down");
+    EXPECT_EQ(focusedPath(), "Canvas/TopBar/Profile");
+    tap("Right");
     EXPECT_EQ(focusedPath(), "Canvas/Menu/Play");
     tap("Left");
     tap("Left");
