@@ -85,6 +85,9 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     registerScenes(engine_->scenes(), *this);
 
     session_ = std::make_unique<game::GameSession>(*engine_, *store_, *assets_, options.dataDir, options.dev);
+    recorder_ =
+        std::make_unique<BattleRecorder>(*engine_, *store_, session_->selection, options.dataDir / "replays");
+    engine_->onEndOfFrame([this] { recorder_->endFrame(); });
     engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
     engine_->scenes().loadScene("MainMenu");
 }
@@ -92,6 +95,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
 GameRun::~GameRun() {
     // The scenes go while the session still holds what their objects share.
     engine_->scenes().unloadAll();
+    recorder_.reset();
     session_.reset();
     engine_.reset();
     store_->flush();

@@ -13,7 +13,7 @@ namespace app {
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
-///             [--window-size WxH] [--mute]
+///             [--window-size WxH] [--mute] [--replay FILE]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -25,7 +25,9 @@ struct Options {
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;      // "-" reads standard input
     std::optional<LevelChoice> play;        // start straight in this level, as its play button would
-    bool help = false;                      // --help: print the usage and do nothing else
+    /// --replay FILE: play a recorded battle again, print its line and whether it matches.
+    std::optional<std::filesystem::path> replay;
+    bool help = false;  // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.
     static const char* usage();

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/BattleReplay.h"
 #include "app/Console.h"
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
@@ -41,6 +42,7 @@ void playFromCommandLine(app::Console& console, const app::Options& options) {
 }
 
 int runHeadless(const app::Options& options) {
+    if (options.replay) return app::replayBattle(options, {}, std::cout);
     app::Console console(options, std::cout);
     playFromCommandLine(console, options);
     if (options.script) runScript(console, *options.script);
@@ -73,6 +75,7 @@ int runWindow(const app::Options& options) {
     const auto window = engine::Window::open({options.windowWidth, options.windowHeight, game::gameTitle});
     app::Frontend frontend{window.get(),
                            [&window](const engine::Time* time) { return window->openAudio(time); }};
+    if (options.replay) return app::replayBattle(options, frontend, std::cout);
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);
     // A script runs in the window (for screenshots under the offscreen

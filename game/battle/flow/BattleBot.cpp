@@ -37,6 +37,11 @@ bool BattleBot::tapThrough(GameManager& battle) {
     return false;
 }
 
+void BattleBot::perform(GameManager& battle, BattleAction action) {
+    acted(action);
+    game::perform(battle, action);
+}
+
 void BattleBot::tap(GameManager& battle, const engine::GameObject& widget) {
     engine::tapCentre(*battle.engine().service<engine::Input>(), widget);
 }
@@ -71,21 +76,21 @@ void BattleBot::waitForTurn(GameManager& battle) {
     if (battle.boxGameStart && battle.boxGameStart->activeInHierarchy())
         walkTo(battle, battle.boxGameStart->transform().position.x);
     else
-        battle.idle();
+        perform(battle, BattleAction::Idle);
 }
 
 void BattleBot::walkTo(GameManager& battle, float x) {
     if (attackHeld_) {
-        battle.attackUp();
+        perform(battle, BattleAction::AttackUp);
         attackHeld_ = false;
     }
     const float heroX = xOf(*battle.hero);
     if (x < heroX - 0.2f)
-        battle.moveLeft();
+        perform(battle, BattleAction::MoveLeft);
     else if (x > heroX + 0.2f)
-        battle.moveRight();
+        perform(battle, BattleAction::MoveRight);
     else
-        battle.idle();
+        perform(battle, BattleAction::Idle);
 }
 
 void BattleBot::fight(GameManager& battle, const Enemies& target) {
@@ -98,30 +103,30 @@ void BattleBot::fight(GameManager& battle, const Enemies& target) {
     // Face the enemy: a short step toward it turns the hero round.
     const int facing = dx < 0 ? -1 : 1;
     if (battle.hero->arrow != facing) {
-        facing < 0 ? battle.moveLeft() : battle.moveRight();
+        facing < 0 ? perform(battle, BattleAction::MoveLeft) : perform(battle, BattleAction::MoveRight);
     }
-    battle.idle();
+    perform(battle, BattleAction::Idle);
     if (target.transform().worldPosition().y > battle.hero->transform().worldPosition().y + 1.5f) {
-        battle.jump();
-        battle.jumpUp();
+        perform(battle, BattleAction::Jump);
+        perform(battle, BattleAction::JumpUp);
     }
     useSkills(battle);
     // Press and release the attack every few frames, as a thumb would.
     if (frame_ % 6 == 0) {
-        battle.attackDown();
+        perform(battle, BattleAction::AttackDown);
         attackHeld_ = true;
     } else if (attackHeld_ && frame_ % 6 == 3) {
-        battle.attackUp();
+        perform(battle, BattleAction::AttackUp);
         attackHeld_ = false;
     }
 }
 
 void BattleBot::useSkills(GameManager& battle) {
-    battle.skillUpgrade();
-    battle.skillStarOrb();
-    battle.skillSingle();
-    battle.aura();
-    battle.callPetSupport();
+    perform(battle, BattleAction::SkillUpgrade);
+    perform(battle, BattleAction::SkillStarOrb);
+    perform(battle, BattleAction::SkillSingle);
+    perform(battle, BattleAction::Aura);
+    perform(battle, BattleAction::CallPetSupport);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Signal.h"
+#include "game/battle/flow/BattleAction.h"
+
 namespace engine {
 class GameObject;
 }
@@ -28,6 +31,9 @@ class BattleBot {
     /// the start box, since a turn only starts when the hero touches it.
     void standBy(GameManager& battle);
 
+    /// Raised with each battle operation the bot calls, before it is called.
+    engine::Signal<BattleAction> acted;
+
     /// Reach of the hero's punches, world units: closer enemies are attacked.
     static constexpr float reach = 1.6f;
 
@@ -37,6 +43,8 @@ class BattleBot {
     void walkTo(GameManager& battle, float x);
     void fight(GameManager& battle, const Enemies& target);
     void useSkills(GameManager& battle);
+    /// Calls the battle's operation and tells `acted`.
+    void perform(GameManager& battle, BattleAction action);
     /// A tap at the centre of `widget`, for the next frame.
     static void tap(GameManager& battle, const engine::GameObject& widget);
 
