@@ -54,8 +54,12 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
 
     assets_ = std::make_unique<game::GameAssets>();
-    const game::ContentLoader content(game::ContentLoader::defaultRoot());
-    assets_->loadContent(content);
+    const game::ContentLoader content(game::ContentLoader::defaultRoot(), options.contentDirs);
+    try {
+        assets_->loadContent(content);
+    } catch (const game::ContentError& e) {
+        throw content.located(e);  // a content folder's file is named in its folder
+    }
 
     const uint64_t seed = options.seeded ? options.seed : std::random_device{}();
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);

@@ -33,7 +33,8 @@ struct Frontend {
 /// shared value gone, the store flushed.
 class GameRun {
   public:
-    /// Throws game::ContentError for bad designer data.
+    /// Throws game::ContentError for bad designer data, in the built-in content
+    /// or in a content folder of `options`.
     GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;

@@ -54,7 +54,7 @@ std::filesystem::path Options::defaultDataDir() {
 const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
            "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--mute]\n"
-           "                 [--replay FILE] [--help]\n"
+           "                 [--replay FILE] [--content DIR]... [--help]\n"
            "Without --headless the game opens its window. README.md explains each option\n"
            "and the console's commands (tarrowind --headless --exec help lists them).\n";
 }
@@ -103,6 +103,8 @@ Options Options::parse(int argc, char** argv) {
             if (!o.play)
                 throw std::invalid_argument("--play wants a level and a difficulty (0, 1, 2), got " + level +
                                             " " + difficulty);
+        } else if (arg == "--content") {
+            o.contentDirs.emplace_back(value());
         } else if (arg == "--replay") {
             o.replay = value();
         } else if (arg == "--exec") {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LevelChoice.h"
 #include "engine/core/DateTime.h"
@@ -13,7 +14,7 @@ namespace app {
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
-///             [--window-size WxH] [--mute] [--replay FILE]
+///             [--window-size WxH] [--mute] [--replay FILE] [--content DIR]...
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -25,6 +26,8 @@ struct Options {
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;      // "-" reads standard input
     std::optional<LevelChoice> play;        // start straight in this level, as its play button would
+    /// --content DIR, repeatable: content folders over the built-in one, later ones winning.
+    std::vector<std::filesystem::path> contentDirs;
     /// --replay FILE: play a recorded battle again, print its line and whether it matches.
     std::optional<std::filesystem::path> replay;
     bool help = false;  // --help: print the usage and do nothing else
