@@ -25,18 +25,6 @@ namespace {
 // A replay that runs this many frames past its recording without a result never comes to one.
 constexpr long overrunFrames = 3600;
 
-const char* kindName(engine::PrefStore::Kind kind) {
-    switch (kind) {
-        case engine::PrefStore::Kind::Int:
-            return "int";
-        case engine::PrefStore::Kind::Float:
-            return "float";
-        case engine::PrefStore::Kind::String:
-            return "string";
-    }
-    return "string";
-}
-
 // FNV-1a over the values that tell where a battle stands.
 class StateHash {
   public:
@@ -122,8 +110,7 @@ void BattleRecorder::begin() {
     recording_.clock = clockText(engine_.clock().now());
     recording_.seed = engine_.random().next();
     engine_.random().seed(recording_.seed);
-    for (const auto& key : store_.keys())
-        recording_.save.push_back({key, kindName(*store_.kindOf(key)), store_.formatted(key)});
+    recording_.save = storedValues(store_);
 }
 
 void BattleRecorder::endFrame() {

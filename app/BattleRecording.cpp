@@ -181,42 +181,6 @@ std::vector<BattleRecording::TimedEvent> readEvents(const Json& rows, size_t fra
     return out;
 }
 
-// A stored value must read back as its kind, as the store would hold it.
-bool valueFits(const std::string& kind, const std::string& value) {
-    if (kind == "int") {
-        int v = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        return !value.empty() && ec == std::errc() && end == value.data() + value.size();
-    }
-    if (kind == "float") {
-        float v = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        return !value.empty() && ec == std::errc() && end == value.data() + value.size() && std::isfinite(v);
-    }
-    return true;  // a string
-}
-
-std::vector<BattleRecording::SavedValue> readSave(const Json& rows) {
-    std::vector<BattleRecording::SavedValue> out;
-    std::set<std::string> seen;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string where = "save[" + std::to_string(i) + "]";
-        const Json& row = rows[i];
-        if (!row.is_array() || row.size() != 3 || !row[0].is_string() || !row[1].is_string() ||
-            !row[2].is_string())
-            refuse(where, "must be [key, kind, value], all strings");
-        BattleRecording::SavedValue v{row[0].get<std::string>(), row[1].get<std::string>(),
-                                      row[2].get<std::string>()};
-        if (v.key.empty()) refuse(where, "empty key");
-        if (!seen.insert(v.key).second) refuse(where, "key " + v.key + " twice");
-        if (v.kind != "int" && v.kind != "float" && v.kind != "string")
-            refuse(where, "kind must be int, float or string: " + v.kind);
-        if (!valueFits(v.kind, v.value)) refuse(where, "not a stored " + v.kind + ": " + v.value);
-        out.push_back(std::move(v));
-    }
-    return out;
-}
-
 // The recorded line must be a battle line of this level and difficulty.
 void checkLine(const BattleRecording& r) {
     const Json line = Json::parse(r.line, nullptr, false);
@@ -230,8 +194,7 @@ void checkLine(const BattleRecording& r) {
 }  // namespace
 
 std::string BattleRecording::toJson() const {
-    Json saved = Json::array();
-    for (const auto& v : save) saved.push_back({v.key, v.kind, v.value});
+    const Json saved = storedValuesJson(save);
     Json rows = Json::array();
     for (const auto& e : events) rows.push_back(eventJson(e));
     Json out = {{"format", formatVersion},
@@ -269,7 +232,7 @@ BattleRecording BattleRecording::parse(const std::string& text) {
     if (!moment || !clockRefusal(*moment).empty())
         refuse("clock", "not a time YYYY-MM-DDTHH:MM:SS: " + r.clock);
     r.seed = member(doc, "seed", &Json::is_number_unsigned, "a non-negative integer").get<uint64_t>();
-    r.save = readSave(member(doc, "save", &Json::is_array, "an array"));
+    r.save = readStoredValues(member(doc, "save", &Json::is_array, "an array"), "save");
     r.checks = readChecks(stringMember(doc, "checks"));
     r.events = readEvents(member(doc, "events", &Json::is_array, "an array"), r.checks.size());
     r.actions = readActions(stringMember(doc, "actions"), r.checks.size());

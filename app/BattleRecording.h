@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoredValues.h"
 #include "engine/core/Input.h"
 #include "game/battle/flow/BattleAction.h"
 
@@ -20,11 +21,6 @@ namespace app {
 struct BattleRecording {
     static constexpr int formatVersion = 1;
 
-    /// A stored preference: its kind ("int", "float" or "string") and its
-    /// value exactly as the store formats it.
-    struct SavedValue {
-        std::string key, kind, value;
-    };
     /// An event from a device or a script (keys, pointer, text).
     struct TimedEvent {
         long frame = 0;
@@ -42,7 +38,7 @@ struct BattleRecording {
     int difficulty = 0;
     std::string clock;  // YYYY-MM-DDTHH:MM:SS, the wall clock at the start
     uint64_t seed = 0;
-    std::vector<SavedValue> save;
+    std::vector<StoredValue> save;
     std::vector<TimedEvent> events;    // in arrival order
     std::vector<TimedAction> actions;  // in the order the bot took them
     /// One byte of state check per frame, frame 0 first.

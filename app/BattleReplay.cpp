@@ -37,14 +37,7 @@ class TemporaryFolder {
 
 void writeSave(const BattleRecording& recording, const std::filesystem::path& folder) {
     engine::PrefStore store(folder);
-    for (const auto& v : recording.save) {
-        if (v.kind == "int")
-            store.setInt(v.key, std::stoi(v.value));
-        else if (v.kind == "float")
-            store.setFloat(v.key, std::stof(v.value));
-        else
-            store.setString(v.key, v.value);
-    }
+    putStoredValues(store, recording.save);
     if (!store.flush()) throw std::runtime_error("--replay: cannot write the copy of the save");
 }
 

@@ -54,7 +54,8 @@ std::filesystem::path Options::defaultDataDir() {
 const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
            "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--mute]\n"
-           "                 [--replay FILE] [--content DIR]... [--help]\n"
+           "                 [--replay FILE] [--content DIR]... [--export-save FILE | --import-save FILE]\n"
+           "                 [--help]\n"
            "Without --headless the game opens its window. README.md explains each option\n"
            "and the console's commands (tarrowind --headless --exec help lists them).\n";
 }
@@ -105,6 +106,10 @@ Options Options::parse(int argc, char** argv) {
                                             " " + difficulty);
         } else if (arg == "--content") {
             o.contentDirs.emplace_back(value());
+        } else if (arg == "--export-save") {
+            o.exportSave = value();
+        } else if (arg == "--import-save") {
+            o.importSave = value();
         } else if (arg == "--replay") {
             o.replay = value();
         } else if (arg == "--exec") {
@@ -115,6 +120,8 @@ Options Options::parse(int argc, char** argv) {
             throw std::invalid_argument("unknown option " + arg);
         }
     }
+    if (o.exportSave && o.importSave)
+        throw std::invalid_argument("--export-save and --import-save: one at a time");
     return o;
 }
 

@@ -15,6 +15,7 @@ namespace app {
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
 ///             [--window-size WxH] [--mute] [--replay FILE] [--content DIR]...
+///             [--export-save FILE | --import-save FILE]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -30,6 +31,8 @@ struct Options {
     std::vector<std::filesystem::path> contentDirs;
     /// --replay FILE: play a recorded battle again, print its line and whether it matches.
     std::optional<std::filesystem::path> replay;
+    /// --export-save FILE, --import-save FILE: the whole save to or from one file, then exit.
+    std::optional<std::filesystem::path> exportSave, importSave;
     bool help = false;  // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.

@@ -8,6 +8,7 @@
 #include "app/Console.h"
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
+#include "app/SaveTransfer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/window/Window.h"
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         openLog(options);
+        if (options.exportSave) {
+            app::SaveTransfer::exportSave(options, std::cout);
+            return 0;
+        }
+        if (options.importSave) {
+            app::SaveTransfer::importSave(options, std::cout);
+            return 0;
+        }
         if (options.headless) return runHeadless(options);
         return runWindow(options);
     } catch (const std::invalid_argument& e) {
