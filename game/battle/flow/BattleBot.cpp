@@ -59,10 +59,13 @@ void BattleBot::act(GameManager& battle) {
             target = enemy;
         }
     }
-    if (target)
-        fight(battle, *target);
-    else
+    if (!target) {
         waitForTurn(battle);
+        return;
+    }
+    // The pet sweeps the whole field: it comes as soon as it is ready.
+    perform(battle, BattleAction::CallPetSupport);
+    fight(battle, *target);
 }
 
 void BattleBot::standBy(GameManager& battle) {
@@ -121,12 +124,19 @@ void BattleBot::fight(GameManager& battle, const Enemies& target) {
     }
 }
 
+int BattleBot::enemiesNear(const GameManager& battle, float reach) {
+    const float heroX = xOf(*battle.hero);
+    int near = 0;
+    for (const Enemies* enemy : battle.enemiesPlaying)
+        if (enemy->gameObject().activeInHierarchy() && std::fabs(xOf(*enemy) - heroX) <= reach) ++near;
+    return near;
+}
+
 void BattleBot::useSkills(GameManager& battle) {
     perform(battle, BattleAction::SkillUpgrade);
     perform(battle, BattleAction::SkillStarOrb);
-    perform(battle, BattleAction::SkillSingle);
+    if (enemiesNear(battle, spinReach) >= spinCrowd) perform(battle, BattleAction::SkillSingle);
     perform(battle, BattleAction::Aura);
-    perform(battle, BattleAction::CallPetSupport);
 }
 
 }  // namespace game
