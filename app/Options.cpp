@@ -122,6 +122,8 @@ Options Options::parse(int argc, char** argv) {
     }
     if (o.exportSave && o.importSave)
         throw std::invalid_argument("--export-save and --import-save: one at a time");
+    if (o.replay && (o.play || o.script))
+        throw std::invalid_argument("--replay plays alone: no --play or --exec");
     return o;
 }
 

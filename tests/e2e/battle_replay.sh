@@ -69,7 +69,12 @@ refused "a key pressed past the battle" "$(sed 's/"events":\[/"events":[[999999,
 refused "no such level" "$(sed 's/"level":"2-20"/"level":"7-1"/; s/\\"level\\":\\"2-20\\"/\\"level\\":\\"7-1\\"/' "$file")" \
     "level: no such level: 7-1"
 out=$("$TARROWIND" --headless --data-dir "$WORK/bad" --replay "$WORK/missing.json" 2>&1)
-[ $? = 2 ] && expect_text "--replay $WORK/missing.json: no such file" "$out" "a missing recording"
+[ $? = 2 ] || fail "a missing recording: exit status: $out"
+expect_text "--replay $WORK/missing.json: no such file" "$out" "a missing recording"
+
+out=$("$TARROWIND" --headless --data-dir "$WORK/bad" --replay "$file" --exec 'battle 1-1 0' 2>&1)
+[ $? = 2 ] || fail "a replay with a script: exit status: $out"
+expect_text "--replay plays alone" "$out" "a replay with a script"
 
 # The last 20 recordings are kept.
 keep="$WORK/keep"

@@ -35,7 +35,12 @@ refused "another version" "${save/\"format\":1/\"format\":2}" "format 2, this ga
 refused "no values" '{"format":1,"checksum":"0"}' "not an exported save"
 refused "not JSON" 'progress' "not an exported save"
 out=$("$TARROWIND" --data-dir "$WORK/b" --import-save "$WORK/none.save" 2>&1)
-[ $? = 2 ] && expect_text "none.save: no such file" "$out" "a missing file"
+[ $? = 2 ] || fail "a missing file: exit status: $out"
+expect_text "none.save: no such file" "$out" "a missing file"
+
+out=$("$TARROWIND" --data-dir "$WORK/b" --import-save "$WORK/a.save" --export-save "$WORK/c.save" 2>&1)
+[ $? = 2 ] || fail "export and import at once: exit status: $out"
+expect_text "one at a time" "$out" "export and import at once"
 
 # A save whose checksum is right but whose player record no model check
 # passes (negative gold) is refused by that check.
