@@ -2,11 +2,7 @@
 
 #include "app/BattleCommands.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "engine/core/Engine.h"
@@ -19,11 +15,7 @@
 #include "game/battle/flow/BattleBot.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/LoadingHelper.h"
-#include "game/battle/hero/Hero.h"
 #include "game/battle/result/GameResult.h"
-#include "game/battle/result/Timer.h"
-#include "game/data/Prefs.h"
-#include "game/root/DataHolder.h"
 #include "game/services/BattleNotice.h"
 
 namespace app {
@@ -64,62 +56,6 @@ bool tapThroughCovers(GameRun& run, const engine::GameObject& widget) {
     return false;
 }
 
-bool resultShowing(const game::GameManager& battle) {
-    return battle.gameResult && battle.gameResult->popup && battle.gameResult->popup->activeInHierarchy();
-}
-
-BattleReport report(const game::GameManager& battle, const std::string& level, int difficulty) {
-    // A fought battle reports what its results paid; the tutorial battle,
-    // which has no result, what it took.
-    const game::BattleOutcome& o = battle.tutorialDone ? battle.takings.outcome() : battle.takings.open();
-    BattleReport r;
-    r.level = level;
-    r.difficulty = difficulty;
-    r.won = o.won();
-    r.time = battle.timer ? battle.timer->timeCount : 0;
-    r.stars = o.stars;
-    r.gold = o.gold;
-    r.starBonus = o.starBonus;
-    r.rubies = o.rubies;
-    r.exp = o.exp;
-    r.kills = o.kills;
-    for (size_t i = 0; i < o.materials.size(); ++i)
-        if (o.materials[i] > 0) r.materials[static_cast<int>(i) + 1] = o.materials[i];
-    r.scrolls = o.scrolls;
-    if (battle.hero) {
-        r.heroHp = std::max(0, battle.hero->HP);  // a killing blow may overshoot
-        r.heroHpMax = battle.hero->HpBefore;
-    }
-    return r;
-}
-
-}  // namespace
-
-std::string BattleReport::json() const {
-    nlohmann::ordered_json m = nlohmann::ordered_json::object();
-    for (const auto& [id, amount] : materials) m[std::to_string(id)] = amount;
-    nlohmann::ordered_json v;
-    v["level"] = level;
-    v["difficulty"] = difficulty;
-    v["result"] = result;
-    v["time"] = time;
-    v["stars"] = stars;
-    v["gold"] = gold;
-    v["starBonus"] = starBonus;
-    v["rubies"] = rubies;
-    v["exp"] = exp;
-    v["kills"] = kills;
-    v["materials"] = m;
-    v["scrolls"] = scrolls;
-    v["heroHp"] = heroHp;
-    v["heroHpMax"] = heroHpMax;
-    v["gameSeconds"] = std::round(gameSeconds * 10) / 10;
-    v["wallMs"] = std::lround(wallSeconds * 1000);
-    return v.dump();
-}
-
-namespace {
-
 // A positive number of seconds, at most the longest battle.
 std::optional<double> parseSeconds(const std::string& word) {
     char* end = nullptr;
@@ -133,24 +69,16 @@ BattleMode modeWord(const std::string& command, const std::string& word) {
     return word == "bot" ? BattleMode::Bot : BattleMode::Idle;
 }
 
-// The tutorial battle's first turn is cleared and its closing notice waits.
-bool tutorialCleared(const game::GameManager& battle) {
-    return !battle.tutorialDone && game::Prefs::store().getInt("theFirstGamePlay") != 0 && battle.notice &&
-           battle.notice->showing();
-}
-
-// Runs one battle until it is decided: the tutorial's closing notice, or
-// the result popup once its buttons answer. False when it never is.
 // A battle is on screen, or a pressed play button is loading one.
 bool battleComing(GameRun& run) {
     return activeSceneIs(run, "GamePlay") || run.engine().scenes().findComponent<game::LoadingHelper>();
 }
 
+// Runs one battle until it is decided (battleDecided). False when it never is.
 bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode,
               long maxFrames) {
     for (long frame = 0; frame < maxFrames; ++frame) {
-        if (tutorialCleared(battle)) return true;
-        if (resultShowing(battle) && battle.gameResult->can_click) return true;
+        if (battleDecided(battle)) return true;
         if (mode == BattleMode::Bot)
             bot.act(battle);
         else
@@ -169,29 +97,20 @@ std::optional<std::string> fightToResult(GameRun& run, BattleMode mode,
     if (!stepUntil(
             run, [&] { return activeSceneIs(run, "GamePlay") && game::GameManager::Instance; }, 600))
         return std::string("BATTLE_TIMEOUT");
-    const LevelChoice choice{game::DataHolder::selection().selectedMap,
-                             game::DataHolder::selection().selectedlevel,
-                             game::DataHolder::selection().difficult};
     const long maxFrames = static_cast<long>(seconds.value_or(maxBattleSeconds) / engine::Time::fixedStep);
     game::BattleBot bot;
+    // The bot's actions go into the battle's recording like a person's keys.
+    const engine::Connection recording =
+        bot.acted.add([&run](game::BattleAction a) { run.recorder().botActed(a); });
     for (;;) {
         game::GameManager& battle = *game::GameManager::Instance;
-        const double gameStart = run.engine().time().time();
-        const auto wallStart = std::chrono::steady_clock::now();
         run.run(engine::Time::fixedStep);  // the battle's first frame reads the level
         if (!fightOut(run, battle, bot, mode, maxFrames))
             return std::string(seconds ? "FIGHTING" : "BATTLE_TIMEOUT");
-        BattleReport r = report(battle, choice.name(), choice.difficulty);
-        r.gameSeconds = run.engine().time().time() - gameStart;
-        r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (battle.tutorialDone) {
-            r.result = r.won ? "Victory" : "Lose";
-            onBattle(r);
-            return std::nullopt;
-        }
+        // The line of the battle's recording, so that its replay prints the same.
+        onBattle(*run.recorder().lastBattle());
+        if (battle.tutorialDone) return std::nullopt;
         // The tutorial battle: its notice's OK loads the real battle.
-        r.result = "Tutorial";
-        onBattle(r);
         if (!tapThroughCovers(run, battle.notice->okObject())) return std::string("NOT_PRESSABLE");
         // The old controller may be freed and a new one made at its address:
         // the new battle is the one not leaving.

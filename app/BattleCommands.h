@@ -1,34 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/BattleReport.h"
 #include "app/Console.h"
 #include "app/PlayLaunch.h"
 
 namespace app {
-
-/// One battle as the console reports it (one JSON line).
-struct BattleReport {
-    std::string level;
-    int difficulty = 0;
-    std::string result;  // "Victory", "Lose" or "Tutorial"
-    int time = 0;        // the battle clock, seconds
-    int stars = 0;
-    bool won = false;
-    /// `gold` is what the pickups gave; `starBonus` the stars' gold beside it.
-    int gold = 0, starBonus = 0, rubies = 0, exp = 0, kills = 0;
-    std::map<int, int> materials;  // material id -> amount collected
-    std::vector<std::string> scrolls;
-    int heroHp = 0, heroHpMax = 0;
-    double gameSeconds = 0;
-    double wallSeconds = 0;  // printed as whole milliseconds
-
-    std::string json() const;
-};
 
 enum class BattleMode { Bot, Idle };
 

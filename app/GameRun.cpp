@@ -54,8 +54,12 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
 
     assets_ = std::make_unique<game::GameAssets>();
-    const game::ContentLoader content(game::ContentLoader::defaultRoot());
-    assets_->loadContent(content);
+    const game::ContentLoader content(game::ContentLoader::defaultRoot(), options.contentDirs);
+    try {
+        assets_->loadContent(content);
+    } catch (const game::ContentError& e) {
+        throw content.located(e);  // a content folder's file is named in its folder
+    }
 
     const uint64_t seed = options.seeded ? options.seed : std::random_device{}();
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);
@@ -85,6 +89,9 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     registerScenes(engine_->scenes(), *this);
 
     session_ = std::make_unique<game::GameSession>(*engine_, *store_, *assets_, options.dataDir, options.dev);
+    recorder_ =
+        std::make_unique<BattleRecorder>(*engine_, *store_, session_->selection, options.dataDir / "replays");
+    engine_->onEndOfFrame([this] { recorder_->endFrame(); });
     engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
     engine_->scenes().loadScene("MainMenu");
 }
@@ -92,6 +99,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
 GameRun::~GameRun() {
     // The scenes go while the session still holds what their objects share.
     engine_->scenes().unloadAll();
+    recorder_.reset();
     session_.reset();
     engine_.reset();
     store_->flush();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/BattleRecorder.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
@@ -32,7 +33,8 @@ struct Frontend {
 /// shared value gone, the store flushed.
 class GameRun {
   public:
-    /// Throws game::ContentError for bad designer data.
+    /// Throws game::ContentError for bad designer data, in the built-in content
+    /// or in a content folder of `options`.
     GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
@@ -43,6 +45,8 @@ class GameRun {
     game::GameAssets& assets() { return *assets_; }
     game::GameSession& session() { return *session_; }
     const game::QaRegistry& qa() const { return qa_; }
+    /// Records each battle into the data folder's "replays", or replays one.
+    BattleRecorder& recorder() { return *recorder_; }
 
     /// Runs the game loop for `seconds` of unscaled time at the fixed step,
     /// showing each frame when there is a window.
@@ -66,6 +70,7 @@ class GameRun {
     std::unique_ptr<game::GameAssets> assets_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::GameSession> session_;
+    std::unique_ptr<BattleRecorder> recorder_;
     game::QaRegistry qa_;
     engine::Platform* platform_;
     engine::FrameCollector collector_;

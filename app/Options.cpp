@@ -54,6 +54,7 @@ std::filesystem::path Options::defaultDataDir() {
 const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
            "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--mute]\n"
+           "                 [--replay FILE] [--content DIR]... [--export-save FILE | --import-save FILE]\n"
            "                 [--help]\n"
            "Without --headless the game opens its window. README.md explains each option\n"
            "and the console's commands (tarrowind --headless --exec help lists them).\n";
@@ -103,6 +104,14 @@ Options Options::parse(int argc, char** argv) {
             if (!o.play)
                 throw std::invalid_argument("--play wants a level and a difficulty (0, 1, 2), got " + level +
                                             " " + difficulty);
+        } else if (arg == "--content") {
+            o.contentDirs.emplace_back(value());
+        } else if (arg == "--export-save") {
+            o.exportSave = value();
+        } else if (arg == "--import-save") {
+            o.importSave = value();
+        } else if (arg == "--replay") {
+            o.replay = value();
         } else if (arg == "--exec") {
             o.script = value();
         } else if (arg == "--help" || arg == "-h") {
@@ -111,6 +120,10 @@ Options Options::parse(int argc, char** argv) {
             throw std::invalid_argument("unknown option " + arg);
         }
     }
+    if (o.exportSave && o.importSave)
+        throw std::invalid_argument("--export-save and --import-save: one at a time");
+    if (o.replay && (o.play || o.script))
+        throw std::invalid_argument("--replay plays alone: no --play or --exec");
     return o;
 }
 

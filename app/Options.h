@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LevelChoice.h"
 #include "engine/core/DateTime.h"
@@ -13,7 +14,8 @@ namespace app {
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
-///             [--window-size WxH] [--mute]
+///             [--window-size WxH] [--mute] [--replay FILE] [--content DIR]...
+///             [--export-save FILE | --import-save FILE]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -25,7 +27,13 @@ struct Options {
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
     std::optional<std::string> script;      // "-" reads standard input
     std::optional<LevelChoice> play;        // start straight in this level, as its play button would
-    bool help = false;                      // --help: print the usage and do nothing else
+    /// --content DIR, repeatable: content folders over the built-in one, later ones winning.
+    std::vector<std::filesystem::path> contentDirs;
+    /// --replay FILE: play a recorded battle again, print its line and whether it matches.
+    std::optional<std::filesystem::path> replay;
+    /// --export-save FILE, --import-save FILE: the whole save to or from one file, then exit.
+    std::optional<std::filesystem::path> exportSave, importSave;
+    bool help = false;  // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.
     static const char* usage();

@@ -13,5 +13,8 @@ namespace app {
 /// and the loading screen shown, which loads "GamePlay". Returns the refusal
 /// code ("NOT_ENOUGHT_ENERGY") when nothing was started.
 std::optional<std::string> startLevel(GameRun& run, const LevelChoice& choice);
+/// The selection set to `choice` and the loading screen shown, which loads
+/// "GamePlay", with nothing paid: the start of a replayed battle.
+void loadBattle(GameRun& run, const LevelChoice& choice);
 
 }  // namespace app

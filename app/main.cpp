@@ -4,9 +4,11 @@
 #include <iostream>
 #include <thread>
 
+#include "app/BattleReplay.h"
 #include "app/Console.h"
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
+#include "app/SaveTransfer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/window/Window.h"
@@ -41,6 +43,7 @@ void playFromCommandLine(app::Console& console, const app::Options& options) {
 }
 
 int runHeadless(const app::Options& options) {
+    if (options.replay) return app::replayBattle(options, {}, std::cout);
     app::Console console(options, std::cout);
     playFromCommandLine(console, options);
     if (options.script) runScript(console, *options.script);
@@ -73,6 +76,7 @@ int runWindow(const app::Options& options) {
     const auto window = engine::Window::open({options.windowWidth, options.windowHeight, game::gameTitle});
     app::Frontend frontend{window.get(),
                            [&window](const engine::Time* time) { return window->openAudio(time); }};
+    if (options.replay) return app::replayBattle(options, frontend, std::cout);
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);
     // A script runs in the window (for screenshots under the offscreen
@@ -103,6 +107,14 @@ int main(int argc, char** argv) {
             return 0;
         }
         openLog(options);
+        if (options.exportSave) {
+            app::SaveTransfer::exportSave(options, std::cout);
+            return 0;
+        }
+        if (options.importSave) {
+            app::SaveTransfer::importSave(options, std::cout);
+            return 0;
+        }
         if (options.headless) return runHeadless(options);
         return runWindow(options);
     } catch (const std::invalid_argument& e) {

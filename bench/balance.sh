@@ -3,8 +3,8 @@
 #
 # Usage: bench/balance.sh path/to/tarrowind [SEED...]   (seeds default to 1 2 3)
 # Each level is tried up to 3 times until won; before every battle the hero
-# spends the gold it earned round-robin on its six pieces of equipment and,
-# through the skill tree's buttons, on the skills below, as a player does
+# spends the gold it earned, through the skill tree's buttons, on the skills
+# below and round-robin on its six pieces of equipment, as a player does
 # between battles.
 # Energy is topped up before each battle (the player waits for it). Prints
 # one table row per level and seed, then a summary per seed and block.
@@ -20,11 +20,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tw-balance.XXXXXX")
 # BALANCE_KEEP=1 keeps the heroes' data folders for a closer look.
 [ -n "${BALANCE_KEEP:-}" ] && echo "heroes kept in $work" >&2 || trap 'rm -rf "$work"' EXIT
 
-# The skills a player raises: Strike's side of the tree, in the order it
-# opens. Tornado's side is left out: its spin hits each enemy once in 3.7 s
-# while the hero cannot punch, and the bot, which casts every ready skill,
-# loses battles with it that it wins without (1-19 Normal, level 17 hero).
-skills=(NORMAL-ATK ADD-ATK ADD-HP ADD-DEF FAST-PUNCH RESTORE-HP RETURN-DAMAGE SUMMON)
+# The skills a player raises: Strike's side of the tree in the order it
+# opens, up to SUMMON, then Tornado's spin (the bot spins only in a crowd).
+# A skill comes before the gear in each round: bought after it, a skill
+# opening at a later level (SUMMON at 15) found the gold spent.
+skills=(NORMAL-ATK ADD-ATK ADD-HP ADD-DEF FAST-PUNCH RESTORE-HP RETURN-DAMAGE SUMMON TORNADO)
 
 # One game session on the hero's data folder; the console script is $2.
 run() {
@@ -42,10 +42,10 @@ field() { sed -n "s/.*\"$1\":\"\{0,1\}\([^\",}]*\).*/\1/p" <<<"$2"; }
 spend_script() {
     local items=$1 script="" round item skill
     for ((round = 0; round < spend_rounds; ++round)); do
-        for item in $items; do script+="call MainItemInven.upgradeGold $item; "; done
         for skill in "${skills[@]}"; do
             script+="call SkillTreeManager.onClick $skill; call SkillTreeManager.callUpgardeSkill 0; "
         done
+        for item in $items; do script+="call MainItemInven.upgradeGold $item; "; done
     done
     printf '%s' "$script"
 }

@@ -3,17 +3,51 @@
 namespace engine {
 
 void Input::setKey(const std::string& name, bool down) {
-    if (down) {
-        if (!held_.insert(name).second) return;
-        pressed_.insert(name);
-        edits_.push_back({{}, name, ctrlHeld()});
-    } else if (held_.erase(name)) {
-        released_.insert(name);
-    }
+    feed({down ? Event::Kind::KeyDown : Event::Kind::KeyUp, name});
 }
 
 void Input::repeatKey(const std::string& name) {
-    if (keyHeld(name)) edits_.push_back({{}, name, ctrlHeld()});
+    feed({Event::Kind::KeyRepeat, name});
+}
+
+void Input::pushPointer(PointerEvent event) {
+    feed({Event::Kind::Pointer, {}, event});
+}
+
+void Input::pushText(const std::string& text) {
+    feed({Event::Kind::Text, text});
+}
+
+void Input::replay(const Event& event) {
+    apply(event);
+}
+
+void Input::feed(const Event& event) {
+    if (!muted_) apply(event);
+}
+
+void Input::apply(const Event& event) {
+    fed(event);
+    switch (event.kind) {
+        case Event::Kind::KeyDown:
+            if (!held_.insert(event.text).second) return;
+            pressed_.insert(event.text);
+            edits_.push_back({{}, event.text, ctrlHeld()});
+            return;
+        case Event::Kind::KeyUp:
+            if (held_.erase(event.text)) released_.insert(event.text);
+            return;
+        case Event::Kind::KeyRepeat:
+            if (keyHeld(event.text)) edits_.push_back({{}, event.text, ctrlHeld()});
+            return;
+        case Event::Kind::Pointer:
+            pointerEvents_.push_back(event.pointer);
+            if (event.pointer.kind != PointerEvent::Kind::Wheel) pointer_ = event.pointer.position;
+            return;
+        case Event::Kind::Text:
+            edits_.push_back({event.text, {}, false});
+            return;
+    }
 }
 
 bool Input::actionHeld(const std::string& action) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -38,10 +39,7 @@ class Input {
         Vec2 position;
         float wheel = 0;  // lines scrolled, positive away from the user
     };
-    void pushPointer(PointerEvent event) {
-        pointerEvents_.push_back(event);
-        if (event.kind != PointerEvent::Kind::Wheel) pointer_ = event.position;
-    }
+    void pushPointer(PointerEvent event);
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
     Vec2 pointerPosition() const { return pointer_; }
 
@@ -54,7 +52,7 @@ class Input {
         std::string key;   // the key's name, empty for typed text
         bool ctrl = false;
     };
-    void pushText(const std::string& text) { edits_.push_back({text, {}, false}); }
+    void pushText(const std::string& text);
     /// A held key repeating: a stroke for text editing, but not a new press,
     /// so the game's actions see one press however long the key is held.
     /// Ignored for a key that is not held.
@@ -62,6 +60,25 @@ class Input {
     const std::vector<TextEdit>& textEdits() const { return edits_; }
     /// Either Ctrl key is held.
     bool ctrlHeld() const { return keyHeld("Left Ctrl") || keyHeld("Right Ctrl"); }
+
+    /// One event as a feed function received it: a key going down or up,
+    /// a key repeating, a pointer event or typed text.
+    struct Event {
+        enum class Kind { KeyDown, KeyUp, KeyRepeat, Pointer, Text };
+        Kind kind;
+        std::string text;  // the key's name, or the typed text
+        PointerEvent pointer{PointerEvent::Kind::Move, {}, 0};
+    };
+    /// Raised for every event the feed functions take in, in arrival order,
+    /// so that a battle can be recorded and played again.
+    Signal<const Event&> fed;
+    /// While muted, the feed functions drop what devices and scripts send;
+    /// replay() still applies events. A replayed battle hears only its recording.
+    void setMuted(bool muted) { muted_ = muted; }
+    /// Applies `event` as its feed function would, muted or not.
+    void replay(const Event& event);
+    /// The keys held now, in no particular order.
+    std::vector<std::string> heldKeys() const { return {held_.begin(), held_.end()}; }
 
     /// Called by the engine after each step: this frame's presses, releases,
     /// pointer events and text edits are gone; held keys stay held.
@@ -74,7 +91,11 @@ class Input {
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     using KeySet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+    void feed(const Event& event);
+    void apply(const Event& event);
+
     KeySet held_, pressed_, released_;
+    bool muted_ = false;
     std::unordered_map<std::string, std::string> bindings_;  // key -> action
     std::vector<PointerEvent> pointerEvents_;
     Vec2 pointer_;

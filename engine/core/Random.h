@@ -12,6 +12,8 @@ class Random {
   public:
     explicit Random(uint64_t seed = 0) : gen_(seed) {}
     void seed(uint64_t seed) { gen_.seed(seed); }
+    /// The next raw 64-bit number of the stream (a seed for another source).
+    uint64_t next() { return gen_(); }
 
     /// Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int range(int minInclusive, int maxExclusive);

@@ -39,6 +39,7 @@ Scene& SceneManager::loadScene(const std::string& name) {
     }
     active_ = std::make_unique<Scene>(engine_, name);
     active_->managed_ = true;
+    sceneBuilding(name);
     build(*active_);
     return *active_;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ class SceneManager {
     AsyncLoad& loadSceneAsync(const std::string& name);
 
     Scene* activeScene() const { return active_.get(); }
+    /// Raised with the scene's name just before its builder fills it: the
+    /// first moment of a new scene, before any of its objects exists.
+    Signal<const std::string&> sceneBuilding;
     Scene& persistentScene() { return *persistent_; }
 
     /// The first active T in any loaded scene, persistent scene first.

@@ -8,8 +8,62 @@
 
 namespace game {
 
+namespace {
+
+constexpr const char* prefix = "bad content: ";
+
+// A path inside the content: relative, never climbing out.
+bool staysInside(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+ContentLoader::ContentLoader(std::filesystem::path root, const std::vector<std::filesystem::path>& folders)
+    : layers_{std::move(root)} {
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) fail(folder.string(), "not a folder");
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec)) continue;
+            const auto relative = it->path().lexically_relative(folder);
+            if (!std::filesystem::is_regular_file(layers_.front() / relative, ec))
+                fail(it->path().string(), "no such file in the game's content");
+        }
+        if (ec) fail(folder.string(), "cannot be read: " + ec.message());
+        layers_.push_back(folder);
+    }
+}
+
 std::filesystem::path ContentLoader::defaultRoot() {
     return TW_CONTENT_DIR;
+}
+
+std::optional<size_t> ContentLoader::layerOf(const std::string& relative) const {
+    if (!staysInside(relative)) return std::nullopt;
+    std::error_code ec;
+    for (size_t i = layers_.size(); i-- > 0;)
+        if (std::filesystem::is_regular_file(layers_[i] / relative, ec)) return i;
+    return std::nullopt;
+}
+
+bool ContentLoader::has(const std::string& relative) const {
+    return layerOf(relative).has_value();
+}
+
+ContentError ContentLoader::located(const ContentError& error) const {
+    const std::string message = error.what();
+    const size_t end = message.find(": ", std::char_traits<char>::length(prefix));
+    if (!message.starts_with(prefix) || end == std::string::npos) return error;
+    const std::string file =
+        message.substr(std::char_traits<char>::length(prefix), end - std::char_traits<char>::length(prefix));
+    const auto layer = layerOf(file);
+    if (!layer || *layer == 0) return error;
+    return ContentError(prefix + (layers_[*layer] / file).string() + message.substr(end));
 }
 
 void ContentLoader::fail(const std::string& file, const std::string& what) {
@@ -17,7 +71,7 @@ void ContentLoader::fail(const std::string& file, const std::string& what) {
     constexpr size_t longest = 200;
     std::string reason = what.substr(0, what.find('\n'));
     if (reason.size() > longest) reason = reason.substr(0, longest) + "...";
-    throw ContentError("bad content: " + file + ": " + reason);
+    throw ContentError(prefix + file + ": " + reason);
 }
 
 std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) const {
@@ -32,7 +86,9 @@ std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) c
 }
 
 std::string ContentLoader::readText(const std::string& relative) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
+    if (!staysInside(relative)) fail(relative, "leaves the content folder");
+    const auto layer = layerOf(relative);
+    std::ifstream in(layers_[layer.value_or(0)] / relative, std::ios::binary);
     if (!in) fail(relative, "missing or unreadable");
     std::ostringstream text;
     text << in.rdbuf();

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/store/Json.h"
 
@@ -22,13 +24,28 @@ class ContentError : public std::runtime_error {
 };
 
 /// Reads designer data files from the content folder into the game's assets.
+/// Content folders (mods) may be laid over the built-in one: a file is read
+/// from the last folder that has it. A path is always relative to the
+/// content: one that is absolute or climbs out with ".." is refused, so a
+/// name taken from a file (a rig's) never reaches outside.
 class ContentLoader {
   public:
-    explicit ContentLoader(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit ContentLoader(std::filesystem::path root) : layers_{std::move(root)} {}
+    /// The built-in content `root` with `folders` laid over it, later ones
+    /// winning file by file. A folder that is none, or that holds a file the
+    /// built-in content does not have (a misspelt name would change
+    /// nothing), throws ContentError naming it.
+    ContentLoader(std::filesystem::path root, const std::vector<std::filesystem::path>& folders);
 
-    /// The content folder: TW_CONTENT_DIR unless `override` is given.
+    /// The built-in content folder, compiled in (TW_CONTENT_DIR).
     static std::filesystem::path defaultRoot();
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return layers_.front(); }
+    /// Whether `relative` names a content file in any folder.
+    bool has(const std::string& relative) const;
+    /// `error` with its file named as the folder that gave it holds it
+    /// ("mods/hard/GameData/LevelData/1-5.json"); a built-in file keeps its
+    /// name relative to the content.
+    ContentError located(const ContentError& error) const;
 
     /// Reads `relative` ("items/MainItemsDefine.json") into `asset` through its
     /// fields(). A missing file, invalid JSON, a member of the wrong type or
@@ -56,7 +73,9 @@ class ContentLoader {
 
   private:
     std::string readText(const std::string& relative) const;
-    std::filesystem::path root_;
+    /// The layer that holds `relative`, the last one that has it.
+    std::optional<size_t> layerOf(const std::string& relative) const;
+    std::vector<std::filesystem::path> layers_;  // the built-in content first
     mutable std::map<std::string, std::shared_ptr<const engine::Rig>> rigs_;
 };
 

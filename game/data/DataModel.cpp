@@ -20,16 +20,20 @@ void DataModel::save() {
 }
 
 std::string DataModel::readStored(const std::string& text, const std::string& shipped,
-                                  const GameAssets& content) {
+                                  const GameAssets& content, bool& completed) {
     std::vector<std::string> wrong;
+    completed = false;
     // An empty text is a write that lost its data, not a first run.
     if (text.empty()) return "an empty text";
     if (!fromJson(text, &wrong)) return "not a JSON object";
     if (!wrong.empty()) return wrong.front() + ": wrong type";
-    const bool completed = addMissingRows(shipped);
-    std::string why = problem(content);
-    if (why.empty() && completed) save();
-    return why;
+    completed = addMissingRows(shipped);
+    return problem(content);
+}
+
+std::string DataModel::storedProblem(const std::string& text, const GameAssets& content) {
+    bool completed = false;
+    return readStored(text, toJson(), content, completed);
 }
 
 void DataModel::loadFromPref(const GameAssets& content) {
@@ -39,9 +43,13 @@ void DataModel::loadFromPref(const GameAssets& content) {
     if (store.hasKey(key)) {
         // The values before the stored copy: what a rejected copy goes back to.
         const std::string shipped = toJson();
-        const std::string why =
-            isText ? readStored(store.getString(key), shipped, content) : "a number, not a JSON text";
-        if (why.empty()) return;
+        bool completed = false;
+        const std::string why = isText ? readStored(store.getString(key), shipped, content, completed)
+                                       : "a number, not a JSON text";
+        if (why.empty()) {
+            if (completed) save();
+            return;
+        }
         // Keep the rejected copy for a developer to recover by hand; the rest
         // of the save is untouched.
         const std::string aside = freeAsideKey(store, key);

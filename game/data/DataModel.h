@@ -41,6 +41,11 @@ class DataModel {
     /// every stored copy as it loads, and on the designer files of models
     /// that ship with one.
     virtual std::string problem(const GameAssets& content) const = 0;
+    /// Why `text` could not be loaded as this model's stored copy, judged as
+    /// loadFromPref judges it, or empty. Lays `text` over the model (its
+    /// missing rows added) and saves nothing: call it on a scratch copy of
+    /// the models, never on the running game's.
+    std::string storedProblem(const std::string& text, const GameAssets& content);
     /// Designer data: a rejected stored copy is replaced by the shipped values.
     virtual bool designerData() const { return false; }
 
@@ -65,8 +70,9 @@ class DataModel {
 
   private:
     /// Why the stored text cannot be played, after laying it over the model
-    /// (its missing rows added; a completed copy is saved).
-    std::string readStored(const std::string& text, const std::string& shipped, const GameAssets& content);
+    /// with its missing rows added (`completed` tells whether any were).
+    std::string readStored(const std::string& text, const std::string& shipped, const GameAssets& content,
+                           bool& completed);
 };
 
 /// Implements the JSON half of DataModel from T::fields().

@@ -56,12 +56,16 @@ void DataHolder::onCreate() {
     initPref();
 }
 
+std::vector<DataModel*> DataHolder::storedModels(const GameAssets& a) {
+    return {a.playerData.get(),      a.inventory.get(),     a.skillData.get(),       a.videoGiftData.get(),
+            a.missionData.get(),     a.tutorialData.get(),  a.achievementData.get(), a.shopDefine.get(),
+            a.dailyGiftDefine.get(), a.vipGiftDefine.get(), a.grownGiftDefine.get(), a.playerDefine.get(),
+            a.enemiesDefine.get()};
+}
+
 void DataHolder::initPref() {
     engine::Log::info("===============initPref");
-    DataModel* models[] = {playerData,      inventory,       skillData,    videoGiftData,   missionData,
-                           tutorialData,    achievementData, shopDefine,   dailyGiftDefine, vipGiftDefine,
-                           grownGiftDefine, playerDefine,    enemiesDefine};
-    for (DataModel* model : models) model->loadFromPref(content);
+    for (DataModel* model : storedModels(content)) model->loadFromPref(content);
 
     using F = DatePassHelper::DateFormat;
     // The day rules run on a later day only: a clock set back reopens no

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/GameAssets.h"
 #include "game/data/MenuSelection.h"
 #include "game/extras/DontDestroyBehaviour.h"
 
 namespace game {
+
+class DataModel;
 
 /// The data root: the first component of the game, holding every model and
 /// catalogue. Created with the game's assets; loads the player's copies from
@@ -46,6 +50,8 @@ class DataHolder : public DontDestroyBehaviour<DataHolder> {
     /// The start-up load: every persisted model in order, the four per-day
     /// rules, then the player's stats.
     void initPref();
+    /// Every model kept in the store, in the order the start-up loads them.
+    static std::vector<DataModel*> storedModels(const GameAssets& assets);
 
   protected:
     void onCreate() override;

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/BattleRecording.h"
 #include "app/Console.h"
 #include "engine/core/Log.h"
 #include "engine/store/PrefFile.h"
@@ -189,4 +190,19 @@ TEST(ConsoleFuzz, AnyScriptRunsOrStopsWithAMessage) {
         RecordProperty("rounds", rounds);
     }
     std::filesystem::remove_all(options.dataDir);
+}
+
+TEST(RecordingFuzz, AnyFileIsReadOrRefusedWithAReasonAndWhatIsReadRoundTrips) {
+    fuzz::Mutator mutator(fuzz::readCorpus(corpus / "recordings"));
+    const int rounds = fuzz::runBounded(20000, budget, [&](int) {
+        const std::string input = mutator.next();
+        try {
+            const app::BattleRecording read = app::BattleRecording::parse(input);
+            EXPECT_EQ(app::BattleRecording::parse(read.toJson()).toJson(), read.toJson()) << shown(input);
+        } catch (const std::invalid_argument&) {
+            // refused with its reason
+        }
+    });
+    EXPECT_GT(rounds, 0);
+    RecordProperty("rounds", rounds);
 }

@@ -19,12 +19,6 @@ void EnemiesPooling::onDestroy() {
     DontDestroyBehaviour<EnemiesPooling>::onDestroy();
 }
 
-Enemies* EnemiesPooling::getEnemy(const std::string& code) const {
-    for (Enemies* enemy : listEnemy)
-        if (enemy->code == code) return enemy;
-    return nullptr;
-}
-
 void EnemiesPooling::removeObj(Enemies* obj) {
     std::erase(listEnemy, obj);
 }
@@ -34,12 +28,9 @@ void EnemiesPooling::add(Enemies* obj) {
         listEnemy.push_back(obj);
 }
 
-void EnemiesPooling::resetItemDrop() {
-    for (Enemies* enemy : listEnemy) {
-        enemy->hadItem = false;
-        enemy->materialCodeDrop = 0;
-        enemy->materialNumDrop = 0;
-    }
+void EnemiesPooling::destroyAll() {
+    for (Enemies* enemy : listEnemy) enemy->gameObject().destroy();
+    listEnemy.clear();
 }
 
 void EnemiesPooling::disableAll() {

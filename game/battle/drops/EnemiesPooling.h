@@ -9,11 +9,14 @@ namespace game {
 
 class Enemies;
 
-/// The enemy pool: idle enemies kept from one battle to the next, so a
-/// battle takes its enemies from here before cloning new ones from their
-/// templates. Survives scene changes; a second pool created later destroys
-/// itself. Enemies in the list are not owned (each lives on its own
-/// persistent object).
+/// The enemy pool: the enemies a battle handed back, idle, kept past the
+/// battle scene until the next battle begins, which destroys them and
+/// clones its own from their templates. A reused enemy would keep its
+/// place in the update order and its contact order from an earlier
+/// battle, so a battle would play differently after another one than on
+/// its own, and its replay would not match. Survives scene changes; a
+/// second pool created later destroys itself. Enemies in the list are not
+/// owned (each lives on its own persistent object).
 class EnemiesPooling : public DontDestroyBehaviour<EnemiesPooling> {
   public:
     /// The pool of the running game; null before the first battle scene.
@@ -21,11 +24,9 @@ class EnemiesPooling : public DontDestroyBehaviour<EnemiesPooling> {
 
     std::vector<Enemies*> listEnemy;
 
-    /// The first pooled enemy whose code is `code`, or nullptr. Stays in the list.
-    Enemies* getEnemy(const std::string& code) const;
     void removeObj(Enemies* obj);
-    /// Clears the drop marks (item, material) of every pooled enemy.
-    void resetItemDrop();
+    /// Destroys every pooled enemy and empties the list: a new battle begins.
+    void destroyAll();
     /// Every pooled enemy back to idle and deactivated.
     void disableAll();
     /// Appends `obj` unless it is already pooled (a dying enemy and the

@@ -1,6 +1,5 @@
 #include "game/battle/enemies/EnemyTemplates.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -130,7 +129,7 @@ void checkTemplate(const std::string& file, const std::string& kind, const Enemy
     checkSound(file, "audioAttack", t.audioAttack);
     checkSound(file, "audioDie", t.audioDie);
     const Species* species = checkSpecies(file, t);
-    if (!std::filesystem::is_regular_file(loader.root() / "rigs" / (t.rig + ".json")))
+    if (!loader.has("rigs/" + t.rig + ".json"))
         ContentLoader::fail(file, "rig \"" + t.rig + "\": no such rig in rigs/");
     const std::shared_ptr<const engine::Rig> rig = loader.rig(t.rig);
     checkClips(file, t, *rig);

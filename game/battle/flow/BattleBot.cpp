@@ -37,6 +37,11 @@ bool BattleBot::tapThrough(GameManager& battle) {
     return false;
 }
 
+void BattleBot::perform(GameManager& battle, BattleAction action) {
+    acted(action);
+    game::perform(battle, action);
+}
+
 void BattleBot::tap(GameManager& battle, const engine::GameObject& widget) {
     engine::tapCentre(*battle.engine().service<engine::Input>(), widget);
 }
@@ -54,10 +59,13 @@ void BattleBot::act(GameManager& battle) {
             target = enemy;
         }
     }
-    if (target)
-        fight(battle, *target);
-    else
+    if (!target) {
         waitForTurn(battle);
+        return;
+    }
+    // The pet sweeps the whole field: it comes as soon as it is ready.
+    perform(battle, BattleAction::CallPetSupport);
+    fight(battle, *target);
 }
 
 void BattleBot::standBy(GameManager& battle) {
@@ -71,21 +79,21 @@ void BattleBot::waitForTurn(GameManager& battle) {
     if (battle.boxGameStart && battle.boxGameStart->activeInHierarchy())
         walkTo(battle, battle.boxGameStart->transform().position.x);
     else
-        battle.idle();
+        perform(battle, BattleAction::Idle);
 }
 
 void BattleBot::walkTo(GameManager& battle, float x) {
     if (attackHeld_) {
-        battle.attackUp();
+        perform(battle, BattleAction::AttackUp);
         attackHeld_ = false;
     }
     const float heroX = xOf(*battle.hero);
     if (x < heroX - 0.2f)
-        battle.moveLeft();
+        perform(battle, BattleAction::MoveLeft);
     else if (x > heroX + 0.2f)
-        battle.moveRight();
+        perform(battle, BattleAction::MoveRight);
     else
-        battle.idle();
+        perform(battle, BattleAction::Idle);
 }
 
 void BattleBot::fight(GameManager& battle, const Enemies& target) {
@@ -98,30 +106,37 @@ void BattleBot::fight(GameManager& battle, const Enemies& target) {
     // Face the enemy: a short step toward it turns the hero round.
     const int facing = dx < 0 ? -1 : 1;
     if (battle.hero->arrow != facing) {
-        facing < 0 ? battle.moveLeft() : battle.moveRight();
+        facing < 0 ? perform(battle, BattleAction::MoveLeft) : perform(battle, BattleAction::MoveRight);
     }
-    battle.idle();
+    perform(battle, BattleAction::Idle);
     if (target.transform().worldPosition().y > battle.hero->transform().worldPosition().y + 1.5f) {
-        battle.jump();
-        battle.jumpUp();
+        perform(battle, BattleAction::Jump);
+        perform(battle, BattleAction::JumpUp);
     }
     useSkills(battle);
     // Press and release the attack every few frames, as a thumb would.
     if (frame_ % 6 == 0) {
-        battle.attackDown();
+        perform(battle, BattleAction::AttackDown);
         attackHeld_ = true;
     } else if (attackHeld_ && frame_ % 6 == 3) {
-        battle.attackUp();
+        perform(battle, BattleAction::AttackUp);
         attackHeld_ = false;
     }
 }
 
+int BattleBot::enemiesNear(const GameManager& battle, float reach) {
+    const float heroX = xOf(*battle.hero);
+    int near = 0;
+    for (const Enemies* enemy : battle.enemiesPlaying)
+        if (enemy->gameObject().activeInHierarchy() && std::fabs(xOf(*enemy) - heroX) <= reach) ++near;
+    return near;
+}
+
 void BattleBot::useSkills(GameManager& battle) {
-    battle.skillUpgrade();
-    battle.skillStarOrb();
-    battle.skillSingle();
-    battle.aura();
-    battle.callPetSupport();
+    perform(battle, BattleAction::SkillUpgrade);
+    perform(battle, BattleAction::SkillStarOrb);
+    if (enemiesNear(battle, spinReach) >= spinCrowd) perform(battle, BattleAction::SkillSingle);
+    perform(battle, BattleAction::Aura);
 }
 
 }  // namespace game

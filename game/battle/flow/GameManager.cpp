@@ -210,8 +210,7 @@ void GameManager::readLevelDataPooling() {
         allEnemiesText->text = "select map : " + std::to_string(context_.selection.selectedMap) + "\n" +
                                "select level : " + std::to_string(context_.selection.selectedlevel) + "\n" +
                                level->toJson();
-    EnemiesPooling* pool = EnemiesPooling::Instance();
-    pool->resetItemDrop();
+    EnemiesPooling::Instance()->destroyAll();
     buildEnemies(level->turn1, enemiesTurn1, false);
     buildEnemies(level->turn2, enemiesTurn2, false);
     buildEnemies(level->turn3, enemiesTurn3, false);
@@ -224,17 +223,12 @@ void GameManager::readLevelDataPooling() {
 
 void GameManager::buildEnemies(const std::vector<std::string>& triples, std::vector<Enemies*>& into,
                                bool isBoss) {
-    EnemiesPooling* pool = EnemiesPooling::Instance();
     for (size_t i = 0; i + 2 < triples.size(); i += 3) {
         const std::string& name = triples[i];
         const int count = std::stoi(triples[i + 1]);
         const int level = std::stoi(triples[i + 2]);
         for (int n = 0; n < count; ++n) {
-            Enemies* enemy = pool->getEnemy(name);
-            if (enemy)
-                pool->removeObj(enemy);
-            else
-                enemy = context_.assets.enemyTemplates->instantiate(name, scene());
+            Enemies* enemy = context_.assets.enemyTemplates->instantiate(name, scene());
             enemy->hero = hero;
             enemy->_gamemanager = this;
             enemy->isBoss = isBoss;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "EnemyFixture.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,29 +96,23 @@ TEST_F(DropsTest, UncollectedPickupsAreWithdrawnAfterFiveSeconds) {
     EXPECT_EQ(battle->takings.open().rubies, 0);
 }
 
-TEST_F(DropsTest, ThePoolKeepsKilledEnemiesForTheNextBattle) {
+TEST_F(DropsTest, ThePoolKeepsKilledEnemiesUntilTheNextBattleBegins) {
     game::Enemies& enemy = makeEnemy(0);
     enemy.HP = 0;
     enemy.hit(5);
     auto* pool = game::EnemiesPooling::instance;
     ASSERT_NE(pool, nullptr);
-    ASSERT_EQ(pool->getEnemy("Grunt"), &enemy);
-    enemy.hadItem = true;
-    enemy.materialCodeDrop = 4;
+    ASSERT_THAT(pool->listEnemy, ::testing::ElementsAre(&enemy));
+    const engine::Handle<game::Enemies> kept(&enemy);
 
     enterScene("NextBattle");  // the pool and its enemies survive the scene change
     game().run(0.1);
     ASSERT_EQ(game::EnemiesPooling::instance, pool);
-    game::Enemies* reused = pool->getEnemy("Grunt");
-    ASSERT_EQ(reused, &enemy);
-    pool->resetItemDrop();
-    EXPECT_FALSE(reused->hadItem);
-    EXPECT_EQ(reused->materialCodeDrop, 0);
-    pool->removeObj(reused);
-    EXPECT_EQ(pool->getEnemy("Grunt"), nullptr);
-    reused->gameObject().setActive(true);
-    reused->resetObjStart();
-    EXPECT_FALSE(reused->isDie);
+    ASSERT_TRUE(kept);
+    pool->destroyAll();  // the next battle clones its own
+    game().run(0.1);
+    EXPECT_TRUE(pool->listEnemy.empty());
+    EXPECT_FALSE(kept);
 
     scene().createObject("second pool").addComponent<game::EnemiesPooling>();
     game().run(0.1);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -382,11 +383,14 @@ TEST_F(FlowTest, LeavingHandsEveryEnemyNotKilledBackToThePool) {
     EXPECT_EQ(pool->listEnemy.size(), before + 8);  // 3 of turn 1, 3, 1 and the boss
     game().run(1);
     EXPECT_EQ(game().engine().scenes().activeScene()->name(), "MainMenu");
-    // The next battle takes them from the pool instead of making new ones.
+    // The next battle destroys them and clones its own.
     addLevel("9-10", {"Runner", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
-    const size_t pooled = pool->listEnemy.size();
-    enter(10);
-    EXPECT_EQ(pool->listEnemy.size(), pooled - 5);
+    const engine::Handle<game::Enemies> pooled(pool->listEnemy.front());
+    auto& next = enter(10);
+    game().run(0.1);
+    EXPECT_TRUE(pool->listEnemy.empty());
+    EXPECT_FALSE(pooled);
+    EXPECT_EQ(next.enemiesTurn1.size(), 3u);
 }
 
 }  // namespace
