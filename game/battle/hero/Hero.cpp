@@ -360,9 +360,12 @@ void Hero::hit(int _damage) {
         UIHeroInfo::ins->comborestart();
     }
     if (hitAnimator && hitAnimator->hasState("heroHit")) hitAnimator->play("heroHit");
+    // The cry is drawn on every hit, heard or not, so what the battle's random
+    // source gives the fight never depends on the sound device.
+    const int cry = GameRandom::get().range(0, 3);
     if (_audioSourceHitObj && !_audioSourceHitObj->isPlaying() && effectSounds().ready(_audioSourceHitObj)) {
         const engine::ClipPtr* hurt[] = {&_audioGame.hit1, &_audioGame.hit2, &_audioGame.hit3};
-        _audioSourceHitObj->setClip(*hurt[GameRandom::get().range(0, 3)]);
+        _audioSourceHitObj->setClip(*hurt[cry]);
         _audioSourceHitObj->play();
     }
     if (HP < HpDyingOut && _gameManager) _gameManager->soundBgHeroDyingOutControl();
