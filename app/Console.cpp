@@ -123,7 +123,11 @@ void Console::addCoreCommands() {
         if (l.words.empty()) throw ConsoleError("usage: setstring KEY TEXT");
         const auto& key = l.words[0];
         const auto textStart = l.rest.find_first_not_of(" \t", key.size());
-        run_->store().setString(key, textStart == std::string::npos ? "" : l.rest.substr(textStart));
+        try {
+            run_->store().setString(key, textStart == std::string::npos ? "" : l.rest.substr(textStart));
+        } catch (const engine::PrefStore::TooLarge&) {
+            out_ << "error: SAVE_TOO_LARGE\n";  // the store could not read such a file back
+        }
     });
     addCommand("delete", "KEY", [this](const Line& l) {
         expectWords(l, 1, "delete KEY");
