@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{"PlayerData", set("/dailyGift", json::array({0, 1})), "dailyGift: 2 entries"},
                 DamageCase{"PlayerData", set("/armorSlot", "RING-KAIRO-WHITE|2"), "armorSlot"},
                 DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
+                DamageCase{"PlayerData", set("/name", std::string(17, 'n')),
+                           "name: longer than 16 characters"},
                 DamageCase{"Inventory", set("/mainItems/0/level", 100), "mainItems[0].level: 100"},
                 DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
                 DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
