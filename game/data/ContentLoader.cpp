@@ -1,5 +1,6 @@
 #include "game/data/ContentLoader.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,16 @@ void ContentLoader::fail(const std::string& file, const std::string& what) {
     std::string reason = what.substr(0, what.find('\n'));
     if (reason.size() > longest) reason = reason.substr(0, longest) + "...";
     throw ContentError("bad content: " + file + ": " + reason);
+}
+
+void ContentLoader::range(const std::string& file, const std::string& field, double value, double lo,
+                          double hi) {
+    if (value >= lo && value <= hi) return;
+    const auto text = [](double v) {
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    };
+    fail(file, field + ": " + text(value) + " is outside " + text(lo) + ".." + text(hi));
 }
 
 std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) const {

@@ -73,6 +73,8 @@ void checkSkill(const SkillDefine& define, std::set<std::string>& seen, const st
     if (skill.code.empty()) fail(where, "code", "empty");
     if (!seen.insert(skill.code).second) fail(where, "code", "a second skill with this code");
     if (skill.levelReq < 0 || skill.levelReq > topPlayerLevel) fail(where, "levelReq", "outside 0..98");
+    ContentLoader::range(defineFile, where + ": field goldUp", skill.goldUp, 0, maxEffect);
+    ContentLoader::range(defineFile, where + ": field rubyUp", skill.rubyUp, 0, maxEffect);
     checkCosts(where, "goldUpgrades", skill.goldUpgrades);
     checkCosts(where, "rubyUpgrades", skill.rubyUpgrades);
     checkLinks(define, where, skill);
