@@ -2,8 +2,13 @@
 // player type, and never a save the store refuses to read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Log.h"
 #include "game/data/GameError.h"
 #include "game/player/PlayerData.h"
+#include "game/sound/VolumeSettings.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -74,6 +79,40 @@ TEST_F(SaveLimitsTest, AChangeThatWouldOutgrowTheReadableSaveIsRefusedAndTheSave
     EXPECT_EQ(data().playerData->name, "Kai");
     EXPECT_EQ(data().playerData->gold, gold);
     EXPECT_TRUE(store().hasKey("FILLER"));
+}
+
+// A volume is a float within 0..1; anything else stored under its key reads
+// as full volume and is stored so, with one error line, and a slider or
+// console cannot store one.
+TEST_F(SaveLimitsTest, AStoredVolumeThatIsNotOneIsSetToFullAndNoneOutsideIsStored) {
+    using game::VolumeSettings;
+    const std::pair<const char*, std::function<void(engine::PrefStore&)>> damages[] = {
+        {"NaN", [](auto& s) { s.setFloat(VolumeSettings::soundKey, std::nanf("")); }},
+        {"text", [](auto& s) { s.setString(VolumeSettings::soundKey, "loud"); }},
+        {"above 1", [](auto& s) { s.setFloat(VolumeSettings::soundKey, 3.5f); }},
+        {"an int", [](auto& s) { s.setInt(VolumeSettings::soundKey, 0); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        damage(store());
+        std::vector<std::string> errors;
+        engine::Log::setSink([&](std::string_view line, bool isError) {
+            if (isError) errors.emplace_back(line);
+        });
+        restart();
+        game().run(0.1);
+        engine::Log::setSink(nullptr);
+        EXPECT_EQ(VolumeSettings::current().sound(), 1.0f);
+        EXPECT_EQ(store().formatted(VolumeSettings::soundKey), "1");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("SOUND_VOLUME is not a volume"), std::string::npos) << errors[0];
+    }
+    auto& volumes = VolumeSettings::current();
+    volumes.setMusic(0.25f);
+    for (float bad : {std::nanf(""), -0.5f, 1.5f}) {
+        EXPECT_THROW(volumes.setMusic(bad), game::GameError);
+        EXPECT_EQ(volumes.music(), 0.25f);
+    }
 }
 
 }  // namespace
