@@ -1,6 +1,7 @@
 #include "game/data/ContentLoader.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,8 @@ void ContentLoader::range(const std::string& file, const std::string& field, dou
                           double hi) {
     if (value >= lo && value <= hi) return;
     const auto text = [](double v) {
+        // Whole numbers as a designer writes them: 1000000000, not 1e+09.
+        if (v == std::trunc(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
         char buffer[32];
         return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
     };

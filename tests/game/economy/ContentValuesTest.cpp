@@ -96,7 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"battle/enemies/Grunt.json", set("/clipHit", "flinch"),
                   "clip \"flinch\": not in rig \"enemy\""},
         ValueCase{"battle/enemies/ShieldManBoss.json", set("/boxes/0/centerX", 1e9),
-                  "boxes[0].centerX: 1e+09 is outside -20..20"},
+                  "boxes[0].centerX: 1000000000 is outside -20..20"},
+        ValueCase{
+            "items/MainItemsDefine.json", set("/mainItem/0/optionItem/0/value", -50),
+            "entry mainItem[0] \"ARMOR-KAIRO-WHITE\": field optionItem[0].value: -50 is outside 0..1000000"},
+        ValueCase{"items/NItemDefine.json", set("/costToUpgrade/0/ruby/0", 2147483647),
+                  "entry costToUpgrade[0] (WHITE): field ruby[0]: 2147483647 is outside 1..100000000"},
+        ValueCase{"event/DailyGiftDefine.json", set("/items/0/number", 2147483647),
+                  "items[0]: number 2147483647 is above 100000000"},
+        ValueCase{"rewards/MissionDefine.json", set("/missions/0/number", 2147483647),
+                  "missions[0] \"KILL-MONS\": field number: 2147483647 is outside 1..1000000000"},
         ValueCase{"rigs/pet.json", set("/palette/body", "#GGGGGG"), "palette 'body': bad colour '#GGGGGG'"}));
 
 INSTANTIATE_TEST_SUITE_P(
