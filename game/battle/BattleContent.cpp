@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Rig.h"
 #include "game/battle/enemies/EnemyTemplates.h"
+#include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/pet/PetAnimation.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
 #include "game/data/GameAssets.h"
@@ -147,6 +150,26 @@ void readEveryRig(const ContentLoader& loader) {
     for (const std::string& name : names) loader.rig(name);
 }
 
+// A clip the hero or the pet plays that its rig lacks would leave it
+// waiting for that clip's events in the first battle.
+void requireClips(const ContentLoader& loader, const std::string& rig,
+                  const std::vector<std::string>& clips) {
+    const auto read = loader.rig(rig);
+    for (const std::string& clip : clips)
+        if (!read->findClip(clip))
+            ContentLoader::fail("rigs/" + rig + ".json", "clips: no clip \"" + clip + "\"");
+}
+
+void checkFigureRigs(const ContentLoader& loader) {
+    const HeroAnimationsControl hero;
+    requireClips(loader, "hero",
+                 {hero.idle, hero.move, hero.punch1, hero.punch2, hero.punch3, hero.punchCombo, hero.skill1,
+                  hero.skill2, hero.skill3, hero.skill4, hero.aura, hero.jump, hero.hit, hero.start,
+                  hero.sortRotation, hero.longRotation, hero.dead});
+    const PetAnimation pet;
+    requireClips(loader, "pet", {pet.attack, pet.fly});
+}
+
 }  // namespace
 
 void EnemyTemplatesDeleter::operator()(EnemyTemplates* templates) const {
@@ -161,6 +184,7 @@ std::string EnemiesDefine::problem(const GameAssets&) const {
 // each checked against the kinds.
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
     readEveryRig(loader);
+    checkFigureRigs(loader);
     loader.load(enemiesFile, *assets.enemiesDefine);
     checkEnemies(*assets.enemiesDefine);
     if (!assets.enemyTemplates) assets.enemyTemplates.reset(new EnemyTemplates);

@@ -28,6 +28,7 @@ constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
 constexpr int maxCoolDown = 3600;   // seconds: an hour is already no skill at all
 constexpr int maxDamage = 1000000;
 constexpr int maxEffect = 1000;  // percent
+constexpr int maxCost = 100000000;
 
 // "skillActives[3] \"TORNADO\"": the list, the position and the code.
 std::string entry(const std::string& list, size_t index, const std::string& code) {
@@ -57,6 +58,8 @@ void checkCosts(const std::string& where, const std::string& field, const std::s
     if (!Skill::parseCosts(costs, entries)) fail(where, field, "needs ten whole numbers separated by \",\"");
     if (std::any_of(entries.begin(), entries.end(), [](int cost) { return cost < 0; }))
         fail(where, field, "a cost below 0");
+    if (std::any_of(entries.begin(), entries.end(), [](int cost) { return cost > maxCost; }))
+        fail(where, field, "a cost above 100000000");
 }
 
 void checkLinks(const SkillDefine& define, const std::string& where, const Skill& skill) {

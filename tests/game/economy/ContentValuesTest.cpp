@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "items[0]: number 2147483647 is above 100000000"},
         ValueCase{"rewards/MissionDefine.json", set("/missions/0/number", 2147483647),
                   "missions[0] \"KILL-MONS\": field number: 2147483647 is outside 1..1000000000"},
+        ValueCase{"rigs/hero.json", rename("/clips", "punchCombo", "punch4"),
+                  "clips: no clip \"punchCombo\""},
+        ValueCase{"rigs/pet.json", rename("/clips", "fly", "glide"), "clips: no clip \"fly\""},
         ValueCase{"rigs/pet.json", set("/palette/body", "#GGGGGG"), "palette 'body': bad colour '#GGGGGG'"}));
 
 INSTANTIATE_TEST_SUITE_P(
