@@ -93,6 +93,14 @@ bool Console::runCommand(const std::string& command) {
     return !quit_;
 }
 
+void Console::storeValue(const std::function<void()>& set) {
+    try {
+        set();
+    } catch (const engine::PrefStore::TooLarge&) {
+        out_ << "error: SAVE_TOO_LARGE\n";  // the store could not read such a file back
+    }
+}
+
 void Console::addCoreCommands() {
     addCommand("get", "KEY", [this](const Line& l) {
         expectWords(l, 1, "get KEY");
@@ -106,7 +114,7 @@ void Console::addCoreCommands() {
     addCommand("setint", "KEY N", [this](const Line& l) {
         expectWords(l, 2, "setint KEY N");
         try {
-            run_->store().setInt(l.words[0], game::qa::toInt(l.words[1]));
+            storeValue([&] { run_->store().setInt(l.words[0], game::qa::toInt(l.words[1])); });
         } catch (const game::QaUsageError& e) {
             throw ConsoleError(std::string("setint: ") + e.what());
         }
@@ -114,7 +122,7 @@ void Console::addCoreCommands() {
     addCommand("setfloat", "KEY X", [this](const Line& l) {
         expectWords(l, 2, "setfloat KEY X");
         try {
-            run_->store().setFloat(l.words[0], game::qa::toFloat(l.words[1]));
+            storeValue([&] { run_->store().setFloat(l.words[0], game::qa::toFloat(l.words[1])); });
         } catch (const game::QaUsageError& e) {
             throw ConsoleError(std::string("setfloat: ") + e.what());
         }
@@ -123,11 +131,9 @@ void Console::addCoreCommands() {
         if (l.words.empty()) throw ConsoleError("usage: setstring KEY TEXT");
         const auto& key = l.words[0];
         const auto textStart = l.rest.find_first_not_of(" \t", key.size());
-        try {
+        storeValue([&] {
             run_->store().setString(key, textStart == std::string::npos ? "" : l.rest.substr(textStart));
-        } catch (const engine::PrefStore::TooLarge&) {
-            out_ << "error: SAVE_TOO_LARGE\n";  // the store could not read such a file back
-        }
+        });
     });
     addCommand("delete", "KEY", [this](const Line& l) {
         expectWords(l, 1, "delete KEY");

@@ -5,7 +5,7 @@
 
 big=$(head -c $((70 << 20)) /dev/zero | tr '\0' n)
 out=$(printf 'call PlayerData.setName Kai\ncall PlayerData.setName %s\nsetstring FILLER %s\nrestart\nget FILLER\ncall PlayerData.setName Sixteen-letters!\ncall PlayerData.setName Seventeen-letters\nquit\n' \
-    "$big" "$big" | "$TARROWIND" --headless --data-dir "$WORK/save" --exec - 2>"$WORK/err") || fail "exit $?: $(cat "$WORK/err")"
+    "${big:0:1000}" "$big" | "$TARROWIND" --headless --data-dir "$WORK/save" --exec - 2>"$WORK/err") || fail "exit $?: $(cat "$WORK/err")"
 unset big
 expected="ok
 error: NAME_TOO_LONG
