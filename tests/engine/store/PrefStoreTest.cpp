@@ -108,14 +108,16 @@ TEST_F(PrefStoreTest, ASetThatWouldOutgrowTheReadableSizeIsRefused) {
         // The largest value that still fits: the file is read back whole.
         const std::size_t room = PrefStore::maxFileSize - store.fileSize();
         std::string fits(room - 40, 'x');
-        while (true) {
+        bool refused = false;
+        for (int i = 0; i < 100 && !refused; ++i) {
             try {
                 store.setString("BIG", fits + "y");
                 fits.push_back('y');
             } catch (const PrefStore::TooLarge&) {
-                break;
+                refused = true;
             }
         }
+        ASSERT_TRUE(refused) << "a file beyond the readable size was taken";
         EXPECT_EQ(store.fileSize(), PrefStore::maxFileSize);
         // A refused set leaves every value as it was, a new key included.
         EXPECT_THROW(store.setInt("ONE_MORE", 1), PrefStore::TooLarge);
