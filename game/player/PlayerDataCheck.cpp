@@ -29,6 +29,8 @@ std::string PlayerData::problem(const GameAssets& content) const {
         // What is gathered within a level stays below what completes it: a
         // gain that reaches it has passed the level already.
         .require(need == -1 || exp < need, "exp", "completes its level (" + std::to_string(need) + ")")
+        // The top level keeps no experience: a gain there is discarded.
+        .require(level != maxLevel || exp == 0, "exp", "must be 0 at the top level")
         .count("dailyGift", dailyGift.size(), Event::DailyGiftDefine::dayCount,
                Event::DailyGiftDefine::dayCount)
         .each("dailyGift", dailyGift, -1, 1)

@@ -125,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                                doc["exp"] = 2147483647;
                            },
                            "exp: completes its level"},
+                DamageCase{"PlayerData",
+                           [](json& doc) {
+                               doc["level"] = 99;
+                               doc["exp"] = 5;
+                           },
+                           "exp: must be 0 at the top level"},
                 DamageCase{"Inventory",
                            set("/scrollItems",
                                json::array({{{"code", "ARMOR-KAIRO-GREEN-SCROLL"}, {"key", "S|1"}},
