@@ -95,6 +95,14 @@ bool Console::runCommand(const std::string& command) {
     return !quit_;
 }
 
+void Console::storeValue(const std::function<void()>& set) {
+    try {
+        set();
+    } catch (const engine::PrefStore::TooLarge&) {
+        out_ << "error: SAVE_TOO_LARGE\n";  // the store could not read such a file back
+    }
+}
+
 void Console::addCoreCommands() {
     addCommand("get", "KEY", [this](const Line& l) {
         expectWords(l, 1, "get KEY");
@@ -108,7 +116,7 @@ void Console::addCoreCommands() {
     addCommand("setint", "KEY N", [this](const Line& l) {
         expectWords(l, 2, "setint KEY N");
         try {
-            run_->store().setInt(l.words[0], game::qa::toInt(l.words[1]));
+            storeValue([&] { run_->store().setInt(l.words[0], game::qa::toInt(l.words[1])); });
         } catch (const game::QaUsageError& e) {
             throw ConsoleError(std::string("setint: ") + e.what());
         }
@@ -116,7 +124,7 @@ void Console::addCoreCommands() {
     addCommand("setfloat", "KEY X", [this](const Line& l) {
         expectWords(l, 2, "setfloat KEY X");
         try {
-            run_->store().setFloat(l.words[0], game::qa::toFloat(l.words[1]));
+            storeValue([&] { run_->store().setFloat(l.words[0], game::qa::toFloat(l.words[1])); });
         } catch (const game::QaUsageError& e) {
             throw ConsoleError(std::string("setfloat: ") + e.what());
         }
@@ -125,7 +133,9 @@ void Console::addCoreCommands() {
         if (l.words.empty()) throw ConsoleError("usage: setstring KEY TEXT");
         const auto& key = l.words[0];
         const auto textStart = l.rest.find_first_not_of(" \t", key.size());
-        run_->store().setString(key, textStart == std::string::npos ? "" : l.rest.substr(textStart));
+        storeValue([&] {
+            run_->store().setString(key, textStart == std::string::npos ? "" : l.rest.substr(textStart));
+        });
     });
     addCommand("delete", "KEY", [this](const Line& l) {
         expectWords(l, 1, "delete KEY");

@@ -52,6 +52,9 @@ class Console {
 
   private:
     void addCoreCommands();
+    /// Runs a store command; a value the store refuses as too large prints
+    /// "error: SAVE_TOO_LARGE", as a game operation's refusal does.
+    void storeValue(const std::function<void()>& set);
     std::unique_ptr<engine::Clock> makeClock(std::optional<engine::DateTime> start) const;
 
     Options options_;

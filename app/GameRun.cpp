@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "app/DataFolder.h"
 #include "engine/anim/RigCache.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -50,7 +51,7 @@ std::shared_ptr<engine::RigCache> rigsFor(const game::ContentLoader& content) {
 
 GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend)
     : platform_(frontend.platform) {
-    std::filesystem::create_directories(options.dataDir);
+    makeDataFolder(options.dataDir);
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
 
     assets_ = std::make_unique<game::GameAssets>();

@@ -6,6 +6,7 @@
 
 #include "app/BattleReplay.h"
 #include "app/Console.h"
+#include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
 #include "app/SaveTransfer.h"
@@ -94,7 +95,7 @@ int runWindow(const app::Options& options) {
 // The log goes into the data folder; standard error keeps the errors, and
 // every line with --dev.
 void openLog(const app::Options& options) {
-    std::filesystem::create_directories(options.dataDir);
+    app::makeDataFolder(options.dataDir);
     const auto file = options.dataDir / "log.txt";
     if (!engine::Log::writeTo(file, options.dev)) engine::Log::error("cannot write the log " + file.string());
 }

@@ -100,6 +100,18 @@ std::string format(const PrefValue& value) {
     return std::string(buffer, result.ptr);
 }
 
+std::size_t entrySize(std::string_view key, const PrefValue& value) {
+    const auto* string = std::get_if<std::string>(&value);
+    const std::size_t text = string ? string->size() : format(value).size();
+    // "K KEYLEN TEXTLEN\n" KEY TEXT "\n"
+    return 1 + 1 + std::to_string(key.size()).size() + 1 + std::to_string(text).size() + 1 + key.size() +
+           text + 1;
+}
+
+std::size_t fileOverhead(std::size_t count) {
+    return magic.size() + std::to_string(count).size() + 1 + trailerSize;
+}
+
 std::string encode(const PrefEntries& entries) {
     std::string out(magic);
     out.append(std::to_string(entries.size())).push_back('\n');

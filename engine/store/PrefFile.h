@@ -33,6 +33,12 @@ namespace PrefFile {
 
 std::string encode(const PrefEntries& entries);
 
+/// Bytes one entry takes in the file, and the bytes the file takes beside
+/// its entries when it holds `count` of them: encode() writes exactly
+/// fileOverhead(count) plus the entries' sizes.
+std::size_t entrySize(std::string_view key, const PrefValue& value);
+std::size_t fileOverhead(std::size_t count);
+
 /// The entries of a complete, undamaged file; none otherwise.
 std::optional<PrefEntries> decode(std::string_view text);
 

@@ -89,7 +89,7 @@ PrefStore::~PrefStore() {
 void PrefStore::load() {
     Loaded main = loadFile(file_);
     if (main.status == Loaded::Status::Ok) {
-        entries_ = std::move(main.entries);
+        take(std::move(main.entries));
         return;
     }
     Loaded backup = loadFile(backup_);
@@ -102,13 +102,35 @@ void PrefStore::load() {
     }
     if (backup.status == Loaded::Status::Bad) Log::error(rejected(backup_, backup));
     if (restore) {
-        entries_ = std::move(backup.entries);
+        take(std::move(backup.entries));
         changed();
     }
 }
 
 void PrefStore::changed() {
     ++generation_;
+}
+
+void PrefStore::take(PrefEntries entries) {
+    entries_ = std::move(entries);
+    entryBytes_ = 0;
+    for (const auto& [key, value] : entries_) entryBytes_ += PrefFile::entrySize(key, value);
+}
+
+std::size_t PrefStore::fileSize() const {
+    return PrefFile::fileOverhead(entries_.size()) + entryBytes_;
+}
+
+void PrefStore::put(const std::string& key, PrefValue value) {
+    auto it = entries_.find(key);
+    const std::size_t old = it == entries_.end() ? 0 : PrefFile::entrySize(key, it->second);
+    const std::size_t added = PrefFile::entrySize(key, value);
+    const std::size_t count = entries_.size() + (it == entries_.end() ? 1 : 0);
+    if (PrefFile::fileOverhead(count) + entryBytes_ - old + added > maxFileSize)
+        throw TooLarge("the save would grow beyond " + std::to_string(maxFileSize >> 20) + " MB");
+    entryBytes_ = entryBytes_ - old + added;
+    entries_.insert_or_assign(key, std::move(value));
+    changed();
 }
 
 template <class T>
@@ -143,26 +165,28 @@ std::string PrefStore::getString(const std::string& key, const std::string& fall
 }
 
 void PrefStore::setInt(const std::string& key, int value) {
-    entries_.insert_or_assign(key, PrefValue(value));
-    changed();
+    put(key, PrefValue(value));
 }
 
 void PrefStore::setFloat(const std::string& key, float value) {
-    entries_.insert_or_assign(key, PrefValue(value));
-    changed();
+    put(key, PrefValue(value));
 }
 
 void PrefStore::setString(const std::string& key, std::string value) {
-    entries_.insert_or_assign(key, PrefValue(std::move(value)));
-    changed();
+    put(key, PrefValue(std::move(value)));
 }
 
 void PrefStore::deleteKey(const std::string& key) {
-    if (entries_.erase(key) != 0) changed();
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entryBytes_ -= PrefFile::entrySize(key, it->second);
+    entries_.erase(it);
+    changed();
 }
 
 void PrefStore::deleteAll() {
     entries_.clear();
+    entryBytes_ = 0;
     changed();
 }
 

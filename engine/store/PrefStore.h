@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ class PrefStore {
     /// The largest file the store reads (far above any save the game
     /// writes); a larger one is set aside like a damaged file.
     static constexpr std::size_t maxFileSize = 64u << 20;
+    /// Thrown by a set that would make the file larger than maxFileSize,
+    /// which the store could not read back; the value is not stored.
+    class TooLarge : public std::runtime_error {
+      public:
+        using std::runtime_error::runtime_error;
+    };
 
     /// Opens the store kept in `folder` (created when missing), reading its file.
     explicit PrefStore(std::filesystem::path folder);
@@ -52,6 +59,8 @@ class PrefStore {
     std::string getString(const std::string& key, const std::string& fallback = "") const;
 
     /// Stores the value, replacing whatever the key held, of any kind.
+    /// Throws TooLarge, changing nothing, when the file would outgrow
+    /// maxFileSize.
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, std::string value);
@@ -81,18 +90,24 @@ class PrefStore {
     /// log, when the write failed; the old file is kept then.
     bool flush();
 
+    /// The size of the file the current values make, in bytes.
+    std::size_t fileSize() const;
+
     /// The store's file.
     const std::filesystem::path& file() const { return file_; }
 
   private:
     void load();
     void changed();
+    void put(const std::string& key, PrefValue value);
+    void take(PrefEntries entries);
     template <class T>
     const T* find(const std::string& key) const;
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
     PrefEntries entries_;
+    std::size_t entryBytes_ = 0;    // the entries' share of fileSize()
     std::uint64_t generation_ = 0;  // counts changes; 0 is what was loaded
     std::uint64_t handedOver_ = 0;  // generation last given to the writer
     int framesSinceRetry_ = 0;

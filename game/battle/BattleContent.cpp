@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Rig.h"
 #include "game/battle/enemies/EnemyTemplates.h"
+#include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/pet/PetAnimation.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
 #include "game/data/GameAssets.h"
@@ -24,6 +30,11 @@ constexpr int maxMaterialAmount = 100;
 // What one victory may pay in gold and experience before the battle's own
 // bonuses.
 constexpr int maxLevelReward = 1000000;
+// An enemy kind's base stats, its growth per level and its slowness.
+constexpr int maxEnemyStat = 1000000;
+constexpr double maxScaledEnemyStat = 1e9;
+constexpr float maxEnemyIncrease = 2;
+constexpr float maxEnemySpeed = 100;
 
 std::string levelFile(const std::string& name) {
     return LevelData::assetPath(name) + ".json";
@@ -42,11 +53,25 @@ void checkEnemies(const EnemiesDefine& table) {
         if (row._name.empty()) ContentLoader::fail(enemiesFile, where + "_name: empty");
         if (!seen.insert(row._name).second)
             ContentLoader::fail(enemiesFile, where + "_name: a second row with this name");
-        if (row.hp <= 0) ContentLoader::fail(enemiesFile, where + "hp: must be above 0");
-        if (row.speed <= 0) ContentLoader::fail(enemiesFile, where + "speed: must be above 0");
-        if (row.increase < 1) ContentLoader::fail(enemiesFile, where + "increase: below 1");
-        if (row.damage < 0 || row.defense < 0 || row.exp < 0)
-            ContentLoader::fail(enemiesFile, where + "damage/defense/exp: below 0");
+        if (!(row.speed > 0 && row.speed <= maxEnemySpeed))
+            ContentLoader::fail(enemiesFile, where + "speed: outside 0..100 (above 0)");
+        if (!(row.increase >= 1 && row.increase <= maxEnemyIncrease))
+            ContentLoader::fail(enemiesFile, where + "increase: outside 1..2");
+        const struct {
+            const char* field;
+            int value, lowest;
+        } stats[] = {
+            {"hp", row.hp, 1}, {"damage", row.damage, 0}, {"defense", row.defense, 0}, {"exp", row.exp, 0}};
+        for (const auto& stat : stats) {
+            if (stat.value < stat.lowest || stat.value > maxEnemyStat)
+                ContentLoader::fail(enemiesFile, where + stat.field + ": " + std::to_string(stat.value) +
+                                                     " is outside " + std::to_string(stat.lowest) +
+                                                     "..1000000");
+            // The level scales every stat: at the deepest level it still fits the battle's sums.
+            if (stat.value * std::pow(static_cast<double>(row.increase), maxEnemyLevel) > maxScaledEnemyStat)
+                ContentLoader::fail(enemiesFile,
+                                    where + stat.field + ": grows beyond 1000000000 by level 99");
+        }
     }
 }
 
@@ -114,6 +139,37 @@ void checkLevel(const std::string& name, const LevelData& level, const EnemiesDe
                                           std::to_string(level.scroll[i]));
 }
 
+// Every rig of rigs/, the hero's, the pet's and the effects' included,
+// checked now rather than when a battle first draws it.
+void readEveryRig(const ContentLoader& loader) {
+    std::vector<std::string> names = {"hero", "pet", "effect"};  // a missing one is named
+    std::error_code ec;
+    for (const auto& file : std::filesystem::directory_iterator(loader.root() / "rigs", ec))
+        if (file.path().extension() == ".json") names.push_back(file.path().stem().string());
+    std::sort(names.begin() + 3, names.end());
+    for (const std::string& name : names) loader.rig(name);
+}
+
+// A clip the hero or the pet plays that its rig lacks would leave it
+// waiting for that clip's events in the first battle.
+void requireClips(const ContentLoader& loader, const std::string& rig,
+                  const std::vector<std::string>& clips) {
+    const auto read = loader.rig(rig);
+    for (const std::string& clip : clips)
+        if (!read->findClip(clip))
+            ContentLoader::fail("rigs/" + rig + ".json", "clips: no clip \"" + clip + "\"");
+}
+
+void checkFigureRigs(const ContentLoader& loader) {
+    const HeroAnimationsControl hero;
+    requireClips(loader, "hero",
+                 {hero.idle, hero.move, hero.punch1, hero.punch2, hero.punch3, hero.punchCombo, hero.skill1,
+                  hero.skill2, hero.skill3, hero.skill4, hero.aura, hero.jump, hero.hit, hero.start,
+                  hero.sortRotation, hero.longRotation, hero.dead});
+    const PetAnimation pet;
+    requireClips(loader, "pet", {pet.attack, pet.fly});
+}
+
 }  // namespace
 
 void EnemyTemplatesDeleter::operator()(EnemyTemplates* templates) const {
@@ -127,6 +183,8 @@ std::string EnemiesDefine::problem(const GameAssets&) const {
 // The enemy kinds and their templates, then the 40 level definitions (maps 1 and 2, levels 1..20),
 // each checked against the kinds.
 void loadBattleContent(GameAssets& assets, const ContentLoader& loader) {
+    readEveryRig(loader);
+    checkFigureRigs(loader);
     loader.load(enemiesFile, *assets.enemiesDefine);
     checkEnemies(*assets.enemiesDefine);
     if (!assets.enemyTemplates) assets.enemyTemplates.reset(new EnemyTemplates);

@@ -1,5 +1,7 @@
 #include "game/data/ContentLoader.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -72,6 +74,18 @@ void ContentLoader::fail(const std::string& file, const std::string& what) {
     std::string reason = what.substr(0, what.find('\n'));
     if (reason.size() > longest) reason = reason.substr(0, longest) + "...";
     throw ContentError(prefix + file + ": " + reason);
+}
+
+void ContentLoader::range(const std::string& file, const std::string& field, double value, double lo,
+                          double hi) {
+    if (value >= lo && value <= hi) return;
+    const auto text = [](double v) {
+        // Whole numbers as a designer writes them: 1000000000, not 1e+09.
+        if (v == std::trunc(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    };
+    fail(file, field + ": " + text(value) + " is outside " + text(lo) + ".." + text(hi));
 }
 
 std::shared_ptr<const engine::Rig> ContentLoader::rig(const std::string& name) const {

@@ -70,6 +70,9 @@ class ContentLoader {
     /// Throws ContentError "bad content: FILE: WHAT", FILE relative to the
     /// content folder; a long WHAT is cut.
     [[noreturn]] static void fail(const std::string& file, const std::string& what);
+    /// Fails "FIELD: VALUE is outside LO..HI" unless lo <= value <= hi (a
+    /// NaN or an infinity always fails): the range a designer could mean.
+    static void range(const std::string& file, const std::string& field, double value, double lo, double hi);
 
   private:
     std::string readText(const std::string& relative) const;

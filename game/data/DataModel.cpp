@@ -1,6 +1,7 @@
 #include "game/data/DataModel.h"
 
 #include "engine/core/Log.h"
+#include "game/data/GameError.h"
 #include "game/data/Prefs.h"
 
 namespace game {
@@ -16,7 +17,15 @@ std::string freeAsideKey(const engine::PrefStore& store, const std::string& key)
 }  // namespace
 
 void DataModel::save() {
-    Prefs::store().setString(storageKey(), toJson());
+    auto& store = Prefs::store();
+    try {
+        store.setString(storageKey(), toJson());
+    } catch (const engine::PrefStore::TooLarge&) {
+        // The store could not read such a file back: the change is undone
+        // and refused, the stored copy stays the player's save.
+        if (store.hasKey(storageKey())) fromJson(store.getString(storageKey()));
+        throw GameError("SAVE_TOO_LARGE");
+    }
 }
 
 std::string DataModel::readStored(const std::string& text, const std::string& shipped,

@@ -19,7 +19,9 @@ class DataModel {
     virtual ~DataModel() = default;
 
     /// Writes the model's JSON under its storage key. Does not flush: the
-    /// store writes changes at the end of the frame.
+    /// store writes changes at the end of the frame. A copy that would make
+    /// the save larger than the store reads back puts the model back to its
+    /// stored copy and refuses with "SAVE_TOO_LARGE".
     virtual void save();
     /// Puts the model into its first-run state. Does not save.
     virtual void initFirstTime() = 0;

@@ -37,7 +37,7 @@ ItemUpgrade::Costs ItemUpgrade::costs(const MainItemInven& item) const {
     const auto rarity = def ? static_cast<size_t>(def->color) : 0;
     const auto& tables = tables_.costToUpgrade;
     if (!def || rarity >= tables.size() || item.level < 0 || item.level >= MainItemInven::maxLevel)
-        return {-1, 1 << 30, 0};
+        return {-1, -1, 0};
     const auto& t = tables[rarity];
     const auto i = static_cast<size_t>(item.level);
     return {t.gold.at(i), t.ruby.at(i), t.percent.at(i)};
@@ -61,7 +61,8 @@ bool ItemUpgrade::canUpgradeWithGold(const MainItemInven& item) const {
 
 bool ItemUpgrade::canUpgradeWithRuby(const MainItemInven& item) const {
     if (item.level >= MainItemInven::maxLevel) return false;
-    return player_.ruby >= rubyCost(item);
+    const int price = rubyCost(item);
+    return price != -1 && player_.ruby >= price;
 }
 
 void ItemUpgrade::upgradeGold(MainItemInven& item) {
@@ -71,8 +72,15 @@ void ItemUpgrade::upgradeRuby(MainItemInven& item) {
     attempt(item, false);
 }
 
+void ItemUpgrade::requireBuyable(const MainItemInven& item, bool withGold) const {
+    if (!items_.getMainByCode(item.code)) throw GameError("NOT_EXIST");
+    if (item.level >= MainItemInven::maxLevel) throw GameError("MAX_LEVEL");
+    if (withGold ? !canUpgradeWithGold(item) : !canUpgradeWithRuby(item))
+        throw GameError(withGold ? "NOT_ENOUGHT_GOLD" : "NOT_ENOUGHT_RUBY");
+}
+
 void ItemUpgrade::attempt(MainItemInven& item, bool withGold) {
-    if (withGold ? !canUpgradeWithGold(item) : !canUpgradeWithRuby(item)) return;
+    requireBuyable(item, withGold);
     const Costs c = costs(item);
     // r in 0..100 inclusive against "p < r fails": p = 100 always succeeds,
     // p = 0 succeeds once in 101.

@@ -11,10 +11,9 @@ class NItemDefine;
 class PlayerData;
 
 /// What an upgrade of an owned piece of equipment costs and gives, from the
-/// upgrade table of the piece's rarity at its current level. Prices and the
-/// chance are not meaningful at MainItemInven::maxLevel; a piece whose code
-/// lost its definition reads as not upgradable (gold -1, ruby price out of
-/// reach).
+/// upgrade table of the piece's rarity at its current level. At
+/// MainItemInven::maxLevel, and for a piece whose code lost its definition,
+/// both prices read -1 (not for sale) and the chance 0.
 class ItemUpgrade {
   public:
     ItemUpgrade(PlayerData& player, Inventory& inventory, const MainItemsDefine& items,
@@ -28,8 +27,11 @@ class ItemUpgrade {
     bool canUpgradeWithGold(const MainItemInven& item) const;
     bool canUpgradeWithRuby(const MainItemInven& item) const;
 
-    /// One upgrade attempt paid in gold (rubies). Does nothing when the
-    /// upgrade cannot be bought. The price is paid first; with a table chance
+    /// One upgrade attempt paid in gold (rubies). An upgrade that cannot be
+    /// bought refuses before anything is paid: "NOT_EXIST" for a piece
+    /// without a definition, "MAX_LEVEL" at the top level, "NOT_ENOUGHT_GOLD"
+    /// ("NOT_ENOUGHT_RUBY") for a price out of reach or not offered in that
+    /// currency. The price is paid first; with a table chance
     /// p the attempt succeeds with probability (p + 1) / 101, otherwise it
     /// throws GameError "FAIL" and the price stays paid. A success raises the
     /// level, saves the inventory, recomputes the player's stats and counts
@@ -40,6 +42,7 @@ class ItemUpgrade {
   private:
     struct Costs;
     Costs costs(const MainItemInven& item) const;
+    void requireBuyable(const MainItemInven& item, bool withGold) const;
     void attempt(MainItemInven& item, bool withGold);
     void reportUpgrade(const MainItemInven& item);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemColor.h"
 #include "game/items/ItemFactory.h"
@@ -35,7 +36,7 @@ void Payout::payRandomScroll(const std::string& code) {
 }
 
 void Payout::pay(const Common::Item& item, int multiple) {
-    const int n = multiple * item.number;
+    const int n = engine::saturatingMul(multiple, item.number);  // a huge gift holds at the int range
     switch (item.type) {
         case ItemTypeUI::GOLD:
             player_.addGold(n);

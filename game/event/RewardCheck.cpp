@@ -30,6 +30,9 @@ std::string randomScrollProblem(const MainItemsDefine& catalogue, const std::str
 
 std::string itemProblem(const MainItemsDefine& catalogue, const Common::Item& item) {
     if (item.number <= 0) return "number " + std::to_string(item.number) + " gives nothing";
+    // Far above any gift shipped, far below the int range the purses hold at.
+    if (item.number > maxRewardNumber)
+        return "number " + std::to_string(item.number) + " is above " + std::to_string(maxRewardNumber);
     switch (item.type) {
         case ItemTypeUI::GOLD:
         case ItemTypeUI::RUBY:

@@ -15,6 +15,9 @@ struct GameAssets;
 /// payable with the loaded item catalogue.
 namespace RewardCheck {
 
+/// The most one reward item or price may count.
+constexpr int maxRewardNumber = 100000000;
+
 /// Why `item` cannot be paid ("unknown material \"X\""), or empty.
 std::string itemProblem(const MainItemsDefine& catalogue, const Common::Item& item);
 /// Fails "FILE: WHERE: field FIELD: problem" when `item` cannot be paid.

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
@@ -35,6 +36,11 @@ void checkItem(const GameAssets& assets, const std::string& where, const std::st
 void checkPrices(const std::string& where, const ShopDefine::IapBuyData& offer, bool money) {
     if (offer.price < 0 || offer.discountPrice < 0 || offer.realPrice < 0 || offer.realDiscountPrice < 0)
         fail(where, "price", "below 0");
+    for (const auto& [field, price] : {std::pair<const char*, double>{"price", offer.price},
+                                       {"discountPrice", offer.discountPrice},
+                                       {"realPrice", offer.realPrice},
+                                       {"realDiscountPrice", offer.realDiscountPrice}})
+        ContentLoader::range(file, where + ": field " + field, price, 0, RewardCheck::maxRewardNumber);
     if (offer.bonusValue < 0 || offer.bonusValue > maxPercent) fail(where, "bonusValue", "not 0..1000");
     if (money && offer.realPrice <= 0) fail(where, "realPrice", "a money offer needs a price above 0");
     if (!offer.isDiscount) return;

@@ -34,6 +34,23 @@ T* byKey(std::vector<T>& list, const std::string& key) {
     return it == list.end() ? nullptr : &*it;
 }
 
+// Raises `counter` to the highest key number of `held`: the counter is a
+// bare stored number, and a key made twice would make two records one.
+template <class T>
+void keepCounterAbove(const std::string& counter, const std::vector<T>& held) {
+    int highest = 0;
+    for (const auto& record : held) highest = std::max(highest, ItemFactory::keyNumber(record.key));
+    ItemFactory::keepCounterAtLeast(counter, highest);
+}
+
+// A take of a negative amount or of more than the matching stacks hold is
+// refused before anything changes.
+template <class Stack>
+void requireHeld(const std::vector<Stack>& stacks, const std::string& code, int number, const char* refusal) {
+    if (number < 0) throw GameError("INVALID_AMOUNT");
+    if (sumOf(stacks, code) < number) throw GameError(refusal);
+}
+
 // Takes `number` from the matching stacks, last to first. Returns true when
 // it stopped inside a stack that still holds some; false when every stack
 // it touched was emptied (or the request ran out exactly on a stack).
@@ -120,24 +137,29 @@ void Inventory::initFirstTime() {
 
 void Inventory::loadFromPref(const GameAssets& content) {
     DataModel::loadFromPref(content);
-    keepMainKeyCounterAbove();
+    keepKeyCountersAbove();
 }
 
-void Inventory::keepMainKeyCounterAbove() {
-    int highest = 0;
-    for (const auto& held : mainItems) highest = std::max(highest, ItemFactory::keyNumber(held.key));
-    ItemFactory::keepCounterAtLeast("MAINITEM_ID", highest);
+void Inventory::keepKeyCountersAbove() {
+    keepCounterAbove("MAINITEM_ID", mainItems);
+    keepCounterAbove("RESITEM_ID", resourceItems);
+    keepCounterAbove("ATTRITEM_ID", attritionItems);
+    keepCounterAbove("SCROLLITEM_ID", scrollItems);
 }
 
 void Inventory::pickUpAItem(const MainItemInven& item) {
-    if (getFreeSlotMain() < 1) return save();
-    mainItems.push_back(item);
-    const auto held = [&](const MainItemInven& m) { return m.key == item.key; };
-    if (std::count_if(mainItems.begin(), mainItems.end(), held) > 1) {
-        keepMainKeyCounterAbove();
-        mainItems.back().key = ItemFactory::nextKey("MAINITEM_ID", item.code);
-    }
+    if (getFreeSlotMain() >= 1) addUnderOwnKey(mainItems, item, "MAINITEM_ID");
     save();
+}
+
+// A record made from a counter someone set below the held keys, or beyond
+// the numbers a key may hold, gets a fresh key once the counters are repaired.
+template <class T>
+void Inventory::addUnderOwnKey(std::vector<T>& list, const T& item, const char* counter) {
+    const bool taken = byKey(list, item.key) || ItemFactory::keyNumber(item.key) > ItemFactory::maxKeyNumber;
+    if (taken) keepKeyCountersAbove();
+    list.push_back(item);
+    if (taken) list.back().key = ItemFactory::nextKey(counter, item.code);
 }
 
 void Inventory::pickUpAItem(const ResourceItemInven& item) {
@@ -146,7 +168,7 @@ void Inventory::pickUpAItem(const ResourceItemInven& item) {
 }
 
 void Inventory::pickUpAItem(const ScrollItemInven& item) {
-    if (getFreeSlotResource() >= 1) scrollItems.push_back(item);
+    if (getFreeSlotResource() >= 1) addUnderOwnKey(scrollItems, item, "SCROLLITEM_ID");
     save();
 }
 
@@ -156,12 +178,14 @@ void Inventory::pickUpAItem(const AttritionItemInven& item) {
 }
 
 void Inventory::addToResourceItem(const ResourceItemInven& item) {
+    keepKeyCountersAbove();  // a new stack's key comes from its counter
     stackUp(
         resourceItems, item, [](const std::string& c, int n) { return ItemFactory::makeAResItem(c, n); },
         [this] { return getFreeSlotResource() >= 1; });
 }
 
 void Inventory::addToAttriItem(const AttritionItemInven& item) {
+    keepKeyCountersAbove();
     stackUp(
         attritionItems, item, [](const std::string& c, int n) { return ItemFactory::makeAAttrItem(c, n); },
         [this] { return attritionItems.size() < static_cast<size_t>(maxKeyStacks); });
@@ -238,10 +262,12 @@ int Inventory::getAllAttrByCode(const std::string& code) const {
 }
 
 void Inventory::minusResourceItem(const std::string& code, int number) {
+    requireHeld(resourceItems, code, number, "NOT_ENOUGHT_RES");
     takeFromStacks(resourceItems, code, number);
 }
 
 void Inventory::minusAttrItem(const std::string& code, int number) {
+    requireHeld(attritionItems, code, number, "NOT_ENOUGHT_KEY");
     if (takeFromStacks(attritionItems, code, number)) return;
     clearAttrList();
     save();

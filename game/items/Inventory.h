@@ -40,9 +40,10 @@ class Inventory : public StateModel<Inventory> {
     /// The six WHITE starter pieces (keys 1..6 of "MAINITEM_ID" on a fresh
     /// install), nothing else, 19 open slots of each kind, no free keys.
     void initFirstTime() override;
-    /// Loads the stored copy, then keeps "MAINITEM_ID" above every held
-    /// piece's key: the counter is a bare stored number, and a key made
-    /// twice would make two pieces one for the sale and the worn slots.
+    /// Loads the stored copy, then keeps each key counter ("MAINITEM_ID",
+    /// "RESITEM_ID", "ATTRITEM_ID", "SCROLLITEM_ID") above every held key
+    /// of its kind: a counter is a bare stored number, and a key made
+    /// twice would make two records one for the sale and the worn slots.
     void loadFromPref(const GameAssets& content) override;
 
     // Adds an item and saves. A piece whose key is already held gets a new
@@ -78,7 +79,9 @@ class Inventory : public StateModel<Inventory> {
     int getAllAttrByCode(const std::string& code) const;
 
     /// Takes materials from the last matching stack backwards. Emptied stacks
-    /// stay at 0 until clearResList; a shortfall is ignored. Does not save.
+    /// stay at 0 until clearResList. A negative amount refuses with
+    /// "INVALID_AMOUNT", more than the stacks hold with "NOT_ENOUGHT_RES"
+    /// ("NOT_ENOUGHT_KEY" for keys), before anything changes. Does not save.
     void minusResourceItem(const std::string& code, int number);
     /// The same for keys. When every matching stack it touched was emptied it
     /// clears emptied key stacks and saves; otherwise it does not save.
@@ -118,7 +121,9 @@ class Inventory : public StateModel<Inventory> {
 
   private:
     int& openSlots(TypeExtend type);
-    void keepMainKeyCounterAbove();
+    void keepKeyCountersAbove();
+    template <class T>
+    void addUnderOwnKey(std::vector<T>& list, const T& item, const char* counter);
     void addToResourceItem(const ResourceItemInven& item);
     void addToAttriItem(const AttritionItemInven& item);
     int getLastResourceItem(const std::string& code) const;

@@ -5,6 +5,7 @@
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
 
 namespace game {
@@ -17,6 +18,20 @@ void checkStacks(ValueCheck& c, const std::string& list, const std::vector<Stack
     for (size_t i = 0; i < stacks.size() && !c.failed(); ++i) {
         c.require(known(stacks[i].code) != nullptr, fieldAt(list, i, "code"), "unknown code");
         c.range(fieldAt(list, i, "number"), stacks[i].number, 0, Inventory::maxStack);
+    }
+}
+
+// Keys of one kind are unique, not empty, and numbered no higher than a
+// key counter goes.
+template <class Record>
+void checkKeys(ValueCheck& c, const std::string& list, const std::vector<Record>& records) {
+    std::set<std::string> keys;
+    for (size_t i = 0; i < records.size() && !c.failed(); ++i) {
+        const std::string field = fieldAt(list, i, "key");
+        c.require(!records[i].key.empty(), field, "empty")
+            .require(keys.insert(records[i].key).second, field, "a second item with this key")
+            .require(ItemFactory::keyNumber(records[i].key) <= ItemFactory::maxKeyNumber, field,
+                     "numbered above 1000000000");
     }
 }
 
@@ -35,13 +50,13 @@ std::string Inventory::problem(const GameAssets& content) const {
         .count("attritionItems", attritionItems.size(), 0, maxKeyStacks)
         .count("freeKey", freeKey.size(), 3, 3)
         .each("freeKey", freeKey, 0, 1);
-    std::set<std::string> keys;
+    checkKeys(c, "mainItems", mainItems);
+    checkKeys(c, "scrollItems", scrollItems);
+    checkKeys(c, "resourceItems", resourceItems);
+    checkKeys(c, "attritionItems", attritionItems);
     for (size_t i = 0; i < mainItems.size() && !c.failed(); ++i) {
-        c.require(keys.insert(mainItems[i].key).second, fieldAt("mainItems", i, "key"),
-                  "a second item with this key");
         c.require(items.getMainByCode(mainItems[i].code) != nullptr, fieldAt("mainItems", i, "code"),
                   "unknown code");
-        c.require(!mainItems[i].key.empty(), fieldAt("mainItems", i, "key"), "empty");
         c.range(fieldAt("mainItems", i, "level"), mainItems[i].level, 0, MainItemInven::maxLevel);
     }
     for (size_t i = 0; i < scrollItems.size() && !c.failed(); ++i)

@@ -6,6 +6,8 @@
 #include "game/data/GameAssets.h"
 #include "game/items/GetItemById.h"
 #include "game/items/GetScrollItemById.h"
+#include "game/items/Inventory.h"
+#include "game/items/MainItemInven.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/NItemDefine.h"
 
@@ -14,6 +16,11 @@ namespace {
 
 const std::string catalogueFile = "items/MainItemsDefine.json";
 const std::string costFile = "items/NItemDefine.json";
+// The largest price, sale value or bonus a designer could mean: far above
+// the shipped ones, far below the int range the sums hold at.
+constexpr int maxPrice = 100000000;
+constexpr int maxBonus = 1000000;
+constexpr int maxRecipeCost = 10000;
 
 template <class E>
 bool inRange(E value, int count) {
@@ -42,6 +49,7 @@ void checkCommon(const std::vector<T>& list, const std::string& name) {
         if (!seen.insert(item.code).second) failCatalogue(where, "code", "used twice");
         if (!inRange(item.color, itemColorCount)) failCatalogue(where, "color", "not an ItemColor");
         if (item.sellValue < 0) failCatalogue(where, "sellValue", "negative");
+        ContentLoader::range(catalogueFile, where + ": field sellValue", item.sellValue, 0, maxPrice);
     }
 }
 
@@ -63,6 +71,13 @@ void checkEquipment(const MainItemsDefine& d) {
             if (!inRange(option.type, 2)) failCatalogue(where, field + ".type", "not a TypeBonus");
             if (!inRange(option.increTarget, 7))
                 failCatalogue(where, field + ".increTarget", "not an IncreaTarget");
+            // A bonus adds to a stat: a negative one, or one beyond the stats' room at the top level, is a
+            // slip.
+            const std::string at = where + ": field " + field;
+            ContentLoader::range(catalogueFile, at + ".value", option.value, 0, maxBonus);
+            ContentLoader::range(catalogueFile, at + ".increaPerlevel", option.increaPerlevel, 0, maxBonus);
+            ContentLoader::range(catalogueFile, at + " at the top level",
+                                 option.getValue(MainItemInven::maxLevel), 0, maxBonus);
         }
     }
     for (const char* slot : {"ARMOR", "RING", "AMULET", "SHOE", "PANTS", "GLOVER"})
@@ -88,6 +103,8 @@ void checkMaterials(const MainItemsDefine& d) {
         const ResourceItem& m = d.resourceItem[i];
         if (m.minDrop < 1 || m.maxDrop < m.minDrop)
             failCatalogue(entry("resourceItem", i, m.code), "minDrop", "needs 1 <= minDrop <= maxDrop");
+        ContentLoader::range(catalogueFile, entry("resourceItem", i, m.code) + ": field maxDrop", m.maxDrop,
+                             1, Inventory::maxStack);
     }
     for (const char* key : {"SILVER-KEY", "GOLDEN-KEY", "DIAMOND-KEY", "LEGENDARY-KEY"})
         if (!d.getAttrByCode(key))
@@ -108,6 +125,8 @@ void checkScrolls(const MainItemsDefine& d) {
             if (!d.getResByCode(s.costRes[r].code))
                 failCatalogue(where, field + ".code", "no material \"" + s.costRes[r].code + "\"");
             if (s.costRes[r].cost < 1) failCatalogue(where, field + ".cost", "must be at least 1");
+            ContentLoader::range(catalogueFile, where + ": field " + field + ".cost", s.costRes[r].cost, 1,
+                                 maxRecipeCost);
         }
     }
     for (const auto& [id, code] : GetScrollItemById::getInstance())
@@ -140,6 +159,8 @@ void checkCosts(const NItemDefine& d) {
                 ContentLoader::fail(costFile, where + ": field ruby" + at + ": must be positive");
             if (t.percent[l] < 0 || t.percent[l] > 100)
                 ContentLoader::fail(costFile, where + ": field percent" + at + ": must be 0..100");
+            ContentLoader::range(costFile, where + ": field gold" + at, t.gold[l], -1, maxPrice);
+            ContentLoader::range(costFile, where + ": field ruby" + at, t.ruby[l], 1, maxPrice);
         }
     }
     checkLength("entry goldCostToCraft", "length", d.goldCostToCraft.size(), colours);
@@ -148,6 +169,11 @@ void checkCosts(const NItemDefine& d) {
         if (d.goldCostToCraft[c] < 0 || d.rubyCostToCraft[c] < 0)
             ContentLoader::fail(costFile, "entry craft cost[" + std::to_string(c) +
                                               "]: field goldCostToCraft/rubyCostToCraft: negative");
+    for (size_t c = 0; c < colours; ++c) {
+        const std::string at = "[" + std::to_string(c) + "]";
+        ContentLoader::range(costFile, "entry goldCostToCraft" + at, d.goldCostToCraft[c], 0, maxPrice);
+        ContentLoader::range(costFile, "entry rubyCostToCraft" + at, d.rubyCostToCraft[c], 0, maxPrice);
+    }
 }
 
 }  // namespace

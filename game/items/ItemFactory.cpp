@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
 #include "game/data/Prefs.h"
@@ -44,8 +45,14 @@ int ItemFactory::keyNumber(const std::string& key) {
 
 void ItemFactory::keepCounterAtLeast(const std::string& counter, int atLeast) {
     auto& store = Prefs::store();
-    const bool number = store.kindOf(counter) == engine::PrefStore::Kind::Int;
-    if (!number || store.getInt(counter) < atLeast) store.setInt(counter, atLeast);
+    const auto kind = store.kindOf(counter);
+    const int value = store.getInt(counter);
+    if (kind == engine::PrefStore::Kind::Int && value >= atLeast && value <= maxKeyNumber) return;
+    // A missing counter is a first run; any other value is a damaged one.
+    if (kind && !(kind == engine::PrefStore::Kind::Int && value >= 0 && value < atLeast))
+        engine::Log::error("stored " + counter + " is damaged (" + store.formatted(counter) + "); set to " +
+                           std::to_string(atLeast) + ", the highest key held");
+    store.setInt(counter, atLeast);
 }
 
 MainItemInven ItemFactory::makeAMainItem(const std::string& code) {

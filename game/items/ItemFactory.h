@@ -43,9 +43,14 @@ class ItemFactory {
     static std::string nextKey(const std::string& counter, const std::string& code);
     /// The N of a key "CODE|N"; 0 when it ends in no positive number.
     static int keyNumber(const std::string& key);
-    /// Raises `counter` to `atLeast` when it holds less, or no number at
-    /// all, so the next key it makes is above every key numbered up to
-    /// `atLeast`.
+    /// The largest key number a stored key or counter may hold: far beyond
+    /// any player's items, and far enough below the int range that a
+    /// counter never stops making new keys.
+    static constexpr int maxKeyNumber = 1000000000;
+    /// Raises `counter` to `atLeast` when it holds less, so the next key it
+    /// makes is above every key numbered up to `atLeast`. A counter that
+    /// holds no number or one above maxKeyNumber is damaged: it is set to
+    /// `atLeast` too, with an error line.
     static void keepCounterAtLeast(const std::string& counter, int atLeast);
 };
 

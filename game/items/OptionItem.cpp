@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/Saturate.h"
+
 namespace game {
 namespace {
 
@@ -15,7 +17,7 @@ std::string floatText(float v) {
 }  // namespace
 
 int OptionItem::getValue(int curLevel) const {
-    return static_cast<int>(valueAt(curLevel));
+    return engine::saturatingTrunc(valueAt(curLevel));
 }
 
 std::string OptionItem::getTypeString() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
+#include "engine/ui/TextMeasure.h"
 #include "game/data/CustomInt.h"
 #include "game/data/DatePassHelper.h"
 #include "game/data/GameError.h"
@@ -207,8 +208,16 @@ void PlayerData::unlockNextGiftDay() {
 }
 
 void PlayerData::rewardDailyGift(int id) {
-    dailyGift.at(static_cast<size_t>(id)) = 1;
+    markClaimed(dailyGift, id);
     save();
+}
+
+void PlayerData::markClaimed(std::vector<int>& states, int id) {
+    if (id < 0 || static_cast<size_t>(id) >= states.size()) throw GameError("NOT_EXIST");
+    int& state = states[static_cast<size_t>(id)];
+    // A locked gift opens first; a claimed one pays once.
+    if (state != 0) throw GameError("FAIL");
+    state = 1;
 }
 
 int PlayerData::getFirstLockGift() const {
@@ -221,6 +230,7 @@ int PlayerData::getCanRewarDaily() const {
 }
 
 void PlayerData::setName(const std::string& nameTxt) {
+    if (engine::codePointCount(nameTxt) > maxNameLength) throw GameError("NAME_TOO_LONG");
     name = nameTxt;
     save();
     announce(&CounterFather::changeName);

@@ -28,6 +28,8 @@ class GrownGiftDefine;
 class PlayerData : public StateModel<PlayerData> {
   public:
     static constexpr int maxLevel = 99;
+    /// The most characters a name holds, as the name field lets a player type.
+    static constexpr int maxNameLength = 16;
 
     /// The models the record's rules read, handed by the GameAssets that
     /// owns them all.
@@ -122,6 +124,8 @@ class PlayerData : public StateModel<PlayerData> {
 
     // Daily gifts.
     void unlockNextGiftDay();
+    /// Marks an open gift claimed; "NOT_EXIST" outside the 28 days, "FAIL"
+    /// for a locked or claimed one.
     void rewardDailyGift(int id);
     int getFirstLockGift() const;
     int getCanRewarDaily() const;
@@ -139,10 +143,12 @@ class PlayerData : public StateModel<PlayerData> {
     // Level-growth gifts.
     void refreshGrownGift();
     bool canRewardGrownUp(int id) const;
+    /// As rewardDailyGift, for a level-growth gift.
     void rewardGrownUp(int id);
 
     // Counters and texts. The counters refuse a negative step with
     // "INVALID_AMOUNT" and hold at the int range.
+    /// A name longer than maxNameLength characters refuses with "NAME_TOO_LONG".
     void setName(const std::string& nameTxt);
     void addTotalKillMons(int value);
     void addTotalPassLevel(int value);
@@ -152,9 +158,10 @@ class PlayerData : public StateModel<PlayerData> {
     std::string getGoldString() const;
     std::string getRubyString() const;
 
-    /// Currencies, counters and experience not negative, level 0..99, the
-    /// gift arrays of their lengths with states -1..1, each slot empty or
-    /// holding equipment of that slot.
+    /// A name of at most maxNameLength characters; currencies, counters and
+    /// experience not negative, the experience below what completes its
+    /// level, level 0..99, the gift arrays of their lengths with states
+    /// -1..1, each slot empty or holding equipment of that slot.
     std::string problem(const GameAssets& content) const override;
 
     template <class F>
@@ -193,6 +200,7 @@ class PlayerData : public StateModel<PlayerData> {
     Links links_;
 
     std::string& slotOf(MainItemType type);
+    static void markClaimed(std::vector<int>& states, int id);
     int calStat(IncreaTarget target, int base, const char* passiveSkill) const;
     void openCurrentVip();
     void statChanged() const;

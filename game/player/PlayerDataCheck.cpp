@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/TextMeasure.h"
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
 #include "game/event/DailyGiftDefine.h"
@@ -14,13 +15,22 @@
 namespace game {
 
 std::string PlayerData::problem(const GameAssets& content) const {
+    // What completes the stored level; -1 at the top or outside the levels.
+    const int need = level >= 0 && level < maxLevel ? getNextLevelExp() : -1;
     ValueCheck c;
-    c.range("ruby", ruby, 0, INT_MAX)
+    c.require(engine::codePointCount(name) <= maxNameLength, "name",
+              "longer than " + std::to_string(maxNameLength) + " characters")
+        .range("ruby", ruby, 0, INT_MAX)
         .range("gold", gold, 0, INT_MAX)
         .range("energy", energy, 0, INT_MAX)
         .range("skip", skip, 0, INT_MAX)
         .range("level", level, 0, maxLevel)
         .range("exp", exp, 0, INT_MAX)
+        // What is gathered within a level stays below what completes it: a
+        // gain that reaches it has passed the level already.
+        .require(need == -1 || exp < need, "exp", "completes its level (" + std::to_string(need) + ")")
+        // The top level keeps no experience: a gain there is discarded.
+        .require(level != maxLevel || exp == 0, "exp", "must be 0 at the top level")
         .count("dailyGift", dailyGift.size(), Event::DailyGiftDefine::dayCount,
                Event::DailyGiftDefine::dayCount)
         .each("dailyGift", dailyGift, -1, 1)

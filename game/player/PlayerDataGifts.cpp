@@ -89,7 +89,7 @@ bool PlayerData::canRewardGrownUp(int id) const {
 }
 
 void PlayerData::rewardGrownUp(int id) {
-    rewardGrownGift.at(static_cast<size_t>(id)) = 1;
+    markClaimed(rewardGrownGift, id);
     save();
 }
 

@@ -1,4 +1,5 @@
 // PlayerData: the derived stats, from the level's base and the equipment.
+#include "engine/core/Saturate.h"
 #include "game/items/MainItemInven.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/player/PlayerData.h"
@@ -13,8 +14,10 @@ namespace {
 constexpr MainItemType statOrder[] = {MainItemType::ARMOR, MainItemType::AMULET, MainItemType::RING,
                                       MainItemType::PANTS, MainItemType::SHOE,   MainItemType::GLOVER};
 
+// Held at the int range, as every stat sum: a huge bonus must not wrap a
+// stat negative.
 int percentOf(int v, int percent) {
-    return static_cast<int>(static_cast<long long>(v) * percent / 100);
+    return engine::saturatingTrunc(static_cast<double>(v) * percent / 100);
 }
 
 // Walks the options of the equipped items that raise `target`: `add` gets
@@ -36,19 +39,19 @@ void forEachBonus(const PlayerData& player, const MainItemsDefine& catalogue, In
 int PlayerData::calStat(IncreaTarget target, int base, const char* passiveSkill) const {
     int v = base;
     forEachBonus(*this, links_.items, target, [&v](TypeBonus type, int amount) {
-        if (type == TypeBonus::ADD) v += amount;
-        if (type == TypeBonus::PERCENT) v += percentOf(v, amount);
+        if (type == TypeBonus::ADD) v = engine::saturatingAdd(v, amount);
+        if (type == TypeBonus::PERCENT) v = engine::saturatingAdd(v, percentOf(v, amount));
     });
     // A passive skill that is not learned has effect 0.
-    return v + percentOf(v, links_.skills.getEffectASkill(passiveSkill));
+    return engine::saturatingAdd(v, percentOf(v, links_.skills.getEffectASkill(passiveSkill)));
 }
 
 int PlayerData::getDamageBonus() const {
     const int base = links_.curve.getATK(level);
     int bonus = 0;
     forEachBonus(*this, links_.items, IncreaTarget::ATK, [&](TypeBonus type, int amount) {
-        if (type == TypeBonus::ADD) bonus += amount;
-        if (type == TypeBonus::PERCENT) bonus += percentOf(base, amount);
+        if (type == TypeBonus::ADD) bonus = engine::saturatingAdd(bonus, amount);
+        if (type == TypeBonus::PERCENT) bonus = engine::saturatingAdd(bonus, percentOf(base, amount));
     });
     return bonus;
 }

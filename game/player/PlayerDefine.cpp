@@ -3,12 +3,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Saturate.h"
+
 namespace game {
 
 int PlayerDefine::grown(int base, double growthPercent, int curlevel) {
     const double factor = std::pow(1 + growthPercent / 100, curlevel);
     const float product = static_cast<float>(factor) * static_cast<float>(base);
-    return static_cast<int>(product);
+    return engine::saturatingTrunc(product);
 }
 
 int PlayerDefine::getValueStat(int level, int type) const {

@@ -37,7 +37,7 @@ Event::GiftSlot::Gift Save::getCurGift(const Achievement& achievement) const {
 }
 
 std::string Save::getCurDetail(const Achievement& achievement) const {
-    int shown = getCurNumber(achievement) + (code == "REACH-LEVEL" ? 1 : 0);
+    const int shown = engine::saturatingAdd(getCurNumber(achievement), code == "REACH-LEVEL" ? 1 : 0);
     return replaceValue(achievement.detail, std::to_string(shown));
 }
 

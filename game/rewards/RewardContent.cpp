@@ -21,6 +21,8 @@ namespace {
 using RewardCheck::entry;
 
 // The progress codes each book counts; every one needs an entry.
+// The most a mission or an achievement step may ask for: counters hold at the int range.
+constexpr int maxTarget = 1000000000;
 const std::set<std::string> missionCodes = {"KILL-MONS", "KILL-BOSS", "PASS-LEVEL",  "UP-ARMOR",
                                             "UP-SHOE",   "UP-GLOVER", "UP-PANTS",    "CRAFT",
                                             "UP-SKILL",  "PURCHASER", "COMPLETE-ALL"};
@@ -54,7 +56,7 @@ void checkMissions(const GameAssets& assets) {
     checkBookCodes(file, "missions", missions, missionCodes);
     for (size_t i = 0; i < missions.size(); ++i) {
         const std::string where = named("missions", i, missions[i].code);
-        if (missions[i].number <= 0) ContentLoader::fail(file, where + ": field number: must be above 0");
+        ContentLoader::range(file, where + ": field number", missions[i].number, 1, maxTarget);
         RewardCheck::checkGift(*assets.mainItemsDefine, file, where + ": field gift", missions[i].gift);
     }
     checkBookCodes("rewards/MissionData.json", "missions", assets.missionData->missions, missionCodes);
@@ -69,12 +71,13 @@ void checkAchievements(const GameAssets& assets) {
     for (size_t i = 0; i < achievements.size(); ++i) {
         const auto& achievement = achievements[i];
         const std::string where = named("achievements", i, achievement.code);
-        if (achievement.number <= 0) ContentLoader::fail(file, where + ": field number: must be above 0");
+        ContentLoader::range(file, where + ": field number", achievement.number, 1, maxTarget);
         // A step of 0 would leave the target where it is: endless claims.
         if (achievement.numberStep <= 0)
             ContentLoader::fail(file, where + ": field numberStep: must be above 0");
-        if (achievement.giftValueStep < 0)
-            ContentLoader::fail(file, where + ": field giftValueStep: below 0");
+        ContentLoader::range(file, where + ": field numberStep", achievement.numberStep, 1, maxTarget);
+        ContentLoader::range(file, where + ": field giftValueStep", achievement.giftValueStep, 0,
+                             RewardCheck::maxRewardNumber);
         RewardCheck::checkGift(*assets.mainItemsDefine, file, where + ": field gift", achievement.gift);
     }
     checkBookCodes("rewards/AchievementData.json", "achievements", assets.achievementData->achievements,

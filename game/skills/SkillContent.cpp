@@ -28,6 +28,7 @@ constexpr int topPlayerLevel = 98;  // stored zero-based; shown as 99
 constexpr int maxCoolDown = 3600;   // seconds: an hour is already no skill at all
 constexpr int maxDamage = 1000000;
 constexpr int maxEffect = 1000;  // percent
+constexpr int maxCost = 100000000;
 
 // "skillActives[3] \"TORNADO\"": the list, the position and the code.
 std::string entry(const std::string& list, size_t index, const std::string& code) {
@@ -57,6 +58,8 @@ void checkCosts(const std::string& where, const std::string& field, const std::s
     if (!Skill::parseCosts(costs, entries)) fail(where, field, "needs ten whole numbers separated by \",\"");
     if (std::any_of(entries.begin(), entries.end(), [](int cost) { return cost < 0; }))
         fail(where, field, "a cost below 0");
+    if (std::any_of(entries.begin(), entries.end(), [](int cost) { return cost > maxCost; }))
+        fail(where, field, "a cost above 100000000");
 }
 
 void checkLinks(const SkillDefine& define, const std::string& where, const Skill& skill) {
@@ -73,6 +76,8 @@ void checkSkill(const SkillDefine& define, std::set<std::string>& seen, const st
     if (skill.code.empty()) fail(where, "code", "empty");
     if (!seen.insert(skill.code).second) fail(where, "code", "a second skill with this code");
     if (skill.levelReq < 0 || skill.levelReq > topPlayerLevel) fail(where, "levelReq", "outside 0..98");
+    ContentLoader::range(defineFile, where + ": field goldUp", skill.goldUp, 0, maxEffect);
+    ContentLoader::range(defineFile, where + ": field rubyUp", skill.rubyUp, 0, maxEffect);
     checkCosts(where, "goldUpgrades", skill.goldUpgrades);
     checkCosts(where, "rubyUpgrades", skill.rubyUpgrades);
     checkLinks(define, where, skill);

@@ -25,14 +25,17 @@ class VolumeSettings {
 
     VolumeSettings(engine::PrefStore& store, engine::Signal<>& changed) : store_(store), changed_(changed) {}
 
+    /// The stored volume; 1 for one that is not a float within 0..1.
     float sound() const;
     float music() const;
-    /// Stores the volume, then raises the change.
+    /// Stores the volume, then raises the change. A volume outside 0..1 (or
+    /// not a number) refuses with "INVALID_AMOUNT" and changes nothing.
     void setSound(float volume);
     void setMusic(float volume);
     /// Raised after every change.
     engine::Signal<>& changed() { return changed_; }
-    /// Stores 1 for a volume never set, without raising anything.
+    /// Stores 1 for a volume never set, without raising anything, and for
+    /// a stored one that is not a float within 0..1, with an error line.
     void storeMissingAsFull();
 
     /// The effect sounds: at sound volume 0 nothing plays; otherwise a
@@ -40,6 +43,10 @@ class VolumeSettings {
     engine::SoundGroup effects() const { return engine::SoundGroup(sound()); }
 
   private:
+    bool storedVolume(const char* key) const;
+    float volumeAt(const char* key) const;
+    void store(const char* key, float volume);
+
     engine::PrefStore& store_;
     engine::Signal<>& changed_;
 };

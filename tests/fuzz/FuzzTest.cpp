@@ -1,14 +1,15 @@
 // Seeded mutation loops over everything that reads outside input: the store
 // file reader, every stored model's loader, the designer-file loaders and the
-// console. Each target runs a bounded number of rounds within a short time
-// budget; a round that crashes or throws what it must not prints its input,
-// which then belongs in the target's corpus folder.
+// console; and random moves of the clock against the day rules. Each target runs a bounded number of rounds
+// within a short time budget; a round that crashes or throws what it must not prints its input, which then
+// belongs in the target's corpus folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/BattleRecording.h"
@@ -18,6 +19,7 @@
 #include "engine/store/PrefStore.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/economy/GiftClaims.h"
 #include "game/event/DailyGiftDefine.h"
 #include "game/event/GrownGiftDefine.h"
 #include "game/event/VideoGiftData.h"
@@ -28,6 +30,7 @@
 #include "game/player/PlayerDefine.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
+#include "game/session/GameSession.h"
 #include "game/shop/ShopDefine.h"
 #include "game/skills/SkillData.h"
 #include "game/tutorial/TutorialData.h"
@@ -131,11 +134,76 @@ TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
     EXPECT_EQ(data().playerData->problem(game().assets()), "");
 }
 
+class DayRulesFuzz : public GameFixture {};
+
+// Random moves of the clock, forwards and back, each followed by a start:
+// only a date later than every date seen before is a new day. It opens one
+// more calendar gift and renews the daily missions and the video steps;
+// a date seen already, or one before it, opens and renews nothing.
+TEST_F(DayRulesFuzz, ARandomSequenceOfClockMovesNeverPaysADayTwice) {
+    const auto items = nlohmann::json::parse(
+                           fuzz::readFile(game::ContentLoader::defaultRoot() / "event/DailyGiftDefine.json"))
+                           .at("items");
+    const auto paid = [&](const char* code, int days) {
+        int sum = 0;
+        for (int d = 0; d < days; ++d)
+            if (items.at(d).at("code") == code) sum += items.at(d).at("number").get<int>();
+        return sum;
+    };
+    fuzz::Mutator random({""});
+    engine::DateTime now = engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0);
+    const auto dayOf = [](engine::DateTime t) {
+        const auto c = t.civil();
+        return (c.year * 13 + c.month) * 32 + c.day;
+    };
+    int latestDay = dayOf(now), newDays = 1;  // the first start is a first day
+    auto& first = *data().playerData;
+    const int gold = first.gold, ruby = first.ruby;
+    std::string moves;
+    QuietLog quiet;
+    const int rounds = fuzz::runBounded(200, budget, [&](int) {
+        // What a renewal would undo: every video step and some mission progress taken.
+        data().videoGiftData->status.assign(data().videoGiftData->status.size(), 1);
+        data().videoGiftData->save();
+        data().missionData->addDone("KILL-MONS", 1);
+        const int progress = data().missionData->missions.at(0).done;
+        const int hours = static_cast<int>(random.below(24 * 9)) - 24 * 4;  // four days back to five ahead
+        now = now.addSeconds(hours * 3600.0);
+        moves += std::to_string(hours) + "h ";
+        start(now);
+        const bool newDay = dayOf(now) > latestDay;
+        latestDay = std::max(latestDay, dayOf(now));
+        newDays += newDay ? 1 : 0;
+        SCOPED_TRACE("clock moves: " + moves);
+        EXPECT_EQ(data().videoGiftData->status.at(0), newDay ? 0 : 1);
+        EXPECT_EQ(data().missionData->missions.at(0).done, newDay ? 0 : progress);
+        auto& player = *data().playerData;
+        const int open = static_cast<int>(std::count(player.dailyGift.begin(), player.dailyGift.end(), 0) +
+                                          std::count(player.dailyGift.begin(), player.dailyGift.end(), 1));
+        EXPECT_EQ(open, std::min(newDays, 28));
+        if (int day = player.getCanRewarDaily(); day != -1)
+            game::GameSession::current().giftClaims().claimDailyGift(day);
+        const int claimed = std::min(newDays, 28);
+        EXPECT_EQ(player.gold - gold, paid("GOLD", claimed));
+        EXPECT_EQ(player.ruby - ruby, paid("RUBY", claimed));
+    });
+    EXPECT_GT(rounds, 0);
+    RecordProperty("rounds", rounds);
+}
+
 TEST(ContentFuzz, ADamagedDesignerFileStopsStartUpWithOneLine) {
-    const std::vector<std::string> files = {
-        "GameData/LevelData/1-1.json", "GameData/LevelData/2-20.json", "player/PlayerDefine.json",
-        "skills/SkillDefine.json",     "rewards/MissionDefine.json",   "battle/EnemiesDefine.json",
-        "items/MainItemsDefine.json",  "event/DailyGiftDefine.json",   "rigs/enemy.json"};
+    const std::vector<std::string> files = {"GameData/LevelData/1-1.json",
+                                            "GameData/LevelData/2-20.json",
+                                            "player/PlayerDefine.json",
+                                            "skills/SkillDefine.json",
+                                            "rewards/MissionDefine.json",
+                                            "battle/EnemiesDefine.json",
+                                            "items/MainItemsDefine.json",
+                                            "event/DailyGiftDefine.json",
+                                            "rigs/enemy.json",
+                                            "rigs/hero.json",
+                                            "rigs/pet.json",
+                                            "battle/enemies/Grunt.json"};
     ContentCopy content;
     std::vector<std::string> originals;
     for (const auto& file : files) originals.push_back(fuzz::readFile(content.root() / file));

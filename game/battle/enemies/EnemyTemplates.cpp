@@ -35,6 +35,10 @@ namespace {
 const char* const attackEvents[] = {"done", "box_enable", "box_disable", "control"};
 // Numbers that can rise at once over one enemy, per ring.
 constexpr int numbersPerRing = 4;
+// World units an enemy's boxes and places reach from its origin (the screen is about 18 wide).
+constexpr float maxReach = 20;
+constexpr float maxScale = 10;
+constexpr float maxEffectSeconds = 10;
 
 bool hasEvent(const engine::RigClip& clip, const std::string& name) {
     for (const auto& e : clip.events)
@@ -118,6 +122,29 @@ const Species* checkSpecies(const std::string& file, const EnemyTemplate& t) {
     return species;
 }
 
+// Sizes and places within a few screens of the enemy, times within seconds.
+void checkRanges(const std::string& file, const EnemyTemplate& t) {
+    const std::pair<const char*, float> places[] = {
+        {"posYBefore", t.posYBefore},       {"fallY", t.fallY},
+        {"distanceMax", t.distanceMax},     {"hurtCenterY", t.hurtCenterY},
+        {"attackCenterX", t.attackCenterX}, {"attackCenterY", t.attackCenterY},
+        {"hurtWidth", t.hurtWidth},         {"hurtHeight", t.hurtHeight},
+        {"attackWidth", t.attackWidth},     {"attackHeight", t.attackHeight}};
+    for (const auto& [field, value] : places) ContentLoader::range(file, field, value, -maxReach, maxReach);
+    ContentLoader::range(file, "scale", t.scale, 0, maxScale);
+    ContentLoader::range(file, "timeDelayEffect", t.timeDelayEffect, 0, maxEffectSeconds);
+    ContentLoader::range(file, "timeDestroyEffect", t.timeDestroyEffect, 0, maxEffectSeconds);
+    for (size_t i = 0; i < t.boxes.size(); ++i) {
+        const TemplateBox& b = t.boxes[i];
+        const std::string where = "boxes[" + std::to_string(i) + "].";
+        for (const auto& [field, value] : {std::pair<const char*, float>{"width", b.width},
+                                           {"height", b.height},
+                                           {"centerX", b.centerX},
+                                           {"centerY", b.centerY}})
+            ContentLoader::range(file, where + field, value, -maxReach, maxReach);
+    }
+}
+
 void checkTemplate(const std::string& file, const std::string& kind, const EnemyTemplate& t,
                    const ContentLoader& loader) {
     if (t.name != kind) ContentLoader::fail(file, "name \"" + t.name + "\": must be \"" + kind + "\"");
@@ -126,6 +153,7 @@ void checkTemplate(const std::string& file, const std::string& kind, const Enemy
     if (t.scale <= 0) ContentLoader::fail(file, "scale: must be above 0");
     if (t.hurtWidth <= 0 || t.hurtHeight <= 0 || t.attackWidth <= 0 || t.attackHeight <= 0)
         ContentLoader::fail(file, "boxes: sizes must be above 0");
+    checkRanges(file, t);
     checkSound(file, "audioAttack", t.audioAttack);
     checkSound(file, "audioDie", t.audioDie);
     const Species* species = checkSpecies(file, t);

@@ -102,19 +102,13 @@ void SubItemInUpgrade::attempt(bool withGold) {
         refusal = "NOT_EXIST";
         return;
     }
-    const int before = item->level;
     try {
         withGold ? upgrade_.upgradeGold(*item) : upgrade_.upgradeRuby(*item);
     } catch (const GameError& e) {
         refusal = e.code();
     }
-    if (refusal.empty() && item->level == before) {
-        // The attempt could not be bought: nothing was paid or changed.
-        refusal = item->level >= MainItemInven::maxLevel ? "MAX_LEVEL"
-                  : withGold                             ? "NOT_ENOUGHT_GOLD"
-                                                         : "NOT_ENOUGHT_RUBY";
-        return;
-    }
+    // Any refusal but a failed attempt came before the price: nothing was paid or changed.
+    if (!refusal.empty() && refusal != "FAIL") return;
     play(withGold ? "PayGold" : "PayRuby");
     (refusal.empty() ? successEffect : failEffect)->setActive(true);
     if (auto* screen = UpgradeUIController::Instance()) screen->SetUI();

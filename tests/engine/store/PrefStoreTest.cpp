@@ -99,6 +99,44 @@ TEST_F(PrefStoreTest, EveryValueSurvivesFlushAndReopen) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(PrefStoreTest, ASetThatWouldOutgrowTheReadableSizeIsRefused) {
+    {
+        PrefStore store(folder);
+        store.setInt("GOLD", 25);
+        store.setFloat("SOUND_VOLUME", 0.5f);
+        store.setString("NAME", "Hello");
+        // The largest value that still fits: the file is read back whole.
+        const std::size_t room = PrefStore::maxFileSize - store.fileSize();
+        std::string fits(room - 40, 'x');
+        bool refused = false;
+        for (int i = 0; i < 100 && !refused; ++i) {
+            try {
+                store.setString("BIG", fits + "y");
+                fits.push_back('y');
+            } catch (const PrefStore::TooLarge&) {
+                refused = true;
+            }
+        }
+        ASSERT_TRUE(refused) << "a file beyond the readable size was taken";
+        EXPECT_EQ(store.fileSize(), PrefStore::maxFileSize);
+        // A refused set leaves every value as it was, a new key included.
+        EXPECT_THROW(store.setInt("ONE_MORE", 1), PrefStore::TooLarge);
+        EXPECT_THROW(store.setString("NAME", "Hello!"), PrefStore::TooLarge);
+        EXPECT_FALSE(store.hasKey("ONE_MORE"));
+        EXPECT_EQ(store.getString("NAME"), "Hello");
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(std::filesystem::file_size(store.file()), store.fileSize());
+    }
+    PrefStore store(folder);
+    EXPECT_EQ(store.getString("NAME"), "Hello");
+    EXPECT_EQ(store.getInt("GOLD"), 25);
+    EXPECT_EQ(store.fileSize(), PrefStore::maxFileSize);
+    EXPECT_TRUE(errors.empty());
+    // Freed room is counted again.
+    store.deleteKey("BIG");
+    EXPECT_NO_THROW(store.setString("NAME", std::string(1000, 'n')));
+}
+
 TEST_F(PrefStoreTest, DestructorWritesWhatFlushAsyncHasNotHandedOver) {
     {
         PrefStore store(folder);

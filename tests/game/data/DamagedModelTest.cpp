@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{"PlayerData", set("/dailyGift", json::array({0, 1})), "dailyGift: 2 entries"},
                 DamageCase{"PlayerData", set("/armorSlot", "RING-KAIRO-WHITE|2"), "armorSlot"},
                 DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
+                DamageCase{"PlayerData", set("/name", std::string(17, 'n')),
+                           "name: longer than 16 characters"},
+                DamageCase{"PlayerData",
+                           [](json& doc) {
+                               doc["level"] = 25;
+                               doc["exp"] = 2147483647;
+                           },
+                           "exp: completes its level"},
+                DamageCase{"PlayerData",
+                           [](json& doc) {
+                               doc["level"] = 99;
+                               doc["exp"] = 5;
+                           },
+                           "exp: must be 0 at the top level"},
+                DamageCase{"Inventory",
+                           set("/scrollItems",
+                               json::array({{{"code", "ARMOR-KAIRO-GREEN-SCROLL"}, {"key", "S|1"}},
+                                            {{"code", "ARMOR-KAIRO-GREEN-SCROLL"}, {"key", "S|1"}}})),
+                           "scrollItems[1].key: a second item with this key"},
+                DamageCase{"Inventory", set("/mainItems/0/key", "ARMOR-KAIRO-WHITE|2147483647"),
+                           "mainItems[0].key: numbered above 1000000000"},
                 DamageCase{"Inventory", set("/mainItems/0/level", 100), "mainItems[0].level: 100"},
                 DamageCase{"Inventory", set("/mainItems/0/level", -1), "mainItems[0].level: -1"},
                 DamageCase{"Inventory", set("/mainItems/0/code", "SWORD-OF-NOTHING"), "mainItems[0].code"},
@@ -131,13 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                            set("/resourceItems",
                                json::array({{{"code", "DA-THU"}, {"key", "DA-THU|1"}, {"number", -5}}})),
                            "resourceItems[0].number: -5"},
-                DamageCase{
-                    "Inventory",
-                    set("/attritionItems",
-                        json::
-                            array(
-                                {{{"code", "SILVER-KEY"}, {"key", "SILVER-KEY|1"}, {"number", 1000000000}}})),
-                    "attritionItems[0].number: 1000000000"},
+                DamageCase{"Inventory",
+                           set("/attritionItems", json::array({{{"code", "SILVER-KEY"},
+                                                                {"key", "SILVER-KEY|1"},
+                                                                {"number", 1000000000}}})),
+                           "attritionItems[0].number: 1000000000"},
                 DamageCase{
                     "Inventory",
                     [](json& doc) {
@@ -164,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Event.DailyGiftDefine", set("/items", json::array()), "items"},
                       DamageCase{"Event.GrownGiftDefine", set("/growGifts/0/level", 500), "level"},
                       DamageCase{"EnemiesDefine", set("/list/0/hp", -1), "hp"},
+                      DamageCase{"EnemiesDefine", set("/list/0/exp", 2147483647), "exp: 2147483647"},
+                      DamageCase{"PlayerDefine", set("/increHpPerLevel", 2147483647), "increHpPerLevel"},
                       DamageCase{"EnemiesDefine", set("/list", 5), "list: wrong type"}));
 
 TEST_F(DamagedModelTest, AStoredNumberInPlaceOfAModelIsKeptAside) {

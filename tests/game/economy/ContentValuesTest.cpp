@@ -71,6 +71,46 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"skills/SkillData.json", set("/skillSaves/1/level", 11),
                   "skillSaves[1] \"TORNADO\".level: 11 is outside 0..10"}));
 
+// Numbers a designer could not mean, each of which the game would show or play with.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ContentValuesTest,
+    ::testing::Values(
+        ValueCase{"battle/EnemiesDefine.json", set("/list/0/exp", 2147483647),
+                  "list[0] \"Grunt\": field exp: 2147483647 is outside 0..1000000"},
+        ValueCase{"battle/EnemiesDefine.json", set("/list/0/increase", 1.5),
+                  "list[0] \"Grunt\": field hp: grows beyond 1000000000 by level 99"},
+        ValueCase{"battle/EnemiesDefine.json", set("/list/0/speed", -1),
+                  "list[0] \"Grunt\": field speed: outside 0..100 (above 0)"},
+        ValueCase{"player/PlayerDefine.json", set("/increHpPerLevel", 2147483647),
+                  "entry bases: field baseHp/increHpPerLevel: growth outside 0..100 percent"},
+        ValueCase{"player/PlayerDefine.json", set("/increDamagePerLevel", 20),
+                  "entry bases: field baseDamage/increDamagePerLevel: grows beyond 100000000 by level 99"},
+        ValueCase{"player/PlayerDefine.json", set("/increDefPerLevel", -3),
+                  "entry bases: field baseDef/increDefPerLevel: growth outside 0..100 percent"},
+        ValueCase{"skills/SkillDefine.json", set("/skillPassives/0/goldUp", -1),
+                  "skillPassives[0] \"ADD-HP\": field goldUp: -1 is outside 0..1000"},
+        ValueCase{"battle/enemies/Grunt.json", set("/posYBefore", -2147483648.0),
+                  "posYBefore: -2147483648 is outside -20..20"},
+        ValueCase{"battle/enemies/Grunt.json", set("/timeDelayEffect", -1),
+                  "timeDelayEffect: -1 is outside 0..10"},
+        ValueCase{"battle/enemies/Grunt.json", set("/clipHit", "flinch"),
+                  "clip \"flinch\": not in rig \"enemy\""},
+        ValueCase{"battle/enemies/ShieldManBoss.json", set("/boxes/0/centerX", 1e9),
+                  "boxes[0].centerX: 1000000000 is outside -20..20"},
+        ValueCase{
+            "items/MainItemsDefine.json", set("/mainItem/0/optionItem/0/value", -50),
+            "entry mainItem[0] \"ARMOR-KAIRO-WHITE\": field optionItem[0].value: -50 is outside 0..1000000"},
+        ValueCase{"items/NItemDefine.json", set("/costToUpgrade/0/ruby/0", 2147483647),
+                  "entry costToUpgrade[0] (WHITE): field ruby[0]: 2147483647 is outside 1..100000000"},
+        ValueCase{"event/DailyGiftDefine.json", set("/items/0/number", 2147483647),
+                  "items[0]: number 2147483647 is above 100000000"},
+        ValueCase{"rewards/MissionDefine.json", set("/missions/0/number", 2147483647),
+                  "missions[0] \"KILL-MONS\": field number: 2147483647 is outside 1..1000000000"},
+        ValueCase{"rigs/hero.json", rename("/clips", "punchCombo", "punch4"),
+                  "clips: no clip \"punchCombo\""},
+        ValueCase{"rigs/pet.json", rename("/clips", "fly", "glide"), "clips: no clip \"fly\""},
+        ValueCase{"rigs/pet.json", set("/palette/body", "#GGGGGG"), "palette 'body': bad colour '#GGGGGG'"}));
+
 INSTANTIATE_TEST_SUITE_P(
     UnknownMembers, ContentValuesTest,
     ::testing::Values(

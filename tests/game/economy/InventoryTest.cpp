@@ -35,30 +35,54 @@ class InventoryTest : public GameFixture {
     int sellValue(const std::string& code) { return data().mainItemsDefine->getResByCode(code)->sellValue; }
 };
 
-// The key counter is a bare stored number anyone can set: a piece made
-// from a counter below the stored keys still gets a key of its own.
-TEST_F(InventoryTest, APieceNeverTakesTheKeyOfAHeldOne) {
-    struct Counter {
-        const char* what;
-        std::function<void(engine::PrefStore&)> set;
+// A key counter is a bare stored number anyone can set: a record made from
+// a counter below, beside or beyond the stored keys still gets a key of its
+// own, for every kind of record.
+TEST_F(InventoryTest, ARecordNeverTakesTheKeyOfAHeldOne) {
+    struct Kind {
+        const char* counter;
+        std::function<void(game::Inventory&)> make;
+        std::function<std::vector<std::string>(const game::Inventory&)> keys;
     };
-    const Counter counters[] = {
-        {"zero", [](engine::PrefStore& s) { s.setInt("MAINITEM_ID", 0); }},
-        {"negative", [](engine::PrefStore& s) { s.setInt("MAINITEM_ID", -1); }},
-        {"text", [](engine::PrefStore& s) { s.setString("MAINITEM_ID", "many"); }},
+    const auto keysOf = [](const auto& list) {
+        std::vector<std::string> keys;
+        for (const auto& record : list) keys.push_back(record.key);
+        return keys;
     };
-    for (const auto& counter : counters) {
-        for (bool restarted : {false, true}) {
-            counter.set(store());
-            if (restarted) restart();
-            inv().pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-WHITE"));
-            std::set<std::string> keys;
-            for (const auto& item : inv().mainItems)
-                EXPECT_TRUE(keys.insert(item.key).second) << counter.what << ": " << item.key;
-            EXPECT_GE(store().getInt("MAINITEM_ID"), static_cast<int>(inv().mainItems.size()))
-                << counter.what;
-        }
-    }
+    const Kind kinds[] = {
+        {"MAINITEM_ID", [](auto& i) { i.pickUpAItem(ItemFactory::makeAMainItem("ARMOR-KAIRO-WHITE")); },
+         [&](const auto& i) { return keysOf(i.mainItems); }},
+        {"SCROLLITEM_ID",
+         [](auto& i) { i.pickUpAItem(ItemFactory::makeAScrollItem("ARMOR-KAIRO-GREEN-SCROLL")); },
+         [&](const auto& i) { return keysOf(i.scrollItems); }},
+        {"RESITEM_ID", [](auto& i) { i.pickUpAItem(ItemFactory::makeAResItem("CAT", 100)); },
+         [&](const auto& i) { return keysOf(i.resourceItems); }},
+        {"ATTRITEM_ID", [](auto& i) { i.pickUpAItem(ItemFactory::makeAAttrItem("SILVER-KEY", 100)); },
+         [&](const auto& i) { return keysOf(i.attritionItems); }},
+    };
+    const std::pair<const char*, std::function<void(engine::PrefStore&, const char*)>> values[] = {
+        {"zero", [](auto& s, const char* c) { s.setInt(c, 0); }},
+        {"negative", [](auto& s, const char* c) { s.setInt(c, -1); }},
+        {"text", [](auto& s, const char* c) { s.setString(c, "many"); }},
+        {"the int limit", [](auto& s, const char* c) { s.setInt(c, 2147483647); }},
+    };
+    for (const auto& kind : kinds)
+        for (const auto& [what, set] : values)
+            for (bool restarted : {false, true}) {
+                SCOPED_TRACE(std::string(kind.counter) + " " + what + (restarted ? " after a restart" : ""));
+                inv().initFirstTime();  // room for the records of this case
+                kind.make(inv());
+                set(store(), kind.counter);
+                if (restarted) restart();
+                kind.make(inv());
+                kind.make(inv());
+                const auto keys = kind.keys(inv());
+                EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+                // The records survive the next start, under a counter that can go on.
+                restart();
+                EXPECT_EQ(kind.keys(inv()), keys);
+                EXPECT_LE(store().getInt(kind.counter), ItemFactory::maxKeyNumber);
+            }
 }
 
 TEST_F(InventoryTest, FirstRunHoldsTheSixStarterPiecesUnderKeysOneToSix) {

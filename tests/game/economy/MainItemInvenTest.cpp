@@ -72,18 +72,35 @@ TEST_F(MainItemInvenTest, ChanceIsTablePercentPlusOneOutOfOneHundredAndOne) {
     }
 }
 
+// What cannot be bought is refused before anything is paid, with a code.
 TEST_F(MainItemInvenTest, NoUpgradeAtTheTopLevelOrWithoutAGoldPrice) {
     auto& shoe = owned("SHOE-KAIRO-WHITE|4");
+    auto& player = *data().playerData;
+    const auto refusal = [&](bool withGold) {
+        try {
+            withGold ? upgrade().upgradeGold(shoe) : upgrade().upgradeRuby(shoe);
+        } catch (const game::GameError& e) {
+            return e.code();
+        }
+        return std::string("none");
+    };
+    player.gold = player.ruby = 1000000;
     shoe.level = 10;
     EXPECT_FALSE(upgrade().canUpgradeWithGold(shoe));
     EXPECT_FALSE(upgrade().canUpgradeWithRuby(shoe));
+    EXPECT_EQ(upgrade().rubyCost(shoe), -1);
+    EXPECT_EQ(upgrade().goldCost(shoe), -1);
+    EXPECT_EQ(refusal(true), "MAX_LEVEL");
+    EXPECT_EQ(refusal(false), "MAX_LEVEL");
     shoe.level = 3;
     whiteTable().gold[3] = -1;
     EXPECT_FALSE(upgrade().canUpgradeWithGold(shoe));
-    const int gold = data().playerData->gold;
-    upgrade().upgradeGold(shoe);  // not possible: nothing happens, nothing is raised
+    EXPECT_EQ(refusal(true), "NOT_ENOUGHT_GOLD");
+    player.ruby = 0;
+    EXPECT_EQ(refusal(false), "NOT_ENOUGHT_RUBY");
     EXPECT_EQ(shoe.level, 3);
-    EXPECT_EQ(data().playerData->gold, gold);
+    EXPECT_EQ(player.gold, 1000000);
+    EXPECT_EQ(player.ruby, 0);
 }
 
 TEST_F(MainItemInvenTest, CraftingUsesExactlyTheRecipeAndAddsTheProductAtLevelZero) {

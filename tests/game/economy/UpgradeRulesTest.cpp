@@ -36,14 +36,20 @@ class UpgradeRulesTest : public GameFixture {
             }
         throw std::runtime_error("no piece of rarity " + std::to_string(rarity));
     }
-    /// One attempt; true when it raised the level.
-    static bool attempt(game::MainItemInven& piece, bool withGold) {
-        const int level = piece.level;
+    /// The code an attempt refuses with, or empty.
+    static std::string refusal(game::MainItemInven& piece, bool withGold) {
         try {
             withGold ? upgrade().upgradeGold(piece) : upgrade().upgradeRuby(piece);
         } catch (const game::GameError& e) {
-            EXPECT_EQ(e.code(), "FAIL");
+            return e.code();
         }
+        return "";
+    }
+    /// One attempt; true when it raised the level.
+    static bool attempt(game::MainItemInven& piece, bool withGold) {
+        const int level = piece.level;
+        const std::string code = refusal(piece, withGold);
+        EXPECT_TRUE(code.empty() || code == "FAIL") << code;
         return piece.level > level;
     }
 };
@@ -69,8 +75,9 @@ TEST_F(UpgradeRulesTest, EveryStepPaysItsTablePriceAndSucceedsAtItsTableChance) 
                 const bool succeeds = percent >= engine::Random(seed).rangeInclusive(0, 100);
 
                 if (withGold && gold < 0) {
-                    // This step is not sold for gold: nothing happens.
-                    EXPECT_FALSE(attempt(piece, withGold));
+                    // This step is not sold for gold: refused, nothing paid.
+                    EXPECT_EQ(refusal(piece, withGold), "NOT_ENOUGHT_GOLD");
+                    EXPECT_EQ(piece.level, level);
                     EXPECT_EQ(player().gold, 100000);
                     continue;
                 }

@@ -68,7 +68,8 @@ TEST_F(CraftRulesTest, EachRarityCostsItsPriceTheRecipeAndTheScrollAndYieldsItsP
             EXPECT_EQ(inv().mainItems.back().code, scroll.at("codeProduct"));
             EXPECT_EQ(inv().mainItems.back().level, 0);
             products.push_back(inv().mainItems.back().key);
-            inv().minusResourceItem("", 1000);  // the leftovers go: the next case counts from none
+            // The leftovers go: the next case counts from none.
+            inv().minusResourceItem("", inv().getAllResByCode(""));
             inv().clearResList();
         }
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace app {
+
+/// The data folder cannot be made or is not a folder: start-up stops with
+/// this one line instead of a raw file-system error.
+class DataFolderError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Creates the data folder (and the folders above it) when missing. Throws
+/// DataFolderError "cannot use the data folder PATH: REASON" when that fails.
+void makeDataFolder(const std::filesystem::path& folder);
+
+}  // namespace app
