@@ -37,6 +37,7 @@ std::string DataModel::readStored(const std::string& text, const std::string& sh
     if (!fromJson(text, &wrong)) return "not a JSON object";
     if (!wrong.empty()) return wrong.front() + ": wrong type";
     completed = addMissingRows(shipped);
+    completed = mendStored() || completed;
     return problem(content);
 }
 

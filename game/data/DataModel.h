@@ -70,6 +70,12 @@ class DataModel {
         return false;
     }
 
+    /// Called after a stored copy is laid over the model: mends a value that
+    /// designer data changed under it (a level curve that now asks for less)
+    /// without taking anything the player owns. Returns true when it changed
+    /// one, and logs what it mended.
+    virtual bool mendStored() { return false; }
+
   private:
     /// Why the stored text cannot be played, after laying it over the model
     /// with its missing rows added (`completed` tells whether any were).

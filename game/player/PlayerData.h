@@ -163,6 +163,10 @@ class PlayerData : public StateModel<PlayerData> {
     /// level, level 0..99, the gift arrays of their lengths with states
     /// -1..1, each slot empty or holding equipment of that slot.
     std::string problem(const GameAssets& content) const override;
+    /// Experience that completes its stored level (the level curve asked for
+    /// more when it was earned) is kept just below the level's need, and
+    /// experience at the top level goes: the record stays the player's.
+    bool mendStored() override;
 
     template <class F>
     void fields(F& f) {

@@ -1,8 +1,10 @@
 // What a stored player record must hold to be played with.
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/ui/TextMeasure.h"
 #include "game/data/GameAssets.h"
 #include "game/data/ValueCheck.h"
@@ -13,6 +15,16 @@
 #include "game/player/PlayerData.h"
 
 namespace game {
+
+bool PlayerData::mendStored() {
+    if (level < 0 || level > maxLevel || exp < 0) return false;  // the check refuses these
+    const int kept = level == maxLevel ? 0 : std::min(exp, getNextLevelExp() - 1);
+    if (kept == exp) return false;
+    engine::Log::error("PlayerData: exp " + std::to_string(exp) + " is more than level " +
+                       std::to_string(level + 1) + " holds; kept at " + std::to_string(kept));
+    exp = kept;
+    return true;
+}
 
 std::string PlayerData::problem(const GameAssets& content) const {
     // What completes the stored level; -1 at the top or outside the levels.

@@ -119,18 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                 DamageCase{"PlayerData", set("/gold", "lots"), "gold: wrong type"},
                 DamageCase{"PlayerData", set("/name", std::string(17, 'n')),
                            "name: longer than 16 characters"},
-                DamageCase{"PlayerData",
-                           [](json& doc) {
-                               doc["level"] = 25;
-                               doc["exp"] = 2147483647;
-                           },
-                           "exp: completes its level"},
-                DamageCase{"PlayerData",
-                           [](json& doc) {
-                               doc["level"] = 99;
-                               doc["exp"] = 5;
-                           },
-                           "exp: must be 0 at the top level"},
                 DamageCase{"Inventory",
                            set("/scrollItems",
                                json::array({{{"code", "ARMOR-KAIRO-GREEN-SCROLL"}, {"key", "S|1"}},
@@ -214,4 +202,33 @@ TEST_F(DamagedModelTest, AnEmptyStoredPlayerIsKeptAsideButAMissingOneIsANewPlaye
 
     store().deleteKey("PlayerData");
     EXPECT_TRUE(restartLogging().empty()) << "a missing player is the first run";
+}
+
+// Experience beyond what its stored level holds (a level curve that asks for
+// less than when it was earned) is mended: the level and everything the
+// player owns stay, the experience stops just below the level's need.
+TEST_F(DamagedModelTest, ExperienceBeyondItsLevelIsKeptBelowTheNeedNotThrownAway) {
+    game().run(0.5);
+    json doc = json::parse(store().getString("PlayerData"));
+    doc["level"] = 25;
+    doc["gold"] = 12345;
+    doc["exp"] = 2147483647;
+    store().setString("PlayerData", doc.dump());
+    auto errors = restartLogging();
+    const auto& player = *data().playerData;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kept at"), std::string::npos) << errors[0];
+    EXPECT_EQ(player.level, 25);
+    EXPECT_EQ(player.gold, 12345);
+    EXPECT_EQ(player.exp, player.getNextLevelExp() - 1);
+    EXPECT_FALSE(store().hasKey("PlayerData.corrupt"));
+
+    doc["level"] = game::PlayerData::maxLevel;
+    doc["exp"] = 5;
+    store().setString("PlayerData", doc.dump());
+    errors = restartLogging();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(data().playerData->level, game::PlayerData::maxLevel);
+    EXPECT_EQ(data().playerData->exp, 0);
+    EXPECT_EQ(data().playerData->gold, 12345);
 }
