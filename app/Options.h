@@ -7,13 +7,14 @@
 
 #include "app/LevelChoice.h"
 #include "engine/core/DateTime.h"
+#include "engine/platform/window/RendererChoice.h"
 
 namespace app {
 
 /// The command line:
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
-///             [--window-size WxH] [--mute]
+///             [--window-size WxH] [--mute] [--renderer software|gpu] [--paced]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -23,9 +24,11 @@ struct Options {
     bool headless = false;
     bool mute = false;                      // --mute: no sound device opened, no clip made
     int windowWidth = 0, windowHeight = 0;  // --window-size WxH; 0: fit the display
-    std::optional<std::string> script;      // "-" reads standard input
-    std::optional<LevelChoice> play;        // start straight in this level, as its play button would
-    bool help = false;                      // --help: print the usage and do nothing else
+    engine::RendererRequest renderer = engine::RendererRequest::Automatic;  // --renderer
+    bool paced = false;  // --paced: a script's frames in a window follow the window's frame interval
+    std::optional<std::string> script;  // "-" reads standard input
+    std::optional<LevelChoice> play;    // start straight in this level, as its play button would
+    bool help = false;                  // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.
     static const char* usage();
