@@ -357,16 +357,29 @@ SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
     drawing_.resize(frame.items().size());
     for (size_t i = 0; i < frame.items().size(); ++i)
         drawing_[i] = {fingerprint(frame.items()[i]), areaOf(frame.items()[i], frame, texts_[i])};
-    const bool sameScene = !stale_ && drawing_.size() == drawn_.size() && frame.clearColor == drawnClear_ &&
+    const bool sameScene = !stale_ && frame.clearColor == drawnClear_ &&
                            frame.camera.center == drawnCamera_.center &&
                            frame.camera.halfHeight == drawnCamera_.halfHeight;
     SoftwareRaster::Clip changed;
     if (!sameScene) {
         changed = raster_.bounds();
-    } else {
+    } else if (drawing_.size() == drawn_.size()) {
         for (size_t i = 0; i < drawing_.size(); ++i)
             if (drawing_[i].look != drawn_[i].look)
                 changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
+    } else {
+        // Items came or went (a hit number, an enemy, a popup): the items
+        // the two pictures share at their start and at their end are drawn
+        // alike and in the same order, so only the areas of the items
+        // between them, old and new, can differ.
+        const size_t shorter = std::min(drawing_.size(), drawn_.size());
+        size_t head = 0, tail = 0;
+        while (head < shorter && drawing_[head].look == drawn_[head].look) ++head;
+        while (tail < shorter - head &&
+               drawing_[drawing_.size() - 1 - tail].look == drawn_[drawn_.size() - 1 - tail].look)
+            ++tail;
+        for (size_t i = head; i < drawn_.size() - tail; ++i) changed = changed.unite(drawn_[i].area);
+        for (size_t i = head; i < drawing_.size() - tail; ++i) changed = changed.unite(drawing_[i].area);
     }
     std::swap(drawn_, drawing_);
     drawnCamera_ = frame.camera;
