@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -28,6 +31,17 @@ GlProbe lookAtOpenGl() {
 }
 
 }  // namespace
+
+bool graphicsDevicePresent() {
+    std::error_code error;
+    for (const char* node : {"/dev/nvidiactl", "/dev/dxg"})
+        if (std::filesystem::exists(node, error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return false;
+}
 
 bool openGlOnTheCpu(const SDL_RendererInfo& info) {
     if (!info.name || !std::string_view(info.name).starts_with("opengl")) return false;

@@ -11,6 +11,11 @@ namespace engine {
 /// more than our own rasteriser. Call it with the renderer current.
 bool openGlOnTheCpu(const SDL_RendererInfo& info);
 
+/// Whether the machine has a graphics device node (/dev/dri, NVIDIA's or
+/// WSL's): without one OpenGL can only be drawn by the CPU, and there is
+/// nothing to look at.
+bool graphicsDevicePresent();
+
 /// Looks at the display's OpenGL in a short-lived child process, so that
 /// this one never maps the GL libraries (some 70 MB, with threads of their
 /// own) only to find them drawn by the CPU. Starts the look at once: call it

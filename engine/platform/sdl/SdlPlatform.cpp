@@ -65,8 +65,9 @@ bool displayNamedAway() {
 SdlPlatform::SdlPlatform(Settings settings) {
     // The look at the display's OpenGL runs in a child while this process
     // starts SDL and opens the window.
+    const bool device = graphicsDevicePresent();
     std::optional<SdlGlProbe> probe;
-    if (settings.renderer == RendererRequest::Automatic && !displayNamedAway()) probe.emplace();
+    if (settings.renderer == RendererRequest::Automatic && !displayNamedAway() && device) probe.emplace();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Without graphics hardware the window's own framebuffer takes the frame:
@@ -85,7 +86,7 @@ SdlPlatform::SdlPlatform(Settings settings) {
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 320, 180);
 
-    createRenderer(chooseRenderer(settings.renderer, !withoutDisplay(),
+    createRenderer(chooseRenderer(settings.renderer, {!withoutDisplay(), device},
                                   [&probe] { return probe ? probe->answer() : GlProbe::Unusable; }));
     SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

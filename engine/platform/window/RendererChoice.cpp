@@ -2,11 +2,13 @@
 
 namespace engine {
 
-RendererChoice chooseRenderer(RendererRequest request, bool display, const std::function<GlProbe()>& probe) {
+RendererChoice chooseRenderer(RendererRequest request, DisplayFacts facts,
+                              const std::function<GlProbe()>& probe) {
     if (request == RendererRequest::Gpu) return {RendererKind::Gpu, "asked for with --renderer gpu"};
     if (request == RendererRequest::Software)
         return {RendererKind::Software, "asked for with --renderer software"};
-    if (!display) return {RendererKind::Software, "no display"};
+    if (!facts.display) return {RendererKind::Software, "no display"};
+    if (!facts.graphicsDevice) return {RendererKind::Software, "no graphics device"};
     switch (probe()) {
         case GlProbe::Gpu:
             return {RendererKind::Gpu, "OpenGL is drawn by a graphics card"};

@@ -26,12 +26,19 @@ struct RendererChoice {
     std::string reason;  // for the log: why this renderer
 };
 
+/// What the machine offers before anything is probed.
+struct DisplayFacts {
+    bool display = false;         // a real display, not an offscreen driver
+    bool graphicsDevice = false;  // a graphics device node the GL drivers could use
+};
+
 /// Decides the renderer. A request is obeyed without a probe; otherwise a
-/// window with no display draws in software without a probe, and a display
-/// keeps the graphics card only when the probe finds one: OpenGL on the CPU
-/// costs more than our own rasteriser, and its libraries, once loaded,
-/// stay in memory for the rest of the run.
-RendererChoice chooseRenderer(RendererRequest request, bool display, const std::function<GlProbe()>& probe);
+/// window with no display or no graphics device draws in software without a
+/// probe, and one with both keeps the graphics card only when the probe finds
+/// it draws: OpenGL on the CPU costs more than our own rasteriser, and its
+/// libraries, once loaded, stay in memory for the rest of the run.
+RendererChoice chooseRenderer(RendererRequest request, DisplayFacts facts,
+                              const std::function<GlProbe()>& probe);
 
 /// "gpu" or "software"; nothing for any other word.
 std::optional<RendererRequest> parseRendererRequest(std::string_view word);

@@ -14,32 +14,63 @@ using engine::GlProbe;
 using engine::RendererKind;
 using engine::RendererRequest;
 
-TEST(RendererChoice, FollowsTheRequestTheDisplayAndTheProbe) {
+TEST(RendererChoice, FollowsTheRequestTheMachineAndTheProbe) {
+    using R = RendererRequest;
     struct Case {
         const char* name;
         RendererRequest request;
-        bool display;
+        engine::DisplayFacts facts;
         GlProbe found;
         RendererKind kind;
         bool probed;
     };
     const std::vector<Case> cases = {
-        {"a graphics card keeps its renderer", RendererRequest::Automatic, true, GlProbe::Gpu,
-         RendererKind::Gpu, true},
-        {"OpenGL on the CPU draws in software", RendererRequest::Automatic, true, GlProbe::OnTheCpu,
-         RendererKind::Software, true},
-        {"no accelerated renderer draws in software", RendererRequest::Automatic, true, GlProbe::Unusable,
-         RendererKind::Software, true},
-        {"no display needs no look", RendererRequest::Automatic, false, GlProbe::Gpu, RendererKind::Software,
+        {"a graphics card keeps its renderer",
+         R::Automatic,
+         {true, true},
+         GlProbe::Gpu,
+         RendererKind::Gpu,
+         true},
+        {"OpenGL on the CPU draws in software",
+         R::Automatic,
+         {true, true},
+         GlProbe::OnTheCpu,
+         RendererKind::Software,
+         true},
+        {"no accelerated renderer draws in software",
+         R::Automatic,
+         {true, true},
+         GlProbe::Unusable,
+         RendererKind::Software,
+         true},
+        {"no display needs no look",
+         R::Automatic,
+         {false, true},
+         GlProbe::Gpu,
+         RendererKind::Software,
          false},
-        {"software forced over a graphics card", RendererRequest::Software, true, GlProbe::Gpu,
-         RendererKind::Software, false},
-        {"gpu forced over OpenGL on the CPU", RendererRequest::Gpu, true, GlProbe::OnTheCpu,
-         RendererKind::Gpu, false},
+        {"no graphics device needs no look",
+         R::Automatic,
+         {true, false},
+         GlProbe::Gpu,
+         RendererKind::Software,
+         false},
+        {"software forced over a graphics card",
+         R::Software,
+         {true, true},
+         GlProbe::Gpu,
+         RendererKind::Software,
+         false},
+        {"gpu forced without a graphics device",
+         R::Gpu,
+         {true, false},
+         GlProbe::OnTheCpu,
+         RendererKind::Gpu,
+         false},
     };
     for (const auto& c : cases) {
         int looks = 0;
-        const auto choice = engine::chooseRenderer(c.request, c.display, [&] {
+        const auto choice = engine::chooseRenderer(c.request, c.facts, [&] {
             ++looks;
             return c.found;
         });
