@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlGlProbe.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -62,6 +63,11 @@ SdlGlProbe::SdlGlProbe() {
     pid_ = fork();
     if (pid_ == 0) {
         close(ends[0]);
+        // What the GL drivers print while they start is not the game's to show.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
         const auto answer = static_cast<unsigned char>(lookAtOpenGl());
         // Nothing of this process's exit runs in the child: it shares the
         // parent's files and owes nothing to its destructors.
