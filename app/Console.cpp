@@ -92,6 +92,8 @@ bool Console::runCommand(const std::string& command) {
     if (it == commands_.end()) throw ConsoleError("unknown command: " + name);
     it->second.handler(line);
     out_.flush();
+    // The wait for the next command is the script's, not a frame's.
+    run_->breakFrameIntervals();
     return !quit_;
 }
 

@@ -30,6 +30,7 @@ FrameStats::Summary FrameStats::summary() const {
     const Frame* longest = &frames_[0];
     for (std::size_t i = 0; i < count_; ++i) {
         intervals[i] = frames_[i].interval;
+        s.slow += frames_[i].interval > slowMs;
         if (frames_[i].interval > longest->interval) longest = &frames_[i];
     }
     s.max = longest->interval;

@@ -50,7 +50,7 @@ std::shared_ptr<engine::RigCache> rigsFor(const game::ContentLoader& content) {
 }  // namespace
 
 GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, const Frontend& frontend)
-    : platform_(frontend.platform) {
+    : platform_(frontend.platform), frameInterval_(frontend.frameInterval) {
     makeDataFolder(options.dataDir);
     store_ = std::make_unique<engine::PrefStore>(options.dataDir);
 
@@ -129,15 +129,23 @@ void GameRun::frame(Update update) {
         const auto drawn = Clock::now();
         cost.collect = millisecondsBetween(updated, drawn);
         platform_->present(collected);
-        cost.draw = millisecondsBetween(drawn, Clock::now());
+        const double presented = millisecondsBetween(drawn, Clock::now());
+        cost.present = platform_->lastShowMs();
+        cost.draw = presented - cost.present;
     }
-    if (lastFrame_ != Clock::time_point{}) frameStats_.record(millisecondsBetween(lastFrame_, start), cost);
-    lastFrame_ = start;
+    // An interval ends when the next frame begins; what made it long is the
+    // frame that began it (and whatever ran between the two).
+    const auto end = Clock::now();
+    if (lastFrame_ != Clock::time_point{}) frameStats_.record(millisecondsBetween(lastFrame_, end), cost);
+    lastFrame_ = end;
 }
 
 void GameRun::run(double seconds) {
     const long steps = std::lround(seconds / engine::Time::fixedStep);
-    for (long i = 0; i < steps; ++i) frame([this] { engine_->step(); });
+    for (long i = 0; i < steps; ++i) {
+        frame([this] { engine_->step(); });
+        if (frameInterval_) pacer_.wait(frameInterval_());
+    }
 }
 
 void GameRun::advance(double realSeconds) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/BattleRecorder.h"
+#include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
@@ -24,6 +25,9 @@ namespace app {
 struct Frontend {
     engine::Platform* platform = nullptr;  // not owned
     std::function<std::shared_ptr<engine::AudioBackend>(const engine::Time*)> openAudio;
+    /// When set, each frame a script runs waits for the next of the
+    /// window's frames (this many seconds apart), as the player's loop does.
+    std::function<double()> frameInterval;
 };
 
 /// One launch of the game: the store opened, the engine and the content
@@ -49,7 +53,8 @@ class GameRun {
     BattleRecorder& recorder() { return *recorder_; }
 
     /// Runs the game loop for `seconds` of unscaled time at the fixed step,
-    /// showing each frame when there is a window.
+    /// showing each frame when there is a window (paced when the frontend
+    /// says so, else as fast as the frames are made).
     void run(double seconds);
     /// One frame of the window's loop: `realSeconds` of real time fed to
     /// the fixed-step loop, then the frame shown.
@@ -58,6 +63,9 @@ class GameRun {
     const engine::RenderFrame& collectFrame();
     /// The last frames' intervals and costs, as the loops recorded them.
     const FrameStats& frameStats() const { return frameStats_; }
+    /// The next frame's interval is not recorded: the time until it is
+    /// spent outside the game loop (a script reading its next command).
+    void breakFrameIntervals() { lastFrame_ = {}; }
     engine::Platform* platform() const { return platform_; }
 
   private:
@@ -77,6 +85,8 @@ class GameRun {
     engine::RenderFrame frame_;
     FrameStats frameStats_;
     std::chrono::steady_clock::time_point lastFrame_;
+    std::function<double()> frameInterval_;
+    FramePacer pacer_;
 };
 
 /// Registers the scenes every run knows.

@@ -55,7 +55,7 @@ const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
            "                 [--play LEVEL DIFFICULTY] [--exec SCRIPT] [--window-size WxH] [--mute]\n"
            "                 [--replay FILE] [--content DIR]... [--export-save FILE | --import-save FILE]\n"
-           "                 [--help]\n"
+           "                 [--renderer software|gpu] [--paced] [--help]\n"
            "Without --headless the game opens its window. README.md explains each option\n"
            "and the console's commands (tarrowind --headless --exec help lists them).\n";
 }
@@ -89,6 +89,13 @@ Options Options::parse(int argc, char** argv) {
             o.headless = true;
         } else if (arg == "--mute") {
             o.mute = true;
+        } else if (arg == "--paced") {
+            o.paced = true;
+        } else if (arg == "--renderer") {
+            const std::string word = value();
+            const auto request = engine::parseRendererRequest(word);
+            if (!request) throw std::invalid_argument("--renderer wants software or gpu, got " + word);
+            o.renderer = *request;
         } else if (arg == "--window-size") {
             const std::string text = value();
             const auto x = text.find('x');

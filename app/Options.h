@@ -8,6 +8,7 @@
 
 #include "app/LevelChoice.h"
 #include "engine/core/DateTime.h"
+#include "engine/platform/window/RendererChoice.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ namespace app {
 ///   tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]
 ///             [--dev] [--headless] [--play LEVEL DIFFICULTY] [--exec SCRIPT]
 ///             [--window-size WxH] [--mute] [--replay FILE] [--content DIR]...
-///             [--export-save FILE | --import-save FILE]
+///             [--export-save FILE | --import-save FILE] [--renderer software|gpu] [--paced]
 struct Options {
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> clock;
@@ -33,6 +34,8 @@ struct Options {
     std::optional<std::filesystem::path> replay;
     /// --export-save FILE, --import-save FILE: the whole save to or from one file, then exit.
     std::optional<std::filesystem::path> exportSave, importSave;
+    engine::RendererRequest renderer = engine::RendererRequest::Automatic;  // --renderer
+    bool paced = false;  // --paced: a script's frames in a window follow the window's frame interval
     bool help = false;  // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.

@@ -11,9 +11,10 @@ namespace app {
 std::string statsText(const FrameStats::Summary& s) {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "frames: %zu\nmedian: %.2f ms\np99: %.2f ms\nmax: %.2f ms\n"
-                  "longest: update %.2f collect %.2f draw %.2f ms\n",
-                  s.frames, s.median, s.p99, s.max, s.longest.update, s.longest.collect, s.longest.draw);
+                  "frames: %zu\nmedian: %.2f ms\np99: %.2f ms\nmax: %.2f ms\nover 25 ms: %zu\n"
+                  "longest: update %.2f collect %.2f draw %.2f present %.2f ms\n",
+                  s.frames, s.median, s.p99, s.max, s.slow, s.longest.update, s.longest.collect,
+                  s.longest.draw, s.longest.present);
     return text;
 }
 

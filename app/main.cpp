@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/BattleReplay.h"
 #include "app/Console.h"
 #include "app/DataFolder.h"
+#include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/PlayLaunch.h"
 #include "app/SaveTransfer.h"
@@ -57,26 +57,23 @@ int runHeadless(const app::Options& options) {
 void playInWindow(app::Console& console, engine::Window& window) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    auto next = last;
+    app::FramePacer pacer;
     for (;;) {
-        const auto interval = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(window.frameInterval()));
         auto& run = console.game();
         const auto now = Clock::now();
         run.advance(std::chrono::duration<double>(now - last).count());
         last = now;
         if (run.engine().service<engine::Application>()->quitRequested()) return;
-        next += interval;
-        // A late frame starts the next interval from now rather than rushing to catch up.
-        if (next < Clock::now()) next = Clock::now() + interval;
-        std::this_thread::sleep_until(next);
+        pacer.wait(window.frameInterval());
     }
 }
 
 int runWindow(const app::Options& options) {
-    const auto window = engine::Window::open({options.windowWidth, options.windowHeight, game::gameTitle});
-    app::Frontend frontend{window.get(),
-                           [&window](const engine::Time* time) { return window->openAudio(time); }};
+    const auto window =
+        engine::Window::open({options.windowWidth, options.windowHeight, game::gameTitle, options.renderer});
+    app::Frontend frontend{
+        window.get(), [&window](const engine::Time* time) { return window->openAudio(time); }, {}};
+    if (options.paced) frontend.frameInterval = [&window] { return window->frameInterval(); };
     if (options.replay) return app::replayBattle(options, frontend, std::cout);
     app::Console console(options, std::cout, frontend);
     playFromCommandLine(console, options);

@@ -69,7 +69,7 @@ struct WindowRun {
         options.seed = 3;
         run = std::make_unique<app::GameRun>(
             options, std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10)),
-            app::Frontend{&window, nullptr});
+            app::Frontend{&window, nullptr, {}});
     }
     ~WindowRun() {
         run.reset();

@@ -18,12 +18,19 @@ void NullAudioBackend::play(Voice voice, const ClipPtr& clip, float volume, bool
     auto it = voices_.find(voice);
     if (it == voices_.end() || !clip) return;
     it->second = {clip, volume, loop, now()};
-    plays_.push_back({voice, clip->name(), volume, loop, false});
+    record({voice, clip->name(), volume, loop, false});
 }
 
 void NullAudioBackend::playOneShot(Voice voice, const ClipPtr& clip, float volume) {
     if (!voices_.contains(voice) || !clip) return;
-    plays_.push_back({voice, clip->name(), volume, false, true});
+    record({voice, clip->name(), volume, false, true});
+}
+
+void NullAudioBackend::record(PlayRecord play) {
+    // The oldest half goes at once, so a request costs no more than a copy.
+    if (plays_.size() == playsKept)
+        plays_.erase(plays_.begin(), plays_.begin() + static_cast<std::ptrdiff_t>(playsKept / 2));
+    plays_.push_back(std::move(play));
 }
 
 void NullAudioBackend::stop(Voice voice) {

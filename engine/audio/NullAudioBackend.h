@@ -19,8 +19,10 @@ struct PlayRecord {
     bool oneShot = false;  // laid over the voice by playOneShot
 };
 
-/// A backend that plays nothing and records every request, for tests and
-/// runs without a sound device.
+/// A backend that plays nothing and records the requests, for tests and
+/// runs without a sound device. The record keeps the latest requests, at
+/// most `playsKept`: a long run without a device must not grow with every
+/// sound it would have made.
 ///
 /// Whether a voice is playing: with a Time (the engine's), a clip played
 /// without loop sounds for its length of unscaled time, as through a real
@@ -41,6 +43,9 @@ class NullAudioBackend : public AudioBackend {
     void setVolume(Voice voice, float volume) override;
     bool hasDevice() const override { return false; }
 
+    static constexpr std::size_t playsKept = 1024;
+
+    /// The latest requests, oldest first.
     const std::vector<PlayRecord>& plays() const { return plays_; }
     void clearPlays() { plays_.clear(); }
     /// The current volume of the voice's clip; 0 for unknown voices.
@@ -56,6 +61,7 @@ class NullAudioBackend : public AudioBackend {
         double startedAt = 0;  // unscaled seconds
     };
     double now() const;
+    void record(PlayRecord play);
 
     const Time* time_;
     Voice nextVoice_ = 1;

@@ -20,6 +20,9 @@ class Platform {
     virtual void pollEvents(Engine& engine) = 0;
     /// Shows a frame.
     virtual void present(const RenderFrame& frame) = 0;
+    /// Of the last present, the milliseconds spent handing the picture to
+    /// the display (the rest of it was drawing); 0 when nothing was shown.
+    virtual double lastShowMs() const = 0;
     /// Draws `frame` and writes the picture as a PNG; false (with a log line)
     /// when there is no picture to write.
     virtual bool screenshot(const RenderFrame& frame, const std::filesystem::path& file) = 0;

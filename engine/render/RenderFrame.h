@@ -79,8 +79,12 @@ struct CameraView {
 /// backend draws `items()` front to back as listed (later items on top).
 ///
 /// Items are made only by add(): the frame owns their buffers and hands
-/// them out again on the next frame, so a steady frame allocates nothing
-/// and the number of items it keeps never exceeds the largest frame.
+/// them out again on the next frame, in the same order (the n-th item drawn
+/// reuses the n-th item's buffers of the frame before), so a steady frame
+/// allocates nothing and the number of items it keeps never exceeds the
+/// largest frame. A buffer far larger than its item needed is let go: the
+/// memory kept follows what the frames draw now, not the largest mesh that
+/// ever passed through a place in the list.
 struct RenderFrame {
     float canvasWidth = 1280;
     float canvasHeight = 720;
@@ -113,13 +117,32 @@ struct RenderFrame {
     }
     /// Empties the list, keeping the items' buffers for add().
     void clear() {
-        for (auto& item : items_) spare_.push_back(std::move(item));
+        // Last item first onto the stack add() takes from, so the first
+        // item comes back first.
+        for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+            fitBuffers(item->mesh);
+            spare_.push_back(std::move(*item));
+        }
         items_.clear();
     }
     /// Items kept for reuse: after clear(), every item the frame ever made.
     std::size_t spareCount() const { return spare_.size(); }
 
+    /// A buffer of more elements than this is let go when it held less than
+    /// a quarter of them.
+    static constexpr std::size_t keptSlack = 1024;
+
   private:
+    template <class T>
+    static void fitBuffer(std::vector<T>& buffer) {
+        if (buffer.capacity() > keptSlack && buffer.capacity() > 4 * buffer.size())
+            std::vector<T>().swap(buffer);
+    }
+    static void fitBuffers(MeshItem& mesh) {
+        fitBuffer(mesh.vertices);
+        fitBuffer(mesh.indices);
+    }
+
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;
 };

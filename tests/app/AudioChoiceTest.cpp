@@ -32,7 +32,7 @@ class AudioChoiceTest : public ::testing::Test {
         options.seeded = true;
         options.clock = engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0);
         std::ostringstream out;
-        app::Console console(options, out, app::Frontend{nullptr, std::move(opens)});
+        app::Console console(options, out, app::Frontend{nullptr, std::move(opens), {}});
         console.runScript("audio");
         return out.str();
     }

@@ -11,6 +11,7 @@ class HeadlessPlatform : public Platform {
   public:
     void pollEvents(Engine&) override {}
     void present(const RenderFrame&) override {}
+    double lastShowMs() const override { return 0; }
     bool screenshot(const RenderFrame& frame, const std::filesystem::path& file) override;
     float measureText(const std::string& text, float size, bool bold) override;
 };

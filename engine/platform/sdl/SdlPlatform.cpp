@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
+#include "engine/platform/sdl/SdlGlProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFingerprint.h"
 
@@ -50,25 +53,21 @@ bool withoutDisplay() {
     return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
-// Whether the renderer is OpenGL carried out by the CPU (Mesa's llvmpipe
-// and the like, on a machine without a GPU, or with no display at all):
-// there, drawing through it costs more than our own rasteriser.
-bool openGlOnTheCpu(const SDL_RendererInfo& info) {
-    if (!info.name || !std::string_view(info.name).starts_with("opengl")) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int glRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
-    if (!name) return false;
-    const std::string_view renderer(name);
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
-        if (renderer.find(cpu) != std::string_view::npos) return true;
-    return false;
+// Whether the environment names a video driver without a display; asked
+// before SDL starts, to spare such a window the look at OpenGL.
+bool displayNamedAway() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
 }  // namespace
 
 SdlPlatform::SdlPlatform(Settings settings) {
+    // The look at the display's OpenGL runs in a child while this process
+    // starts SDL and opens the window.
+    const bool device = graphicsDevicePresent();
+    std::optional<SdlGlProbe> probe;
+    if (settings.renderer == RendererRequest::Automatic && !displayNamedAway() && device) probe.emplace();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Without graphics hardware the window's own framebuffer takes the frame:
@@ -87,27 +86,8 @@ SdlPlatform::SdlPlatform(Settings settings) {
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 320, 180);
 
-    // With no display (the offscreen driver) there is no graphics card to
-    // use, and OpenGL on the CPU would only cost memory.
-    if (!withoutDisplay())
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    software_ = (info.name && std::string_view(info.name) == "software") || openGlOnTheCpu(info);
-    if (software_ &&
-        (std::string_view(info.name) != "software" || (info.flags & SDL_RENDERER_PRESENTVSYNC))) {
-        // OpenGL on the CPU spends more showing the canvas texture than we
-        // spend drawing it; SDL's software renderer copies it into the
-        // window's framebuffer instead. SDL only imitates vsync for its
-        // software renderer, by sleeping in every present; the game loop
-        // paces itself instead.
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-    }
+    createRenderer(chooseRenderer(settings.renderer, {!withoutDisplay(), device},
+                                  [&probe] { return probe ? probe->answer() : GlProbe::Unusable; }));
     SDL_RenderSetLogicalSize(renderer_, canvasW, canvasH);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlTextCache>(renderer_);
@@ -120,6 +100,25 @@ SdlPlatform::SdlPlatform(Settings settings) {
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8));
     }
     pickFrameInterval();
+}
+
+void SdlPlatform::createRenderer(const RendererChoice& choice) {
+    if (choice.kind == RendererKind::Gpu)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string reason = choice.reason;
+    if (!renderer_) {
+        // SDL only imitates vsync for its software renderer, by sleeping in
+        // every present; the game loop paces itself instead.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+        if (choice.kind == RendererKind::Gpu) reason = "no accelerated renderer could be made";
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = info.name && std::string_view(info.name) == "software";
+    Log::info(std::string("renderer: ") +
+              rendererName(software_ ? RendererKind::Software : RendererKind::Gpu) + " (" +
+              (info.name ? info.name : "?") + "; " + reason + ")");
 }
 
 void SdlPlatform::pickFrameInterval() {
@@ -359,16 +358,29 @@ SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
     drawing_.resize(frame.items().size());
     for (size_t i = 0; i < frame.items().size(); ++i)
         drawing_[i] = {fingerprint(frame.items()[i]), areaOf(frame.items()[i], frame, texts_[i])};
-    const bool sameScene = !stale_ && drawing_.size() == drawn_.size() && frame.clearColor == drawnClear_ &&
+    const bool sameScene = !stale_ && frame.clearColor == drawnClear_ &&
                            frame.camera.center == drawnCamera_.center &&
                            frame.camera.halfHeight == drawnCamera_.halfHeight;
     SoftwareRaster::Clip changed;
     if (!sameScene) {
         changed = raster_.bounds();
-    } else {
+    } else if (drawing_.size() == drawn_.size()) {
         for (size_t i = 0; i < drawing_.size(); ++i)
             if (drawing_[i].look != drawn_[i].look)
                 changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
+    } else {
+        // Items came or went (a hit number, an enemy, a popup): the items
+        // the two pictures share at their start and at their end are drawn
+        // alike and in the same order, so only the areas of the items
+        // between them, old and new, can differ.
+        const size_t shorter = std::min(drawing_.size(), drawn_.size());
+        size_t head = 0, tail = 0;
+        while (head < shorter && drawing_[head].look == drawn_[head].look) ++head;
+        while (tail < shorter - head &&
+               drawing_[drawing_.size() - 1 - tail].look == drawn_[drawn_.size() - 1 - tail].look)
+            ++tail;
+        for (size_t i = head; i < drawn_.size() - tail; ++i) changed = changed.unite(drawn_[i].area);
+        for (size_t i = head; i < drawing_.size() - tail; ++i) changed = changed.unite(drawing_[i].area);
     }
     std::swap(drawn_, drawing_);
     drawnCamera_ = frame.camera;
@@ -449,10 +461,14 @@ void SdlPlatform::draw(const RenderFrame& frame) {
 }
 
 void SdlPlatform::present(const RenderFrame& frame) {
+    lastShowMs_ = 0;
     const uint64_t shown = fingerprint(frame);
     if (shown == shown_ && !stale_) return;
     draw(frame);
+    const Uint64 showStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    lastShowMs_ = static_cast<double>(SDL_GetPerformanceCounter() - showStart) * 1000.0 /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
     shown_ = shown;
     stale_ = false;
 }

@@ -32,6 +32,7 @@ class SdlPlatform : public Window {
 
     void pollEvents(Engine& engine) override;
     void present(const RenderFrame& frame) override;
+    double lastShowMs() const override { return lastShowMs_; }
     bool screenshot(const RenderFrame& frame, const std::filesystem::path& file) override;
     float measureText(const std::string& text, float size, bool bold) override;
 
@@ -59,6 +60,9 @@ class SdlPlatform : public Window {
     void drawMesh(const DrawItem& item, const RenderFrame& frame);
     void drawText(const DrawItem& item);
     void setClip(const DrawItem& item);
+    /// Makes the renderer chosen, SDL's software one when the graphics
+    /// card's cannot be made, and says in the log which it is and why.
+    void createRenderer(const RendererChoice& choice);
     void pickFrameInterval();
     void handleKey(const SDL_KeyboardEvent& key, Input& input);
     void handleController(const SDL_Event& event, Input& input);
@@ -89,6 +93,7 @@ class SdlPlatform : public Window {
     SDL_Texture* canvasTexture_ = nullptr;  // the rasterised canvas, streamed each frame
     std::vector<SDL_Surface*> texts_;       // each item's text run, resolved before the bands run
     bool clipping_ = false;
+    double lastShowMs_ = 0;
     int stickX_ = 0, stickY_ = 0;  // left stick as digital directions
 };
 

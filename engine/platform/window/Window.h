@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/window/RendererChoice.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ class Window : public Platform {
     struct Settings {
         int width = 0, height = 0;  // 0: a 16:9 size fitting the display
         std::string title;
+        RendererRequest renderer = RendererRequest::Automatic;
     };
 
     /// Seconds between two frames the window shows: the display's refresh,

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundGroup.h"
@@ -152,6 +154,20 @@ TEST(NullAudioBackendWithoutTime, PlaysUntilStopped) {
     backend.closeVoice(voice);
     backend.play(voice, clipOf("beep", 0.01), 1, false);  // closed voices ignore requests
     EXPECT_EQ(backend.plays().size(), 1u);
+}
+
+// A long run without a sound device: the record stays bounded and keeps
+// the latest requests in order.
+TEST(NullAudioBackendWithoutTime, KeepsOnlyTheLatestRequests) {
+    NullAudioBackend backend;
+    auto voice = backend.openVoice();
+    const std::size_t requests = NullAudioBackend::playsKept * 5 + 7;
+    for (std::size_t i = 0; i < requests; ++i) backend.playOneShot(voice, clipOf(std::to_string(i), 0.01), 1);
+    const auto& plays = backend.plays();
+    ASSERT_LE(plays.size(), NullAudioBackend::playsKept);
+    ASSERT_GE(plays.size(), NullAudioBackend::playsKept / 2);
+    for (std::size_t i = 0; i < plays.size(); ++i)
+        EXPECT_EQ(plays[i].clip, std::to_string(requests - plays.size() + i)) << i;
 }
 
 // The effect-sound rule: silent at 0, otherwise at the group's volume

@@ -79,6 +79,44 @@ TEST_F(SdlPlatformTest, AFrameDrawnOverTheLastOneLooksLikeOneDrawnWhole) {
     expectSameAsAFreshWindow(frame, "the picture drawn over earlier frames differs");
 }
 
+// Items coming and going in the middle of the list (a hit number over the
+// hero, then gone): the picture drawn over the last one is the same as one
+// drawn whole.
+TEST_F(SdlPlatformTest, ItemsComingAndGoingDrawLikeAWholePicture) {
+    RenderFrame frame;
+    auto withSpark = [&frame](float x, int sparks) {
+        scene(frame, 300);
+        for (int i = 0; i < sparks; ++i) {
+            DrawItem& spark = frame.add();
+            spark.space = Space::Canvas;
+            const float left = x + static_cast<float>(i) * 90;
+            spark.mesh.addGradientQuad(left, 200, left + 60, 520, {255, 255, 0, 200}, {255, 80, 0, 255});
+        }
+        DrawItem& label = frame.add();  // one more item after the sparks, unchanged throughout
+        label.space = Space::Canvas;
+        label.isText = true;
+        label.text = {"Combo", {200, 80}, 28, {255, 255, 255, 255}, TextAlign::Left, false};
+    };
+    {
+        SdlPlatform window({1280, 720, "test"});
+        for (auto [x, sparks] : {std::pair{250.f, 0}, {250.f, 2}, {600.f, 3}, {600.f, 1}, {900.f, 0}}) {
+            withSpark(x, sparks);
+            window.present(frame);
+        }
+        withSpark(420, 2);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    expectSameAsAFreshWindow(frame, "the picture drawn over frames with other items differs");
+    {
+        SdlPlatform window({1280, 720, "test"});
+        withSpark(420, 3);
+        window.present(frame);
+        withSpark(420, 0);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    expectSameAsAFreshWindow(frame, "sparks taken away left something behind");
+}
+
 // More distinct labels than the font cache keeps: every run of the picture
 // must stay alive while the picture is drawn, and the picture is the same
 // as one drawn by a window that never saw another.
