@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,13 @@ LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
     return buildLevelUpPopup(overlay);
 }
 
+/// The engine's input table, which the battle keys are bound into.
+engine::Input& inputOf(engine::Engine& engine) {
+    auto* input = engine.service<engine::Input>();
+    if (!input) throw std::runtime_error("start-up: the engine has no Input service");
+    return *input;
+}
+
 /// Installs the values the class-wide names reach, or clears them with null.
 void installSharedValues(GameSession* session) {
     SessionValue<GameSave>::install(session ? &session->battle : nullptr);
@@ -54,6 +62,7 @@ void installSharedValues(GameSession* session) {
     SessionValue<InventoryRefresh>::install(session ? &session->inventoryRefresh : nullptr);
     SessionValue<TutorialFlag>::install(session ? &session->tutorial : nullptr);
     SessionValue<VolumeSettings>::install(session ? &session->volumes : nullptr);
+    SessionValue<ComfortSettings>::install(session ? &session->comfort : nullptr);
 }
 
 void uninstallSession() {
@@ -69,6 +78,7 @@ void uninstallSession() {
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
     : volumes(store, volumeChange),
+      comfort(store, inputOf(engine), comfortChange),
       engine_(engine),
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
@@ -125,7 +135,8 @@ BattleContext GameSession::battleContext() {
             economy_,
             services_,
             assets_,
-            volumes};
+            volumes,
+            comfort};
 }
 
 ResultContext GameSession::resultContext() {

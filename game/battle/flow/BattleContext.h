@@ -2,6 +2,7 @@
 
 namespace game {
 
+class ComfortSettings;
 class Economy;
 class EnemiesDefine;
 class PlayerData;
@@ -28,6 +29,8 @@ struct BattleContext {
     GameServices& services;
     const GameAssets& assets;
     VolumeSettings& volumes;
+    /// Screen shake, hit flashes and hold-to-attack.
+    const ComfortSettings& comfort;
 };
 
 }  // namespace game
