@@ -26,6 +26,7 @@
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
 #include "game/root/DataHolder.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
@@ -318,7 +319,9 @@ void Enemies::hit(int _damage) {
         if (_listSkill.avoidSkill) startRoutine(avoidReaction());
         if (_listSkill.hadFightsback) startRoutine(fightBack());
     }
-    if (_animatorHit) _animatorHit->play("enemyHit");
+    // The hit tint is a flash: the player may switch flashes off.
+    if (_animatorHit && _gamemanager && _gamemanager->context().comfort.hitFlashes())
+        _animatorHit->play("enemyHit");
 }
 
 engine::Routine Enemies::showHitSpark() {

@@ -22,6 +22,7 @@
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
@@ -350,7 +351,8 @@ void Hero::hit(int _damage) {
     if (!critical && hitEffect) hitEffect->showEffect(taken);
     if (damageText) damageText->show(taken, critical);
     HP = engine::saturatingSub(HP, taken);
-    if (bgHitEffect) bgHitEffect->setActive(true);  // its own flash animation switches it off
+    // Its own flash animation switches it off; the player may want no flashes.
+    if (bgHitEffect && battle_.comfort.hitFlashes()) bgHitEffect->setActive(true);
     if (HP <= 0) {
         die();
         return;
