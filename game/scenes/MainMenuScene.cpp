@@ -27,6 +27,7 @@
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/market/MarketScreen.h"
 #include "game/menus/missions/MissionScreen.h"
+#include "game/menus/settings/ComfortPanel.h"
 #include "game/menus/shell/MenuNavigator.h"
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/menus/shell/SaveProblemNotice.h"
@@ -289,6 +290,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell.bonus3Ruby = popups.bonus3Ruby;
     shell.starterPack = popups.starterPack;
     shell._settingsPopup = popups.settings;
+    buildComfortPanel(canvas, *popups.settings, session.comfort);
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
     buildNavigation(scene, canvas);
 }
