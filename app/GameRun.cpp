@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/PlatformTextMeasure.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiInputPump.h"
 #include "game/data/ContentLoader.h"
 #include "game/session/GameSession.h"
@@ -61,6 +62,7 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);
     auto input = std::make_shared<engine::Input>();
     engine_->provide<engine::Input>(input);
+    engine_->provide<engine::TextScale>(std::make_shared<engine::TextScale>());
     engine_->provide<engine::Application>(std::make_shared<engine::Application>());
     engine_->scenes().setReturnFreedMemory(platform_ != nullptr);
     if (platform_) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 #include "game/ads/AdsSetup.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/GameResult.h"
@@ -43,11 +45,13 @@ LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
     return buildLevelUpPopup(overlay);
 }
 
-/// The engine's input table, which the battle keys are bound into.
-engine::Input& inputOf(engine::Engine& engine) {
-    auto* input = engine.service<engine::Input>();
-    if (!input) throw std::runtime_error("start-up: the engine has no Input service");
-    return *input;
+/// An engine service the session cannot run without: the input table the
+/// battle keys are bound into, the text scale of the player's text size.
+template <class Service>
+Service& required(engine::Engine& engine, const char* name) {
+    auto* service = engine.service<Service>();
+    if (!service) throw std::runtime_error(std::string("start-up: the engine has no ") + name + " service");
+    return *service;
 }
 
 /// Installs the values the class-wide names reach, or clears them with null.
@@ -78,7 +82,8 @@ void uninstallSession() {
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
     : volumes(store, volumeChange),
-      comfort(store, inputOf(engine), comfortChange),
+      comfort(store, required<engine::Input>(engine, "Input"),
+              required<engine::TextScale>(engine, "TextScale"), comfortChange),
       engine_(engine),
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),

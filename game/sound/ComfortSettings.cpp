@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/store/PrefStore.h"
+#include "engine/ui/TextScale.h"
 #include "game/data/SessionValue.h"
 #include "game/sound/BattleActions.h"
 
@@ -25,9 +26,10 @@ ComfortSettings& ComfortSettings::current() {
     return SessionValue<ComfortSettings>::get();
 }
 
-ComfortSettings::ComfortSettings(engine::PrefStore& store, engine::Input& input, engine::Signal<>& changed)
-    : store_(store), input_(input), changed_(changed) {
-    bindInput();
+ComfortSettings::ComfortSettings(engine::PrefStore& store, engine::Input& input, engine::TextScale& textScale,
+                                 engine::Signal<>& changed)
+    : store_(store), input_(input), textScale_(textScale), changed_(changed) {
+    apply();
 }
 
 bool ComfortSettings::flag(const char* name, bool fallback) const {
@@ -124,7 +126,8 @@ void ComfortSettings::resetKeys() {
     stored();
 }
 
-void ComfortSettings::bindInput() {
+void ComfortSettings::apply() {
+    textScale_.factor = textScale();
     input_.clearBindings();
     for (const auto& action : BattleActions::table) {
         input_.bind(key(action.name), action.name);
@@ -134,7 +137,7 @@ void ComfortSettings::bindInput() {
 }
 
 void ComfortSettings::stored() {
-    bindInput();
+    apply();
     changed_();
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 class Input;
 class PrefStore;
+struct TextScale;
 }  // namespace engine
 
 namespace game {
@@ -18,8 +19,8 @@ namespace game {
 /// action (BattleActions). A stored value of the wrong kind or out of its
 /// range reads as the default, as a missing one does; a key table in which
 /// a key is empty, too long or fires two actions reads as the default table.
-/// Every change is stored, then the input table is bound again, then the
-/// change is raised. One per session (GameSession::comfort); the battle
+/// Every change is stored, then the input table is bound again and the
+/// engine's text scale set, then the change is raised. One per session (GameSession::comfort); the battle
 /// reads it through its BattleContext.
 class ComfortSettings {
   public:
@@ -39,8 +40,9 @@ class ComfortSettings {
     /// The session's. Calling it with no session is a programming error.
     static ComfortSettings& current();
 
-    /// Binds the action table into `input` at once.
-    ComfortSettings(engine::PrefStore& store, engine::Input& input, engine::Signal<>& changed);
+    /// Binds the action table into `input` and sets `textScale` at once.
+    ComfortSettings(engine::PrefStore& store, engine::Input& input, engine::TextScale& textScale,
+                    engine::Signal<>& changed);
 
     bool screenShake() const;
     bool hitFlashes() const;
@@ -71,11 +73,13 @@ class ComfortSettings {
     void setFlag(const char* name, bool on);
     /// Whether the stored key table can be played with.
     bool storedKeysValid() const;
-    void bindInput();
+    /// Binds the keys and sets the text scale as the settings read.
+    void apply();
     void stored();
 
     engine::PrefStore& store_;
     engine::Input& input_;
+    engine::TextScale& textScale_;
     engine::Signal<>& changed_;
 };
 

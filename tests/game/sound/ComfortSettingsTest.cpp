@@ -11,6 +11,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/store/PrefStore.h"
+#include "engine/ui/TextScale.h"
 #include "game/sound/BattleActions.h"
 #include "game/sound/ComfortSettings.h"
 
@@ -31,7 +32,7 @@ class ComfortSettingsTest : public ::testing::Test {
     }
     /// The settings as a new run reads them from what is stored now.
     ComfortSettings& load() {
-        settings = std::make_unique<ComfortSettings>(*store, input, changed);
+        settings = std::make_unique<ComfortSettings>(*store, input, textScale, changed);
         return *settings;
     }
     /// The game closes and starts again over the same data folder.
@@ -52,6 +53,7 @@ class ComfortSettingsTest : public ::testing::Test {
 
     std::unique_ptr<engine::PrefStore> store;
     engine::Input input;
+    engine::TextScale textScale;
     engine::Signal<> changed;
     std::unique_ptr<ComfortSettings> settings;
 
@@ -66,6 +68,7 @@ TEST_F(ComfortSettingsTest, AFirstRunPlaysAsBeforeWithTheTableKeysAndPads) {
     EXPECT_TRUE(comfort.holdToAttack());
     EXPECT_EQ(comfort.textSize(), ComfortSettings::TextSize::Normal);
     EXPECT_EQ(comfort.textScale(), 1.f);
+    EXPECT_EQ(textScale.factor, 1.f);
     // The keys the battle used before they could be changed.
     const std::pair<const char*, const char*> keys[] = {
         {"Pause", "Escape"}, {"MoveLeft", "Left"}, {"MoveRight", "Right"}, {"Jump", "Up"},
@@ -90,6 +93,7 @@ TEST_F(ComfortSettingsTest, EveryChangeIsStoredBoundAndRaisedAndSurvivesARestart
     comfort.setTextSize(ComfortSettings::TextSize::Large);
     ASSERT_TRUE(comfort.rebind("Attack", "F"));
     EXPECT_EQ(raised, 5);
+    EXPECT_FLOAT_EQ(textScale.factor, ComfortSettings::largeTextScale) << "the engine draws texts larger";
     EXPECT_TRUE(fires("F", "Attack"));
     EXPECT_FALSE(fires("Space", "Attack")) << "the old key no longer attacks";
     restart();
