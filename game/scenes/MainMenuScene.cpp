@@ -243,7 +243,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     buildTopBar(canvas, shell);
     buildStats(canvas);
     buildMenuButtons(canvas, shell);
-    buildTip(canvas, {40, 676, 1200, 36}, 20);
+    buildTip(canvas, {40, 664, 1200, 52}, 20);
 
     SelectLevel& levels = buildLevelMap(canvas, session.levelMapContext());
     shell.selectLevel = &levels.gameObject();

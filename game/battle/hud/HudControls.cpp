@@ -96,7 +96,7 @@ engine::GameObject& holdButton(engine::GameObject& parent, float size, const cha
     auto& hold = face.gameObject().addComponent<HoldButton>();
     hold.onDown = [&gm, down] { (gm.*down)(); };
     hold.onUp = [&gm, up] { (gm.*up)(); };
-    label(face.gameObject(), "Caption", centre, {0, 0}, {size, size}, size * 0.26f, caption).bold = true;
+    label(face.gameObject(), "Caption", centre, {0, 0}, {size, size}, size * 0.22f, caption).bold = true;
     keyHint(face.gameObject(), key, 70);
     return face.gameObject();
 }
