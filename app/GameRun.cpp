@@ -63,7 +63,13 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     auto input = std::make_shared<engine::Input>();
     engine_->provide<engine::Input>(input);
     engine_->provide<engine::TextScale>(std::make_shared<engine::TextScale>());
-    engine_->provide<engine::Application>(std::make_shared<engine::Application>());
+    auto application = std::make_shared<engine::Application>();
+    engine_->provide<engine::Application>(application);
+    // Paused (sent to the background, the window left): what the player did
+    // reaches the disk at once, as a phone may end a paused application.
+    pauseFlush_ = application->onPause.add([this](bool paused) {
+        if (paused) store_->flush();
+    });
     engine_->scenes().setReturnFreedMemory(platform_ != nullptr);
     if (platform_) {
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));

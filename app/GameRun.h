@@ -7,6 +7,7 @@
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
@@ -66,6 +67,8 @@ class GameRun {
     std::unique_ptr<game::GameAssets> assets_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::GameSession> session_;
+    /// Flushes the store when the application pauses.
+    engine::Connection pauseFlush_;
     game::QaRegistry qa_;
     engine::Platform* platform_;
     engine::FrameCollector collector_;
