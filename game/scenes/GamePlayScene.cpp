@@ -30,6 +30,7 @@
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/data/GameAssets.h"
+#include "game/effects/ResourceImage.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
@@ -149,6 +150,8 @@ void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
     // is created; its references are filled before the first frame.
     auto& root = scene.createObject("GameManager");
     auto& gm = root.addComponent<GameManager>(session.battleContext());
+    // The digit palettes of the floating numbers.
+    scene.createObject("ResourceImage").addComponent<ResourceImage>();
     applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);
