@@ -33,7 +33,7 @@ class NumberRise : public engine::Cloneable<NumberRise> {
 
     /// A floating number `name` under `parent`: its display with five
     /// world slots of digits `height` world units high, and this animation.
-    static NumberRise& create(engine::GameObject& parent, const std::string& name, float height = 0.36f);
+    static NumberRise& create(engine::GameObject& parent, const std::string& name, float height = 0.5f);
 
   protected:
     void onCreate() override;

@@ -13,7 +13,6 @@
 #include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/BonusIconControl.h"
-#include "game/battle/hero/DamageText.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -349,7 +348,6 @@ void Hero::hit(int _damage) {
     damageHit = taken;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
-    if (damageText) damageText->show(taken, critical);
     HP = engine::saturatingSub(HP, taken);
     // Its own flash animation switches it off; the player may want no flashes.
     if (bgHitEffect && battle_.comfort.hitFlashes()) bgHitEffect->setActive(true);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "EnemyFixture.h"
+#include "ShownNumber.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Saturate.h"
@@ -8,10 +9,7 @@
 #include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/battle/flow/GameManager.h"
-#include "game/effects/NumberRise.h"
 #include "game/effects/ResourceImage.h"
-#include "game/effects/Set_number_show.h"
-#include "game/effects/WorldSprite.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
@@ -19,21 +17,6 @@
 namespace {
 
 using game::Enemies;
-
-/// The number a floating display's world slots show in `palette`: its
-/// digits in order, -1 when a shown slot holds another picture.
-int shownNumber(const game::NumberRise& display, const game::ResourceImage::Digits& palette) {
-    int value = 0;
-    bool any = false;
-    for (const game::WorldSprite* slot : display.digits()->NumWorld) {
-        if (!slot->enabled() || !slot->sprite) continue;
-        const auto it = std::find(palette.begin(), palette.end(), slot->sprite);
-        if (it == palette.end()) return -1;
-        value = value * 10 + static_cast<int>(it - palette.begin());
-        any = true;
-    }
-    return any ? value : -1;
-}
 
 class EnemiesTest : public EnemyFixture {
   protected:
