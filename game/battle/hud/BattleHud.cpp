@@ -101,7 +101,7 @@ Timer& buildBattleClock(engine::GameObject& parent, GameManager& gm) {
     timeOut.gameObject().addComponent<AnimationEventObj>();
     timer.timeOut = &timeOut.gameObject();
     timeOut.gameObject().setActive(false);
-    auto& starHint = label(panel.gameObject(), "StarHint", centre, {0, 48}, {300, 36}, 24, "", gold);
+    auto& starHint = label(panel.gameObject(), "StarHint", centre, {255, 0}, {300, 36}, 24, "", gold);
     starHint.bold = true;
     starHint.gameObject().setActive(false);
     timer.starHint = &starHint;
