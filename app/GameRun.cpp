@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/PlatformTextMeasure.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiInputPump.h"
 #include "game/data/ContentLoader.h"
 #include "game/session/GameSession.h"
@@ -66,7 +67,14 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     engine_ = std::make_unique<engine::Engine>(std::move(clock), seed);
     auto input = std::make_shared<engine::Input>();
     engine_->provide<engine::Input>(input);
-    engine_->provide<engine::Application>(std::make_shared<engine::Application>());
+    engine_->provide<engine::TextScale>(std::make_shared<engine::TextScale>());
+    auto application = std::make_shared<engine::Application>();
+    engine_->provide<engine::Application>(application);
+    // Paused (sent to the background, the window left): what the player did
+    // reaches the disk at once, as a phone may end a paused application.
+    pauseFlush_ = application->onPause.add([this](bool paused) {
+        if (paused) store_->flush();
+    });
     engine_->scenes().setReturnFreedMemory(platform_ != nullptr);
     if (platform_) {
         engine_->provide<engine::Platform>(std::shared_ptr<engine::Platform>(platform_, [](auto*) {}));

@@ -9,6 +9,7 @@
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
@@ -79,6 +80,8 @@ class GameRun {
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::GameSession> session_;
     std::unique_ptr<BattleRecorder> recorder_;
+    /// Flushes the store when the application pauses.
+    engine::Connection pauseFlush_;
     game::QaRegistry qa_;
     engine::Platform* platform_;
     engine::FrameCollector collector_;

@@ -36,7 +36,7 @@ struct Options {
     std::optional<std::filesystem::path> exportSave, importSave;
     engine::RendererRequest renderer = engine::RendererRequest::Automatic;  // --renderer
     bool paced = false;  // --paced: a script's frames in a window follow the window's frame interval
-    bool help = false;  // --help: print the usage and do nothing else
+    bool help = false;   // --help: print the usage and do nothing else
 
     /// The command line's usage, as --help prints it.
     static const char* usage();

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Application.h"
 
 namespace app {
 
@@ -27,6 +28,14 @@ void addRunCommands(Console& console) {
             engine.service<engine::ClipLibrary>()->making() == engine::ClipLibrary::Making::Background;
         console.out() << "device: " << (device ? "open" : "none") << "\n"
                       << "clips: " << (made ? "made" : "silent") << "\n";
+    });
+    // What a phone sends when the player leaves the game and comes back.
+    console.addCommand("app", "background|foreground", [&console](const Console::Line& l) {
+        if (l.words.size() != 1 || (l.words[0] != "background" && l.words[0] != "foreground"))
+            throw ConsoleError("usage: app background|foreground");
+        auto& application = *console.game().engine().service<engine::Application>();
+        application.setPaused(l.words[0] == "background");
+        console.out() << (application.paused() ? "paused" : "running") << "\n";
     });
     console.addCommand("stats", "", [&console](const Console::Line& l) {
         if (!l.words.empty()) throw ConsoleError("usage: stats");

@@ -65,6 +65,9 @@ void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
     for (const auto& component : object.components()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
             out << " text=\"" << oneLine(text->plainText()) << "\" font=" << std::lround(text->fontSize);
+            if (std::lround(text->drawnSize()) != std::lround(text->fontSize))
+                out << " drawn=" << std::lround(text->drawnSize());
+            if (!text->fits()) out << " clipped";
         } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
             out << " button" << (button->interactable ? "" : " [not interactable]");
         }

@@ -62,6 +62,12 @@ bool Input::actionPressed(const std::string& action) const {
     return false;
 }
 
+bool Input::actionReleased(const std::string& action) const {
+    for (const auto& [key, bound] : bindings_)
+        if (bound == action && keyReleased(key)) return true;
+    return false;
+}
+
 void Input::endFrame() {
     pressed_.clear();
     released_.clear();

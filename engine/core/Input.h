@@ -28,8 +28,11 @@ class Input {
     /// Maps a key to a game action ("Attack", "Jump" ...). Several keys may
     /// map to one action; the table is the only place keys are chosen.
     void bind(const std::string& key, const std::string& action) { bindings_[key] = action; }
+    /// Forgets every key's action (before the table is bound again).
+    void clearBindings() { bindings_.clear(); }
     bool actionHeld(const std::string& action) const;
     bool actionPressed(const std::string& action) const;
+    bool actionReleased(const std::string& action) const;
 
     /// Pointer events of this frame in canvas pixels (mouse, touch or the
     /// console's `pointer`), in arrival order, for the UI to route.

@@ -29,6 +29,12 @@ class Text : public Graphic {
 
     /// The runs as laid out in the current rectangle.
     std::vector<PlacedRun> layout() const;
+    /// The size the text is drawn at: the font size grown by the engine's
+    /// TextScale as far as the text still fits its rectangle.
+    float drawnSize() const;
+    /// Whether every laid-out run lies inside the rectangle (half a pixel
+    /// of slack): nothing of the text is cut or spills over.
+    bool fits() const;
     /// The text without markup (what the player reads).
     std::string plainText() const;
     /// For a one-line text without markup: the rectangle over bytes
@@ -48,6 +54,8 @@ class Text : public Graphic {
     /// rectangle changed since the last frame.
     const std::vector<PlacedRun>& cachedLayout() const;
     const TextMeasure& measure() const;
+    float scale() const;
+    std::vector<PlacedRun> layoutAt(float size) const;
     std::vector<TextRun> runs() const;
     void drawGlyphs(RenderFrame& frame, const std::vector<PlacedRun>& placed, const DrawItem& clip) const;
 
@@ -55,7 +63,7 @@ class Text : public Graphic {
         std::string text;
         Color color;
         UiRect rect;
-        float fontSize, lineSpacing;
+        float fontSize, scale, lineSpacing;
         TextAnchor alignment;
         bool richText, wrap, bold;
         const TextMeasure* measure;
@@ -63,6 +71,7 @@ class Text : public Graphic {
     };
     mutable std::optional<LayoutKey> layoutKey_;
     mutable std::vector<PlacedRun> layout_;
+    mutable float drawnSize_ = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,22 @@ void tile(std::vector<Vertex>& out, const UiRect& r, Color frame, Color tint) {
                         engine::multiply(Color{22, 24, 34, 255}, tint));
 }
 
+// The rarity told by shape as well as colour: one pip per rank (Common one,
+// Legendary six) in a row from the tile's top right corner leftwards (the
+// cells write the upgrade level at the foot and the equipped mark at the
+// top left), white on a dark rim so they read on every frame colour.
+void rarityPips(std::vector<Vertex>& out, const UiRect& r, ItemColor rarity, Color tint) {
+    const int pips = static_cast<int>(rarity) + 1;
+    const float step = r.w * 0.11f, radius = r.w * 0.045f;
+    const float y = r.y + r.h * 0.15f;
+    const float last = r.x + r.w * 0.85f;
+    for (int i = 0; i < pips; ++i) {
+        const Vec2 at{last - step * static_cast<float>(i), y};
+        shapes::circle(out, at, radius * 1.45f, engine::multiply(Color{20, 22, 30, 255}, tint));
+        shapes::circle(out, at, radius, engine::multiply(Color{250, 250, 250, 255}, tint));
+    }
+}
+
 // Point (u, v) of the unit square mapped into the tile's picture area.
 struct Frame {
     UiRect r;
@@ -133,6 +149,7 @@ engine::SpriteRef equipmentIcon(MainItemType slot, ItemColor rarity) {
                 shoe(out, f, hi, lo);
                 break;
         }
+        rarityPips(out, r, rarity, tint);
     });
 }
 
@@ -170,6 +187,7 @@ engine::SpriteRef scrollIcon(ItemColor rarity) {
         for (int i = 0; i < 3; ++i)
             shapes::line(out, f.at(0.36f, 0.38f + 0.1f * i), f.at(0.64f, 0.38f + 0.1f * i), f.size(0.025f),
                          engine::multiply(scale(rarityColor(rarity), 0.6f), tint));
+        rarityPips(out, r, rarity, tint);
     });
 }
 

@@ -7,8 +7,10 @@
 namespace game {
 
 /// Item pictures drawn from shapes (there are no image files): a dark tile
-/// framed in the rarity's colour with the item's silhouette on it. Sprites
-/// are made once per kind and shared.
+/// framed in the rarity's colour with the item's silhouette on it; the
+/// pictures of equipment and scrolls also carry one pip per rarity rank
+/// along their top, so rarity reads without telling colours apart.
+/// Sprites are made once per kind and shared.
 
 /// A piece of equipment: one silhouette per slot, its metal tinted by rarity.
 engine::SpriteRef equipmentIcon(MainItemType slot, ItemColor rarity);

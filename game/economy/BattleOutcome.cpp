@@ -7,9 +7,15 @@
 namespace game {
 
 int BattleOutcome::starsFor(int seconds) {
-    if (seconds < 120) return 3;
-    if (seconds < 210) return 2;
+    if (seconds < threeStarSeconds) return 3;
+    if (seconds < twoStarSeconds) return 2;
     return 1;
+}
+
+int BattleOutcome::nextStarLimit(int seconds) {
+    if (seconds < threeStarSeconds) return threeStarSeconds;
+    if (seconds < twoStarSeconds) return twoStarSeconds;
+    return 0;
 }
 
 int BattleOutcome::bonusFor(int stars) {

@@ -35,8 +35,14 @@ struct BattleOutcome {
 
     bool won() const { return result == BattleResult::Victory; }
 
+    /// The winning times under which a victory earns three and two stars.
+    static constexpr int threeStarSeconds = 120;
+    static constexpr int twoStarSeconds = 210;
     /// Stars for a winning time: under 120 s three, under 210 s two, else one.
     static int starsFor(int seconds);
+    /// The next star limit a battle at `seconds` can still win under: 120,
+    /// then 210; 0 once both have passed.
+    static int nextStarLimit(int seconds);
     /// The star bonus for 0..3 stars: 0, 50, 150, 500 gold.
     static int bonusFor(int stars);
 

@@ -37,6 +37,7 @@
 #include "game/battle/tutorial/TutorialGamePlay.h"
 #include "game/data/GameAssets.h"
 #include "game/data/MenuSelection.h"
+#include "game/effects/ResourceImage.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/SaveProblemNotice.h"
 #include "game/menus/shell/ShellPopups.h"
@@ -117,7 +118,7 @@ void buildCamera(engine::Scene& scene, GameManager& gm) {
     follow.zoneRight = 14.5f;
     gm.cam = &follow;
     auto& shaker = camera.addComponent<engine::FrameAnimator>();
-    addCameraShakes(shaker, follow, gm.context().screenShake);
+    addCameraShakes(shaker, follow);
     gm._animatorCamera = &shaker;
     // The camera travels 12.5 units in each of the three sections, 28 units
     // apart (its bounds per turn); its view is 16:9.
@@ -184,15 +185,13 @@ void buildScreen(engine::Scene& scene, GameManager& gm, const ResultContext& res
 }  // namespace
 
 void buildGamePlayScene(engine::Scene& scene, GameSession& session) {
-    buildGamePlayScene(scene, session, session.battleContext());
-}
-
-void buildGamePlayScene(engine::Scene& scene, GameSession& session, const BattleContext& context) {
     // The controller comes first, so every other component finds it when it
     // is created; its references are filled before the first frame.
     auto& root = scene.createObject("GameManager");
-    auto& gm = root.addComponent<GameManager>(context);
+    auto& gm = root.addComponent<GameManager>(session.battleContext());
     gm.hitPause = &root.addComponent<HitPause>();
+    // The digit palettes of the floating numbers.
+    scene.createObject("ResourceImage").addComponent<ResourceImage>();
     applyContactLayers(engine::PhysicsWorld::of(scene.engine()));
     buildSound(scene, root, gm);
     buildCamera(scene, gm);

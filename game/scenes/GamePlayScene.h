@@ -14,8 +14,5 @@ struct BattleContext;
 /// the battle screen and its popups, and the GameManager wired to all of
 /// them. Creates the persistent enemy pool on the first battle.
 void buildGamePlayScene(engine::Scene& scene, GameSession& session);
-/// The same battle given its context (the session's, with the player's
-/// comfort choices of how it is shown).
-void buildGamePlayScene(engine::Scene& scene, GameSession& session, const BattleContext& context);
 
 }  // namespace game

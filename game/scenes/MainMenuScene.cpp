@@ -28,6 +28,7 @@
 #include "game/menus/market/BlackMarket.h"
 #include "game/menus/market/MarketScreen.h"
 #include "game/menus/missions/MissionScreen.h"
+#include "game/menus/settings/ComfortPanel.h"
 #include "game/menus/shell/MenuNavigator.h"
 #include "game/menus/shell/NotificationPopup.h"
 #include "game/menus/shell/OutOfSlotItem.h"
@@ -266,7 +267,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     buildTopBar(canvas, shell);
     buildStats(canvas);
     buildMenuButtons(canvas, shell);
-    buildTip(canvas, {40, 676, 1200, 36}, 20);
+    buildTip(canvas, {40, 664, 1200, 52}, 20);
 
     SelectLevel& levels = buildLevelMap(canvas, session.levelMapContext());
     shell.selectLevel = &levels.gameObject();
@@ -317,6 +318,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     shell._settingsPopup = popups.settings;
     // The player's name, level and experience open the profile page.
     addProfileButton(*canvas.find("TopBar"), {14, 2, 400, 72}, buildProfilePage(canvas));
+    buildComfortPanel(canvas, *popups.settings, session.comfort);
     SaveProblemNotice::build(canvas, {620, 596, 620, 56});
 
     auto& tutorial = buildMenuTutorial(canvas, session.tutorialContext());

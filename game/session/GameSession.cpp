@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 #include "game/ads/AdsSetup.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/result/GameResult.h"
@@ -47,6 +50,15 @@ LevelUpPopup& createLevelUpOverlay(engine::Scene& persistent) {
     return buildLevelUpPopup(overlay);
 }
 
+/// An engine service the session cannot run without: the input table the
+/// battle keys are bound into, the text scale of the player's text size.
+template <class Service>
+Service& required(engine::Engine& engine, const char* name) {
+    auto* service = engine.service<Service>();
+    if (!service) throw std::runtime_error(std::string("start-up: the engine has no ") + name + " service");
+    return *service;
+}
+
 /// Installs the values the class-wide names reach, or clears them with null.
 void installSharedValues(GameSession* session) {
     SessionValue<GameSave>::install(session ? &session->battle : nullptr);
@@ -59,6 +71,7 @@ void installSharedValues(GameSession* session) {
     SessionValue<InventoryRefresh>::install(session ? &session->inventoryRefresh : nullptr);
     SessionValue<TutorialFlag>::install(session ? &session->tutorial : nullptr);
     SessionValue<VolumeSettings>::install(session ? &session->volumes : nullptr);
+    SessionValue<ComfortSettings>::install(session ? &session->comfort : nullptr);
 }
 
 void uninstallSession() {
@@ -74,6 +87,8 @@ void uninstallSession() {
 GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameAssets& assets,
                          const std::filesystem::path& dataDir, bool developerKeys) try
     : volumes(store, volumeChange),
+      comfort(store, required<engine::Input>(engine, "Input"),
+              required<engine::TextScale>(engine, "TextScale"), comfortChange),
       engine_(engine),
       assets_(assets),
       dataRoot_(createDataRoot(store, assets, developerKeys)),
@@ -135,7 +150,8 @@ BattleContext GameSession::battleContext() {
             economy_,
             services_,
             assets_,
-            volumes};
+            volumes,
+            comfort};
 }
 
 ResultContext GameSession::resultContext() {

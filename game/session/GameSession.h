@@ -20,6 +20,7 @@
 #include "game/player/CounterEvents.h"
 #include "game/player/HighScore.h"
 #include "game/services/GameServices.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/VolumeSettings.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -126,6 +127,11 @@ class GameSession {
     engine::Signal<> volumeChange;
     /// The player's volumes; every change raises volumeChange.
     VolumeSettings volumes;
+    /// Raised when a comfort setting or a battle key changes.
+    engine::Signal<> comfortChange;
+    /// The player's comfort settings and battle keys, bound into the
+    /// engine's input table; every change raises comfortChange.
+    ComfortSettings comfort;
     /// The menu tutorial is running: skill upgrades are free of checks.
     TutorialFlag tutorial;
 

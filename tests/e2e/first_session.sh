@@ -30,12 +30,15 @@ expect 'nameinbg .*text="Lv:1 Guest[0-8]{5}"' "$out" "the top bar shows the chos
 #    1-1's sheet opens from its node.
 out=$(run 'wait 1; press Canvas/Menu/Play; tree Canvas/SelectLevel/Page0/Level1
 press Canvas/SelectLevel/Page0/Level2; press Canvas/SelectLevel/Page0/Level1
-tree Canvas/PrePlay/Panel/Name; tree Canvas/PrePlay/Skip; press Canvas/PrePlay/Close')
+tree Canvas/PrePlay/Panel/Name; press Canvas/PrePlay/Skip; tree Canvas/PrePlay/SkipLocked
+press Canvas/PrePlay/Close')
 expect "^Level1 \(0,0\) button$rect\$" "$out" "1-1 can be pressed"
 reject '^    Star[123] \(0,0\)' "$out" "no star on 1-1 yet"
 expect '^error: NOT_PRESSABLE$' "$out" "1-2 is locked"
 expect 'Name \(0,0\) text="1-1"' "$out" "the sheet of 1-1"
-expect '^Skip \(0,0\) button \[not interactable\]' "$out" "a level never won cannot be skipped"
+expect '^SkipLocked \(0,0\)' "$out" "a press on the skip of a level never won says why"
+expect 'text="Win this level on this difficulty first: only a won level can be skipped."' "$out" \
+    "the skip says a level must be won first"
 
 # 3. The battles: 1-1's play button pays and loads the tutorial battle, the
 #    bot fights it and then the real one, the result shows, and its home

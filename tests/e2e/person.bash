@@ -167,10 +167,11 @@ farther() { awk -v a="$1" -v b="$HERO_X" -v d="$2" 'BEGIN { exit !((a - b > d) |
 
 # fight_with_keys SECONDS: fights the battle on screen with the keyboard, as
 # a person watching it would: walks to the nearest enemy, turns to it, jumps
-# at one in the air and swings; between turns walks into the start box.
-# Returns when a notice or the result shows; fails after about SECONDS.
+# at one in the air and swings (with ATTACK_KEY, Space unless set); between
+# turns walks into the start box. Returns when a notice or the result
+# shows; fails after about SECONDS.
 fight_with_keys() {
-    local steps=$(($1 * 2)) key
+    local steps=$(($1 * 2)) key attack=${ATTACK_KEY:-Space}
     for ((i = 0; i < steps; i++)); do
         shows Canvas/Notification && return 0
         shows Canvas/Result/PopupResult && return 0
@@ -179,17 +180,17 @@ fight_with_keys() {
         if [ -n "$ENEMY_X" ]; then
             key=$(toward "$ENEMY_X")
             if farther "$ENEMY_X" 1.4; then
-                ask "key Space up; key $key down; wait 0.4; key $key up"
+                ask "key $attack up; key $key down; wait 0.4; key $key up"
             else
                 local jump=""
                 awk -v y="$ENEMY_Y" 'BEGIN { exit !(y > 1.5) }' && jump="key Up down; wait 0.1; key Up up; "
-                ask "key $key down; wait 0.05; key $key up; ${jump}key Space down; wait 0.45"
+                ask "key $key down; wait 0.05; key $key up; ${jump}key $attack down; wait 0.45"
             fi
         elif [ -n "$BOX_X" ]; then
             key=$(toward "$BOX_X")
-            ask "key Space up; key $key down; wait 0.5; key $key up"
+            ask "key $attack up; key $key down; wait 0.5; key $key up"
         else
-            ask "key Space up; wait 0.5"
+            ask "key $attack up; wait 0.5"
         fi
     done
     fail "the battle did not end within $1 s"

@@ -143,12 +143,22 @@ void SdlPlatform::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+namespace {
+
+// A phone's back key is the game's back key, Escape: it leaves a screen,
+// closes a popup and pauses a battle as Escape does.
+const char* keyName(SDL_Keycode code) {
+    return code == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(code);
+}
+
+}  // namespace
+
 void SdlPlatform::handleKey(const SDL_KeyboardEvent& key, Input& input) {
     const SDL_Keycode code = key.keysym.sym;
     // A held key's repeats edit text (a held Backspace keeps deleting); the
     // game's actions still see one press.
     if (key.repeat) {
-        if (key.type == SDL_KEYDOWN) input.repeatKey(SDL_GetKeyName(code));
+        if (key.type == SDL_KEYDOWN) input.repeatKey(keyName(code));
         return;
     }
     const bool down = key.type == SDL_KEYDOWN;
@@ -156,7 +166,7 @@ void SdlPlatform::handleKey(const SDL_KeyboardEvent& key, Input& input) {
         toggleFullscreen();
         return;
     }
-    input.setKey(SDL_GetKeyName(code), down);
+    input.setKey(keyName(code), down);
 }
 
 void SdlPlatform::handleController(const SDL_Event& e, Input& input) {
@@ -206,6 +216,13 @@ void SdlPlatform::pollEvents(Engine& engine) {
         switch (e.type) {
             case SDL_QUIT:
                 if (app) app->quit();
+                break;
+            // A phone sends the application to the background and back.
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (app) app->setPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (app) app->setPaused(false);
                 break;
             case SDL_WINDOWEVENT:
                 if (app && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app->setPaused(true);

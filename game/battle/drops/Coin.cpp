@@ -8,10 +8,11 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
+#include "game/effects/NumberRise.h"
+#include "game/effects/Set_number_show.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ void Coin::onTriggerEnter(engine::GameObject& other) {
     if (box) box->setEnabled(false);
     if (eff) eff->setActive(true);
     cantGetCoin = false;
-    if (txtCoin) txtCoin->show(getCoin, FloatingNumber::gold);
+    if (txtCoin) txtCoin->show(getCoin, &Set_number_show::set_numGold);
     takings_.addGold(getCoin);
     PickupSound::play(_audio);
 }

@@ -17,7 +17,7 @@ namespace game {
 
 class BattleTakings;
 
-class FloatingNumber;
+class NumberRise;
 
 /// One gold coin of the scene's fixed coin set: thrown out of a dead enemy
 /// under gravity, collected by the hero's touch into GameSave::current().getCoin.
@@ -27,7 +27,7 @@ class Coin : public engine::Component, public engine::ContactListener {
     /// Counts what the hero picks up into the battle's takings.
     explicit Coin(BattleTakings& takings) : takings_(takings) {}
 
-    FloatingNumber* txtCoin = nullptr;
+    NumberRise* txtCoin = nullptr;
     engine::Body* rigid = nullptr;
     engine::Renderer* _sprite = nullptr;
     engine::FrameAnimator* _animator = nullptr;

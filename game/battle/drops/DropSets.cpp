@@ -14,7 +14,6 @@
 #include "game/battle/ContactLayers.h"
 #include "game/battle/drops/Coin.h"
 #include "game/battle/drops/EnemiesPooling.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/ItemsDrop.h"
 #include "game/battle/drops/ListCoins.h"
 #include "game/battle/drops/MaterialItems.h"
@@ -22,6 +21,7 @@
 #include "game/battle/drops/RubyEat.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/scenery/Glint.h"
+#include "game/effects/NumberRise.h"
 
 namespace game {
 namespace {
@@ -59,10 +59,10 @@ const Look scrollBack{{90, 70, 160, 255}, {40, 30, 70, 255}, 0.34f, 4};
 const Look scrollFront{{240, 230, 200, 255}, {120, 100, 60, 255}, 0.2f, 6};
 const Look materialGem{{200, 200, 200, 255}, {50, 40, 30, 255}, 0.24f, 6};
 
-FloatingNumber& amount(engine::GameObject& parent) {
-    auto& child = parent.createChild("amount");
-    child.transform().position = {0, 0.3f, 0};
-    return child.addComponent<FloatingNumber>();
+NumberRise& amount(engine::GameObject& parent) {
+    auto& rise = NumberRise::create(parent, "amount");
+    rise.gameObject().transform().position = {0, 0.3f, 0};
+    return rise;
 }
 
 PickupLook& look(engine::GameObject& object, const Look& l, int order) {

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/drops/DropIcons.h"
+#include "game/battle/drops/LootCell.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ScrollItem.h"
 #include "game/root/DataHolder.h"
@@ -11,16 +13,16 @@
 namespace game {
 
 ItemEat& ItemEat::create(engine::GameObject& parent) {
-    auto& row = parent.createChild("ItemEat");
-    row.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {96, 96});
+    auto& row = LootCell::create(parent, "ItemEat");
     auto& self = row.addComponent<ItemEat>();
     auto picture = [&row](const char* name, float size) {
         auto& child = row.createChild(name);
-        child.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {size, size});
+        child.addComponent<engine::RectTransform>().place({0.5f, 0.f}, {0, 34}, {size, size});
         return &child.addComponent<engine::Image>();
     };
-    self.imgColor = picture("imgColor", 88);
-    self.imgItem = picture("imgItem", 60);
+    self.imgColor = picture("imgColor", 64);
+    self.imgItem = picture("imgItem", 44);
+    self.nameItem = &LootCell::addName(row);
     return self;
 }
 
@@ -31,6 +33,9 @@ void ItemEat::onShow(const std::string& codeItem) {
     if (!scroll) return;
     if (imgItem) imgItem->sprite = DropIcons::sprite(scroll->productIcon);
     if (imgColor) imgColor->sprite = DropIcons::sprite(scroll->icon);
+    // Named by the equipment it makes, as the pre-play sheet names its drops.
+    const MainItem* product = data->mainItemsDefine->getMainByCode(scroll->codeProduct);
+    if (nameItem) nameItem->text = product ? product->name : scroll->name;
 }
 
 }  // namespace game

@@ -4,11 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "game/battle/drops/DropIcons.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
+#include "game/effects/NumberRise.h"
+#include "game/effects/Set_number_show.h"
 #include "game/items/GetItemById.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
@@ -56,7 +57,7 @@ void MaterialItems::onTriggerEnter(engine::GameObject& other) {
     if (superEffect) superEffect->setActive(false);
     if (effectEat) effectEat->setActive(true);
     if (spr) spr->setEnabled(false);
-    if (setNumber) setNumber->show(rd, FloatingNumber::green);
+    if (setNumber) setNumber->show(rd, &Set_number_show::set_numGreen);
     takings_.addMaterial(code, rd);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);

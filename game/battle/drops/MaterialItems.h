@@ -15,7 +15,7 @@ class BattleTakings;
 
 class PickupLook;
 
-class FloatingNumber;
+class NumberRise;
 class ResourceItem;
 
 /// One material pickup of the battle's material set; free while `canEat`
@@ -32,7 +32,7 @@ class MaterialItems : public engine::Component, public engine::ContactListener {
     engine::GameObject* effect = nullptr;
     engine::GameObject* effectEat = nullptr;
     engine::GameObject* superEffect = nullptr;
-    FloatingNumber* setNumber = nullptr;
+    NumberRise* setNumber = nullptr;
     /// Amount carried.
     int rd = 0;
     engine::AudioSource* _audio = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/DropIcons.h"
+#include "game/battle/drops/LootCell.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/items/ResourceItem.h"
 #include "game/root/DataHolder.h"
@@ -12,25 +13,29 @@
 namespace game {
 
 MaterialItemsEat& MaterialItemsEat::create(engine::GameObject& parent) {
-    auto& row = parent.createChild("MaterialItemsEat");
-    row.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {0, 0}, {96, 96});
+    auto& row = LootCell::create(parent, "MaterialItemsEat");
     auto& self = row.addComponent<MaterialItemsEat>();
     auto& picture = row.createChild("img");
-    picture.addComponent<engine::RectTransform>().place({0.5f, 0.6f}, {0, 0}, {64, 64});
+    picture.addComponent<engine::RectTransform>().place({0.5f, 0.f}, {-18, 32}, {56, 56});
     self.img = &picture.addComponent<engine::Image>();
     auto& amount = row.createChild("numItems");
-    amount.addComponent<engine::RectTransform>().place({0.5f, 0.0f}, {0, 14}, {96, 28});
+    amount.addComponent<engine::RectTransform>().place({0.5f, 0.f}, {40, 32}, {60, 40});
     self.numItems = &amount.addComponent<engine::Text>();
-    self.numItems->fontSize = 22;
-    self.numItems->alignment = engine::TextAnchor::MiddleCenter;
+    self.numItems->fontSize = 24;
+    self.numItems->bold = true;
+    self.numItems->alignment = engine::TextAnchor::MiddleLeft;
+    self.nameItem = &LootCell::addName(row);
     return self;
 }
 
 void MaterialItemsEat::show(int index, int num) {
     DataHolder* data = DataHolder::Instance();
     const auto* catalogue = data ? data->mainItemsDefine : nullptr;
-    if (img && catalogue && index >= 0 && index < static_cast<int>(catalogue->resourceItem.size()))
-        img->sprite = DropIcons::sprite(catalogue->resourceItem[static_cast<size_t>(index)].icon);
+    if (catalogue && index >= 0 && index < static_cast<int>(catalogue->resourceItem.size())) {
+        const ResourceItem& material = catalogue->resourceItem[static_cast<size_t>(index)];
+        if (img) img->sprite = DropIcons::sprite(material.icon);
+        if (nameItem) nameItem->text = material.name;
+    }
     if (numItems) numItems->text = "+" + std::to_string(num);
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
+#include "game/effects/NumberRise.h"
+#include "game/effects/Set_number_show.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,7 @@ void RubyEat::onTriggerEnter(engine::GameObject& other) {
     if (effImpact) effImpact->setActive(true);
     if (_sprite) _sprite->setActive(false);
     takings_.addRuby(value);
-    if (number) number->show(value, FloatingNumber::pink);
+    if (number) number->show(value, &Set_number_show::set_numPink);
     PickupSound::play(_audio);
     cancelInvoke(disableCall_);
 }

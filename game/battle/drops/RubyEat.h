@@ -12,7 +12,7 @@ namespace game {
 
 class BattleTakings;
 
-class FloatingNumber;
+class NumberRise;
 
 /// One ruby pickup of the battle's ruby set; free for reuse while `canEat`
 /// is false. Shown for 5 s, collected by the hero's touch into GameSave::current().getRuby.
@@ -25,7 +25,7 @@ class RubyEat : public engine::Component, public engine::ContactListener {
     engine::GameObject* effImpact = nullptr;
     engine::GameObject* _sprite = nullptr;
     int value = 1;
-    FloatingNumber* number = nullptr;
+    NumberRise* number = nullptr;
     int rd = 0;
     /// Taken from its own object when created.
     engine::AudioSource* _audio = nullptr;

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/drops/FloatingNumber.h"
+#include "game/effects/NumberRise.h"
+#include "game/effects/Set_number_show.h"
 
 namespace game {
 
 void ScoreEffect::onCreate() {
-    std::vector<FloatingNumber*> found;
+    std::vector<NumberRise*> found;
     for (engine::GameObject* child : gameObject().children())
-        if (auto* display = child->getComponent<FloatingNumber>()) found.push_back(display);
+        if (auto* display = child->getComponent<NumberRise>()) found.push_back(display);
     if (!found.empty()) txts = std::move(found);
 }
 
-FloatingNumber* ScoreEffect::next() {
+NumberRise* ScoreEffect::next() {
     if (txts.empty()) return nullptr;
-    FloatingNumber* used = txts.front();
+    NumberRise* used = txts.front();
     // The ring turns by one: the display just used waits longest for its next turn.
     std::rotate(txts.begin(), txts.begin() + 1, txts.end());
     txtSave = used;
@@ -24,11 +25,11 @@ FloatingNumber* ScoreEffect::next() {
 }
 
 void ScoreEffect::showEffect(int num) {
-    if (FloatingNumber* display = next()) display->show(num, FloatingNumber::white);
+    if (NumberRise* display = next()) display->show(num, &Set_number_show::set_num);
 }
 
 void ScoreEffect::showEffectOneHit(int num) {
-    if (FloatingNumber* display = next()) display->show(num, FloatingNumber::red);
+    if (NumberRise* display = next()) display->show(num, &Set_number_show::set_numRed);
 }
 
 }  // namespace game

@@ -6,16 +6,16 @@
 
 namespace game {
 
-class FloatingNumber;
+class NumberRise;
 
-/// Floating damage numbers of one fighter: a ring of digit displays used in
-/// turn, so several numbers can rise at once. The displays are children of
-/// its object, bound again when an instance is created.
+/// Floating damage numbers of one fighter: a ring of sprite-digit displays
+/// used in turn, so several numbers can rise at once. The displays are
+/// children of its object, bound again when an instance is created.
 class ScoreEffect : public engine::Cloneable<ScoreEffect> {
   public:
-    std::vector<FloatingNumber*> txts;
+    std::vector<NumberRise*> txts;
     /// The display used last.
-    FloatingNumber* txtSave = nullptr;
+    NumberRise* txtSave = nullptr;
 
     /// White digits.
     void showEffect(int num);
@@ -27,7 +27,7 @@ class ScoreEffect : public engine::Cloneable<ScoreEffect> {
     void onCreate() override;
 
   private:
-    FloatingNumber* next();
+    NumberRise* next();
 };
 
 }  // namespace game

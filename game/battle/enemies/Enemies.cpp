@@ -29,6 +29,7 @@
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
 #include "game/root/DataHolder.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
@@ -329,7 +330,7 @@ void Enemies::hit(int _damage) {
         if (_listSkill.hadFightsback) startRoutine(fightBack());
     }
     // The player may have turned the flash off.
-    if (_animatorHit && (!_gamemanager || _gamemanager->context().hitFlash))
+    if (_animatorHit && _gamemanager && _gamemanager->context().comfort.hitFlashes())
         _animatorHit->play(HitFlash::stateName);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/ContactLayers.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/PickupLook.h"
 #include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/enemies/BoxTriggerEvent.h"
@@ -26,6 +25,7 @@
 #include "game/battle/species/SpeciesTable.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
+#include "game/effects/NumberRise.h"
 #include "game/sound/GameClips.h"
 
 namespace game {
@@ -252,7 +252,7 @@ void buildNumbers(engine::GameObject& root, const EnemyTemplate& t) {
         auto& ring = root.createChild(name);
         ring.transform().position = {0, t.hurtCenterY + t.hurtHeight / 2 + 0.1f, 0};
         ring.addComponent<ScoreEffect>();
-        for (int i = 0; i < numbersPerRing; ++i) ring.createChild("number").addComponent<FloatingNumber>();
+        for (int i = 0; i < numbersPerRing; ++i) NumberRise::create(ring, "number");
     }
 }
 

@@ -2,6 +2,7 @@
 
 namespace game {
 
+class ComfortSettings;
 class Economy;
 class EnemiesDefine;
 class PlayerData;
@@ -29,10 +30,8 @@ struct BattleContext {
     GameServices& services;
     const GameAssets& assets;
     VolumeSettings& volumes;
-    /// The camera shakes at heavy blows (off: the view holds still).
-    bool screenShake = true;
-    /// An enemy struck flashes white for a moment (off: no flash).
-    bool hitFlash = true;
+    /// Screen shake, hit flashes and hold-to-attack.
+    const ComfortSettings& comfort;
 };
 
 }  // namespace game

@@ -48,6 +48,8 @@
 #include "game/services/BattleNotice.h"
 #include "game/services/GameServices.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/BattleActions.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/EffectSounds.h"
 #include "game/sound/VolumeSettings.h"
 
@@ -613,7 +615,8 @@ void GameManager::jumpUp() {
 
 void GameManager::attackDown() {
     if (blocked() || !hero) return;
-    Hero::flags().is_loopCombo = true;
+    // Held, the attack repeats the combo unless the player switched that off.
+    Hero::flags().is_loopCombo = context_.comfort.holdToAttack();
     hero->attack();
 }
 
@@ -670,46 +673,35 @@ void GameManager::aura() {
     btnTimeCountDowns[4]->restart();
 }
 
-// Keys and gamepad buttons: Escape (Start) pauses and resumes, the arrows
-// (or the pad's cross or stick) move, Up (A) jumps, Space (X) attacks, and
-// each skill button's key, shown on it (V B N M C, or the pad's Y,
-// shoulders and B), fires when released.
+// The keys and pad buttons of the action table (BattleActions, with the
+// player's keys from ComfortSettings): Pause pauses and resumes, the moves
+// walk while held, Jump jumps while held, Attack attacks, and each skill
+// button's action, whose key is shown on it, fires when released.
 void GameManager::readKeys() {
     const engine::Input* input = engine().service<engine::Input>();
     if (!input) return;
-    auto pressed = [input](const char* key, const char* pad) {
-        return input->keyPressed(key) || input->keyPressed(pad);
-    };
-    auto released = [input](const char* key, const char* pad) {
-        return input->keyReleased(key) || input->keyReleased(pad);
-    };
-    if (pressed("Escape", "GamepadStart")) {
+    if (input->actionPressed(BattleActions::pause)) {
         togglePause();
         return;
     }
-    const bool leftDown = pressed("Left", "GamepadDpleft") || input->keyPressed("GamepadStickLeft");
-    const bool rightDown = pressed("Right", "GamepadDpright") || input->keyPressed("GamepadStickRight");
-    const bool moveUp = released("Left", "GamepadDpleft") || released("Right", "GamepadDpright") ||
-                        released("GamepadStickLeft", "GamepadStickRight");
-    if (leftDown)
+    if (input->actionPressed(BattleActions::moveLeft))
         moveLeft();
-    else if (rightDown)
+    else if (input->actionPressed(BattleActions::moveRight))
         moveRight();
-    else if (moveUp)
+    else if (input->actionReleased(BattleActions::moveLeft) ||
+             input->actionReleased(BattleActions::moveRight))
         idle();
-    if (input->keyHeld("Up") || input->keyHeld("GamepadA")) {
+    if (input->actionHeld(BattleActions::jump)) {
         jump();
         jumpUp();
     }
-    if (pressed(HudKeys::attack, "GamepadX")) attackDown();
-    if (released(HudKeys::attack, "GamepadX")) attackUp();
-    static constexpr std::array<const char*, 5> pads{"GamepadY", "GamepadLeftshoulder",
-                                                     "GamepadRightshoulder", "GamepadBack", "GamepadB"};
+    if (input->actionPressed(BattleActions::attack)) attackDown();
+    if (input->actionReleased(BattleActions::attack)) attackUp();
     static constexpr std::array<void (GameManager::*)(), 5> skills{
         &GameManager::skillSingle, &GameManager::skillUpgrade, &GameManager::skillStarOrb,
         &GameManager::callPetSupport, &GameManager::aura};
     for (size_t i = 0; i < skills.size(); ++i)
-        if (released(HudKeys::skills[i], pads[i])) (this->*skills[i])();
+        if (input->actionReleased(BattleActions::skills[i])) (this->*skills[i])();
 }
 
 // ---------------------------------------------------------------- camera and sound
@@ -720,7 +712,7 @@ void GameManager::playCamAnimation(float _timeDelay, const std::string& _name) {
 
 engine::Routine GameManager::camAni(float timedelay, std::string _name) {
     co_await waitSeconds(timedelay);
-    if (_animatorCamera) _animatorCamera->play(_name);
+    if (_animatorCamera && context_.comfort.screenShake()) _animatorCamera->play(_name);
 }
 
 void GameManager::playAudio(const engine::ClipPtr& _audioClip) {

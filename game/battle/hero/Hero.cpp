@@ -13,7 +13,6 @@
 #include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/BonusIconControl.h"
-#include "game/battle/hero/DamageText.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/result/UIHeroInfo.h"
 #include "game/battle/tutorial/CameraFollow.h"
@@ -22,6 +21,7 @@
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillData.h"
+#include "game/sound/ComfortSettings.h"
 #include "game/sound/EffectSounds.h"
 
 namespace game {
@@ -348,9 +348,9 @@ void Hero::hit(int _damage) {
     damageHit = taken;
     if (critical && oneHitEffect) oneHitEffect->showEffectOneHit(taken);
     if (!critical && hitEffect) hitEffect->showEffect(taken);
-    if (damageText) damageText->show(taken, critical);
     HP = engine::saturatingSub(HP, taken);
-    if (bgHitEffect) bgHitEffect->setActive(true);  // its own flash animation switches it off
+    // Its own flash animation switches it off; the player may want no flashes.
+    if (bgHitEffect && battle_.comfort.hitFlashes()) bgHitEffect->setActive(true);
     if (HP <= 0) {
         die();
         return;

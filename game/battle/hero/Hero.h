@@ -15,7 +15,6 @@ class GameObject;
 
 namespace game {
 
-class DamageText;
 class GameManager;
 class HeroAnimationsControl;
 
@@ -70,9 +69,6 @@ class Hero : public Person {
     engine::AudioSource* _audioSoundImpact = nullptr;
     AudioGame _audioGame;
     engine::GameObject* dieEffectPar = nullptr;
-    /// Floating numbers of the blows taken (white, red when critical), drawn
-    /// in the world over the hero; shown besides `hitEffect`/`oneHitEffect`.
-    DamageText* damageText = nullptr;
     /// Flash shown at every hit taken.
     engine::GameObject* bgHitEffect = nullptr;
     /// Every attack box of the hero; all are switched off on death.

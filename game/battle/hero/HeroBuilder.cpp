@@ -13,8 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/hero/AuraSkin.h"
-#include "game/battle/hero/DamageText.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
 #include "game/battle/hero/HeroSkillObject.h"
@@ -22,6 +22,7 @@
 #include "game/battle/pet/EffectLook.h"
 #include "game/battle/pet/SetOrderLayer.h"
 #include "game/battle/pet/SingleSkillKairo.h"
+#include "game/effects/NumberRise.h"
 
 namespace game {
 
@@ -132,7 +133,13 @@ void buildEffects(Hero& hero, engine::GameObject& root, engine::SkeletonAnimatio
     flash.defaultState = "flash";
     hero.bgHitEffect->addComponent<AutoDeactive>();
     hero.dieEffectPar = &parts.effect(root, "DeathBurst", "impact", "frost", {0, 0.8f, 0}, 3.0f);
-    hero.damageText = &root.createChild("HitNumbers").addComponent<DamageText>();
+    // Rings of floating numbers over the head: ordinary blows and critical ones.
+    for (auto* ring : {&hero.hitEffect, &hero.oneHitEffect}) {
+        auto& numbers = root.createChild(ring == &hero.hitEffect ? "HitNumbers" : "CriticalNumbers");
+        numbers.transform().position = {0, 2.8f, 0};
+        for (int i = 0; i < 5; ++i) NumberRise::create(numbers, "number");
+        *ring = &numbers.addComponent<ScoreEffect>();
+    }
     // Hurt: the art shudders for a moment.
     auto& hurt = root.addComponent<engine::FrameAnimator>();
     engine::GameObject* artObject = art ? &art->gameObject() : nullptr;

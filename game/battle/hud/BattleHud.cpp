@@ -101,6 +101,10 @@ Timer& buildBattleClock(engine::GameObject& parent, GameManager& gm) {
     timeOut.gameObject().addComponent<AnimationEventObj>();
     timer.timeOut = &timeOut.gameObject();
     timeOut.gameObject().setActive(false);
+    auto& starHint = label(panel.gameObject(), "StarHint", centre, {255, 0}, {300, 36}, 24, "", gold);
+    starHint.bold = true;
+    starHint.gameObject().setActive(false);
+    timer.starHint = &starHint;
     timer._gamemanager = &gm;
     gm.timer = &timer;
     return timer;

@@ -24,15 +24,6 @@ class Timer;
 class TutorialGamePlay;
 class UIHeroInfo;
 
-/// The keys shown on the battle buttons, by button: attack, jump, then the
-/// skill buttons in the order of GameManager::btnTimeCountDowns
-/// ("TORNADO", "FAST-PUNCH", third skill, "SUMMON", AURA).
-struct HudKeys {
-    static constexpr const char* attack = "Space";
-    static constexpr const char* jump = "Up";
-    static constexpr std::array<const char*, 5> skills{"V", "B", "N", "M", "C"};
-};
-
 /// The widgets of the battle screen built by buildBattleHud. Every pointer
 /// is owned by the scene (children of the canvas root given to the builder).
 struct BattleHud {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "game/skills/SkillDefine.h"
 #include "game/skills/SkillRequirement.h"
 #include "game/skills/SkillSave.h"
+#include "game/sound/BattleActions.h"
+#include "game/sound/ComfortSettings.h"
 
 namespace game {
 
@@ -63,7 +66,9 @@ engine::GameObject& liftable(engine::GameObject& parent, const std::string& name
     return object;
 }
 
-void keyHint(engine::GameObject& parent, const char* key, float size) {
+/// The key of the button's action under it, as wide as its name needs.
+void keyHint(engine::GameObject& parent, const std::string& key, float size) {
+    size = std::max(size, 16.f + 9.f * static_cast<float>(key.size()));
     auto& tag = image(parent, "Key", {0.5f, 1}, {0, 4}, {size, 22}, sprite("pill"), {10, 10, 16, 220});
     tag.raycastTarget = false;
     label(tag.gameObject(), "Text", centre, {0, 0}, {size, 22}, 15, key, {230, 230, 230, 255});
@@ -84,14 +89,14 @@ MoveController& movePad(engine::GameObject& parent, GameManager& gm, bool left) 
     return control;
 }
 
-engine::GameObject& holdButton(engine::GameObject& parent, float size, const char* caption, const char* key,
-                               Color color, void (GameManager::*down)(), void (GameManager::*up)(),
-                               GameManager& gm) {
+engine::GameObject& holdButton(engine::GameObject& parent, float size, const char* caption,
+                               const std::string& key, Color color, void (GameManager::*down)(),
+                               void (GameManager::*up)(), GameManager& gm) {
     auto& face = image(parent, "Face", centre, {0, 0}, {size, size}, sprite("circle"), color);
     auto& hold = face.gameObject().addComponent<HoldButton>();
     hold.onDown = [&gm, down] { (gm.*down)(); };
     hold.onUp = [&gm, up] { (gm.*up)(); };
-    label(face.gameObject(), "Caption", centre, {0, 0}, {size, size}, size * 0.26f, caption).bold = true;
+    label(face.gameObject(), "Caption", centre, {0, 0}, {size, size}, size * 0.22f, caption).bold = true;
     keyHint(face.gameObject(), key, 70);
     return face.gameObject();
 }
@@ -125,7 +130,7 @@ void showLockedNotice(engine::Text& notice, const SkillData& skills, const std::
     notice.gameObject().parent()->setActive(true);
 }
 
-ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, const char* key,
+ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, const std::string& key,
                                  GameManager& gm, engine::Text& notice) {
     constexpr Vec2 size{84, 84};
     // The locked look stays behind the button: it shows when the battle
@@ -168,10 +173,11 @@ void buildControls(engine::GameObject& parent, GameManager& gm, BattleHud& hud) 
     hud.moveRight = &movePad(joystick, gm, false);
 
     auto& attack = liftable(parent, "BtnAttack", bottomRight, {-110, -110}, {150, 150}, hud.attackCanvas);
-    holdButton(attack, 150, "ATTACK", HudKeys::attack, {220, 60, 50, 255}, &GameManager::attackDown,
-               &GameManager::attackUp, gm);
+    const ComfortSettings& keys = gm.context().comfort;
+    holdButton(attack, 150, "ATTACK", keys.key(BattleActions::attack), {220, 60, 50, 255},
+               &GameManager::attackDown, &GameManager::attackUp, gm);
     auto& jump = liftable(parent, "BtnJump", bottomRight, {-270, -75}, {100, 100}, hud.jumpCanvas);
-    holdButton(jump, 100, "JUMP", HudKeys::jump, {70, 120, 220, 255}, &GameManager::jump,
+    holdButton(jump, 100, "JUMP", keys.key(BattleActions::jump), {70, 120, 220, 255}, &GameManager::jump,
                &GameManager::jumpUp, gm);
 
     // The battle swaps a cooldown button's picture when it switches it on;
@@ -181,7 +187,7 @@ void buildControls(engine::GameObject& parent, GameManager& gm, BattleHud& hud) 
     for (size_t i = 0; i < 5; ++i) {
         auto& slot = liftable(parent, skillSlots[i].name, bottomRight, skillSlots[i].position, {84, 84},
                               hud.skillCanvases[i]);
-        auto& countdown = skillButton(slot, skillSlots[i], HudKeys::skills[i], gm, notice);
+        auto& countdown = skillButton(slot, skillSlots[i], keys.key(BattleActions::skills[i]), gm, notice);
         // AURA is always offered; the others wait for the battle's intro.
         countdown.isActive = i == 4;
         hud.skillButtons[i] = gm.btnTimeCountDowns[i] = &countdown;

@@ -12,6 +12,7 @@
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HudWidgets.h"
+#include "game/battle/hud/MoveHint.h"
 #include "game/battle/tutorial/GamePausePopup.h"
 #include "game/battle/tutorial/TutorialGamePlay.h"
 
@@ -141,6 +142,7 @@ TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& 
     auto& hand = label(parent, "HandGamePlay", {0, 1}, {200, -230}, {300, 50}, 30, "Drag to move!", gold);
     hand.bold = true;
     hand.gameObject().setActive(false);
+    hand.gameObject().addComponent<MoveHint>(gm);
     tutorial.handGamePlay = &hand.gameObject();
     gm.tutorialGroup = &root;
     return tutorial;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/ItemEat.h"
+#include "game/battle/drops/LootCell.h"
 #include "game/battle/drops/MaterialItemsEat.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Color gold{255, 210, 80, 255};
 constexpr Color panelColor{28, 34, 54, 250};
-constexpr float rowWidth = 106;  // one loot row and its gap; the arrows slide by it
+constexpr float rowWidth = LootCell::size.x + 10;  // one loot row and its gap; the arrows slide by it
 
 /// A loot row (the drops' own row widgets) in the next cell of the row container.
 void lootTile(engine::GameObject& parent, const GameResult::LootRow& row) {
@@ -113,17 +114,18 @@ void buildStars(engine::GameObject& groupWin, GameResult& result) {
 }
 
 void buildLoot(engine::GameObject& panel, GameResult& result) {
-    auto& view = image(panel, "Loot", centre, {0, 110}, {660, 110}, sprite("panel"), {16, 20, 34, 255});
+    const float height = LootCell::size.y + 10;
+    auto& view = image(panel, "Loot", centre, {0, 124}, {660, height}, sprite("panel"), {16, 20, 34, 255});
     view.gameObject().addComponent<engine::RectMask>();
-    auto& rows = node(view.gameObject(), "ScrollParrent", {0, 0.5f}, {0, 0}, {660, 110});
+    auto& rows = node(view.gameObject(), "ScrollParrent", {0, 0.5f}, {0, 0}, {660, height});
     rows.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     result.scrollParrent = &rows;
     result.slideStep = rowWidth;
     result.child = lootTile;
     result.childItem = lootTile;
-    button(panel, "BtnDragLeft", centre, {-360, 110}, {44, 90}, "<", {60, 70, 100, 255},
+    button(panel, "BtnDragLeft", centre, {-360, 124}, {44, 90}, "<", {60, 70, 100, 255},
            [&result] { result.dragLeft(); });
-    button(panel, "BtnDragRight", centre, {360, 110}, {44, 90}, ">", {60, 70, 100, 255},
+    button(panel, "BtnDragRight", centre, {360, 124}, {44, 90}, ">", {60, 70, 100, 255},
            [&result] { result.dragRight(); });
 }
 

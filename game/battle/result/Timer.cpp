@@ -5,9 +5,11 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/art/StarTimes.h"
 #include "game/battle/enemies/Enemies.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/data/DatePassHelper.h"
+#include "game/economy/BattleOutcome.h"
 
 namespace game {
 
@@ -89,6 +91,15 @@ void Timer::timeCountChange() {
 
 void Timer::showTime() {
     if (txtTime) txtTime->text = DatePassHelper::splitSecondToString(timeCount, false);
+    showStarHint();
+}
+
+void Timer::showStarHint() {
+    if (!starHint) return;
+    const int limit = _isReduction ? 0 : BattleOutcome::nextStarLimit(timeCount);
+    const bool near = limit > 0 && limit - timeCount <= starHintLead;
+    if (near) starHint->text = StarTimes::limitText(limit);
+    if (starHint->gameObject().activeSelf() != near) starHint->gameObject().setActive(near);
 }
 
 }  // namespace game

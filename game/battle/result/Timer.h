@@ -33,6 +33,10 @@ class Timer : public SingletonBehaviour<Timer> {
     engine::FrameAnimator* _animator = nullptr;
     GameManager* _gamemanager = nullptr;
     engine::GameObject* timeOut = nullptr;
+    /// Under the clock of a normal battle: the next star limit, shown from
+    /// `starHintLead` seconds before it until it passes.
+    engine::Text* starHint = nullptr;
+    static constexpr int starHintLead = 30;
     bool _isReduction = false;  // counting down
 
     void startTimeCountUp();
@@ -51,6 +55,7 @@ class Timer : public SingletonBehaviour<Timer> {
     void begin(int time, bool reduction);
     void timeCountChange();
     void showTime();
+    void showStarHint();
     int tickId_ = 0;
 };
 

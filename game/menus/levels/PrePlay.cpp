@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/StarTimes.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/result/GameResult.h"
 #include "game/data/GameAssets.h"
@@ -74,12 +75,17 @@ void PrePlay::init() {
     if (!found) return;  // the sheet keeps what it showed
     levelData = found;
 
-    if (skipButton) skipButton->interactable = canSkip();
+    showSkipState();
     fillDrops();
     if (goldBonus) goldBonus->text = std::to_string(levelData->gold);
     if (expBonus) expBonus->text = std::to_string(levelData->exp);
     if (name) name->text = levelName;
     if (des) des->text = levelData->description;
+    if (starTimes) starTimes->text = StarTimes::bothLimitsText();
+    if (record)
+        record->text =
+            StarTimes::recordText(context_.records.getRecord(levelName, context_.selection.difficult),
+                                  context_.selection.difficult);
 }
 
 bool PrePlay::canSkip() const {
@@ -88,6 +94,13 @@ bool PrePlay::canSkip() const {
         LevelData::levelName(context_.selection.selectedMap, context_.selection.selectedlevel);
     const auto record = context_.records.getRecord(levelName, context_.selection.difficult);
     return record && record->numStar >= 1;
+}
+
+void PrePlay::showSkipState() {
+    // The button stays pressable while locked, so a press can say why.
+    const bool open = canSkip();
+    if (skipButton) skipButton->colors.normal = open ? skipOpenTint : skipLockedTint;
+    if (skipCaption) skipCaption->color = open ? skipOpenCaption : skipLockedCaption;
 }
 
 void PrePlay::fillDrops() {
@@ -163,6 +176,7 @@ void PrePlay::onSkipClick(bool checkSlot) {
     if (!canSkip()) {
         // Without a won record the result popup would have no time or stars
         // to show, and a ticket would buy an unplayed level.
+        show(skipLocked, true);
         lastResult = Result::SkipLocked;
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderFrame.h"
 #include "game/battle/flow/PlayPath.h"
 #include "game/extras/DontDestroyBehaviour.h"
 #include "game/menus/levels/LevelMapScreen.h"
@@ -43,8 +44,13 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     engine::GameObject* canvasLoading = nullptr;
     engine::Text* name = nullptr;
     engine::Text* des = nullptr;
+    /// The level's star times and the player's record at the difficulty.
+    engine::Text* starTimes = nullptr;
+    engine::Text* record = nullptr;
     engine::GameObject* notEnoughtStamina = nullptr;
     engine::GameObject* notEnoughtSkip = nullptr;
+    /// Says why a level not yet won at the difficulty cannot be skipped.
+    engine::GameObject* skipLocked = nullptr;
     engine::GameObject* vidNotReady = nullptr;
     engine::GameObject* watchVideoBtn = nullptr;
     std::vector<engine::Text*> nameHightScoreTxts;
@@ -53,7 +59,17 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     /// The menu's result popup, which shows what a skip paid.
     GameResult* gameResult = nullptr;
     engine::Button* skipButton = nullptr;
+    engine::Text* skipCaption = nullptr;
     std::vector<engine::GameObject*> modeTitles;  // one per difficulty
+
+    /// The skip button's tint: as built while a skip is open, greyed and
+    /// faded while the level is not won at the difficulty.
+    static constexpr engine::Color skipOpenTint{255, 255, 255, 255};
+    static constexpr engine::Color skipLockedTint{120, 120, 130, 160};
+    static constexpr engine::Color skipOpenCaption{255, 255, 255, 255};
+    static constexpr engine::Color skipLockedCaption{150, 150, 160, 255};
+    static constexpr const char* skipLockedText =
+        "Win this level on this difficulty first: only a won level can be skipped.";
 
     /// The selected level; null until a level asset was found.
     const LevelData* levelData = nullptr;
@@ -100,6 +116,7 @@ class PrePlay : public SingletonBehaviour<PrePlay> {
     bool selectionExists() const;
     void fillDrops();
     bool canSkip() const;
+    void showSkipState();
     void payEstimate();
     /// What a skip of the selected level gives: the estimate, every
     /// material the level lists and one of its scrolls, graded by the

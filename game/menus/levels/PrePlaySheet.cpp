@@ -52,6 +52,11 @@ void buildBonuses(engine::GameObject& panel, PrePlay& sheet) {
     sheet.expBonus = &addText(panel, "ExpBonus", {0, 0}, {630, 370}, {110, 36}, 26, "0", 0x9BE7FFFF);
 }
 
+void buildStarTimes(engine::GameObject& panel, PrePlay& sheet) {
+    sheet.starTimes = &addText(panel, "StarTimes", {0, 0}, {270, 425}, {460, 36}, 22, "", 0xFFD23FFF);
+    sheet.record = &addText(panel, "Record", {0, 0}, {730, 425}, {440, 36}, 22, "", 0xE8E8E8FF);
+}
+
 void buildTitles(engine::GameObject& panel, PrePlay& sheet) {
     sheet.name = &addText(panel, "Name", {0.5f, 0}, {0, 46}, {300, 56}, 44, "");
     sheet.name->bold = true;
@@ -70,6 +75,7 @@ void buildActions(engine::GameObject& root, PrePlay& sheet) {
     sheet.skipButton =
         &addButton(root, "Skip", {0.5f, 0.5f}, {0, 200}, {230, 76}, "SKIP  (-1 ticket)", 0x3F7FBFFF, 24);
     sheet.skipButton->whenClicked([&sheet] { sheet.onSkipClick(true); });
+    sheet.skipCaption = sheet.skipButton->gameObject().find("Label")->getComponent<engine::Text>();
     auto& video =
         addButton(root, "Video", {0.5f, 0.5f}, {-250, 200}, {240, 76}, "VIDEO: +10% stats", 0x9B59B6FF, 24);
     video.whenClicked([&sheet] { sheet.watchVideo(); });
@@ -82,6 +88,7 @@ void buildActions(engine::GameObject& root, PrePlay& sheet) {
 void buildWarnings(engine::GameObject& root, PrePlay& sheet) {
     sheet.notEnoughtStamina = &addMessage(root, "NoEnergy", "Not enough energy! Wait for it to refill.");
     sheet.notEnoughtSkip = &addMessage(root, "NoSkip", "You have no skip ticket.");
+    sheet.skipLocked = &addMessage(root, "SkipLocked", PrePlay::skipLockedText);
     sheet.vidNotReady = &addMessage(root, "VideoNotReady", TextContent::videoNotReady);
     auto& outSlot = addMessage(root, "OutSlot", OutOfSlotItem::message(OutOfSlotItem::TypeOut::PLAY));
     addButton(outSlot, "Ignore", {0.5f, 0.5f}, {0, 160}, {220, 64}, "GO ANYWAY", 0xC0504DFF)
@@ -124,6 +131,7 @@ PrePlay& buildPrePlaySheet(engine::GameObject& canvasRoot, const LevelMapContext
     buildTitles(panel, sheet);
     buildDrops(panel, sheet);
     buildBonuses(panel, sheet);
+    buildStarTimes(panel, sheet);
     buildActions(root, sheet);
     buildWarnings(root, sheet);
     // The menu's own result popup: a skip pays through it.

@@ -18,18 +18,22 @@ void setLabel(engine::Text* label, int value) {
     if (label) label->text = std::to_string(value);
 }
 
+/// A stat row: the value after shows green only where the level raised it.
+void setRow(engine::Text* before, engine::Text* after, int valueBefore, int valueAfter) {
+    setLabel(before, valueBefore);
+    setLabel(after, valueAfter);
+    if (after)
+        after->color = valueAfter > valueBefore ? LevelUpPopup::raisedColor : LevelUpPopup::unchangedColor;
+}
+
 }  // namespace
 
 void LevelUpPopup::onShow(int before, int current) {
     const PlayerDefine& define = *DataHolder::Instance()->playerDefine;
-    setLabel(levelBefore, before + 1);
-    setLabel(levelAfter, current + 1);
-    setLabel(atkBefore, define.getATK(before));
-    setLabel(atkAfter, define.getATK(current));
-    setLabel(defBefore, define.getDEF(before));
-    setLabel(defAfter, define.getDEF(current));
-    setLabel(hpBefore, define.getHP(before));
-    setLabel(hpAfter, define.getHP(current));
+    setRow(levelBefore, levelAfter, before + 1, current + 1);
+    setRow(atkBefore, atkAfter, define.getATK(before), define.getATK(current));
+    setRow(defBefore, defAfter, define.getDEF(before), define.getDEF(current));
+    setRow(hpBefore, hpAfter, define.getHP(before), define.getHP(current));
 
     const int gold = bonusGold(current);
     const int ruby = bonusRuby(current);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderFrame.h"
 #include "game/services/LevelUpNotice.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ class Text;
 
 namespace game {
 
-/// The level-up notice: levels and stats before and after, and the bonus it
-/// pays when shown. One per game session, over every scene: reached as the
-/// session's level-up service.
+/// The level-up notice: levels and the hero's base stats (the level's own,
+/// without equipment) before and after, and the bonus it pays when shown. One per game session, over every
+/// scene: reached as the session's level-up service.
 class LevelUpPopup : public engine::Component, public LevelUpNotice {
   public:
     engine::GameObject* group = nullptr;
@@ -30,6 +31,12 @@ class LevelUpPopup : public engine::Component, public LevelUpNotice {
     engine::Text* goldBonus = nullptr;
     engine::Text* rubyBonus = nullptr;
     engine::AudioSource* audioSource = nullptr;
+
+    /// The colour of a value the level raised, and of one it left as it was.
+    static constexpr engine::Color raisedColor{120, 255, 120, 255};
+    static constexpr engine::Color unchangedColor{255, 255, 255, 255};
+    /// Says which stats the rows show: the menu's hero panel adds the gear.
+    static constexpr const char* statsNote = "Base stats, without gear";
 
     /// The bonus for reaching stored level `level`.
     static int bonusGold(int level) { return 50 * level + 500; }

@@ -175,6 +175,8 @@ LevelUpPopup& buildLevelUpPopup(GameObject& canvas) {
     ui::label(panel, "RubyName", {330, y + 6, 120, 44}, "Ruby +", 26, TextAnchor::MiddleLeft,
               Color{255, 90, 120, 255});
     popup.rubyBonus = &ui::label(panel, "Ruby", {450, y + 6, 140, 44}, "", 26, TextAnchor::MiddleLeft);
+    ui::label(panel, "StatsNote", {40, y + 54, 560, 36}, LevelUpPopup::statsNote, 22,
+              TextAnchor::MiddleCenter, Color{200, 200, 215, 255});
     popup.audioSource = &holder.addComponent<engine::AudioSource>();
     popup.audioSource->setClip(clip(holder, "levelUp"));
     okButton(panel, "Ok", 220, 360, "OK").whenClicked([&popup] { popup.onClose(); });

@@ -30,6 +30,25 @@ TEST(Input, HeldKeyRepeatsForTextButIsOnePressForTheGame) {
     EXPECT_TRUE(input.textEdits().empty());
 }
 
+TEST(Input, AnActionIsHeardThroughEveryKeyBoundToItUntilTheTableIsCleared) {
+    Input input;
+    input.bind("Space", "Attack");
+    input.bind("GamepadX", "Attack");
+    input.setKey("GamepadX", true);
+    EXPECT_TRUE(input.actionPressed("Attack"));
+    input.endFrame();
+    input.setKey("GamepadX", false);
+    EXPECT_TRUE(input.actionReleased("Attack"));
+    EXPECT_FALSE(input.actionReleased("Jump"));
+    input.endFrame();
+    input.clearBindings();
+    input.bind("F", "Attack");
+    input.setKey("Space", true);
+    EXPECT_FALSE(input.actionPressed("Attack")) << "the old key is no longer the action's";
+    input.setKey("F", true);
+    EXPECT_TRUE(input.actionPressed("Attack"));
+}
+
 TEST(Input, TextAndStrokesKeepTheirOrderAndCtrl) {
     Input input;
     input.pushText("ab");

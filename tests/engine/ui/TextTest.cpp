@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine {
@@ -44,6 +47,32 @@ TEST_F(TextWidget, DrawsOneItemPerRunWithoutMarkup) {
     EXPECT_EQ(frame.items()[1].text.text, "5");
     EXPECT_EQ(frame.items()[1].text.color, (Color{0x28, 0xFF, 0, 0xFF}));
     EXPECT_FLOAT_EQ(frame.items()[1].text.position.x, 100 + 5 * 11);
+}
+
+// A larger text size grows each text as far as it still fits its
+// rectangle (110 x 100 here), and never past the point where it fits no more.
+TEST_F(TextWidget, ALargerTextSizeGrowsEachTextAsFarAsItFits) {
+    text.wrap = false;
+    text.text = "ab";
+    EXPECT_FLOAT_EQ(text.drawnSize(), 20) << "without the service every text keeps its size";
+    auto scale = std::make_shared<TextScale>();
+    engine.provide<TextScale>(scale);
+    scale->factor = 1.2f;
+    const struct {
+        const char* text;
+        float drawn;
+        bool fits;
+    } cases[] = {
+        {"ab", 24, true},            // room to spare: the full scale
+        {"aaaaaaaaa", 22, true},     // 9 characters: 119 px at 24, 114 at 23, 109 at 22
+        {"aaaaaaaaaa", 20, true},    // fits only at its own size (110 px)
+        {"aaaaaaaaaaa", 20, false},  // too wide even at its own size: stays, and says so
+    };
+    for (const auto& c : cases) {
+        text.text = c.text;
+        EXPECT_FLOAT_EQ(text.drawnSize(), c.drawn) << c.text;
+        EXPECT_EQ(text.fits(), c.fits) << c.text;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "EnemyFixture.h"
+#include "ShownNumber.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Saturate.h"
 #include "game/battle/drops/EnemiesPooling.h"
-#include "game/battle/drops/FloatingNumber.h"
 #include "game/battle/drops/ScoreEffect.h"
 #include "game/battle/enemies/EnemiesAnimationArmature.h"
 #include "game/battle/flow/GameManager.h"
+#include "game/effects/ResourceImage.h"
 #include "game/player/PlayerData.h"
 #include "game/rewards/AchievementData.h"
 #include "game/rewards/MissionData.h"
@@ -56,6 +57,7 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
          {Case{30, 40, 1, 5}, Case{100, 40, 60, 110}, Case{15, 30, 1, 1}, Case{31, 0, 31, 46},
           Case{2147483647, 0, 2147483647, 2147483647}, Case{0, -2147483647 - 1, 2147483647, 2147483647}}) {
         for (const bool critical : {false, true}) {
+            if (!game::ResourceImage::ins) scene().createObject("Digits").addComponent<game::ResourceImage>();
             criticalRolls(critical ? 100 : 0);
             Enemies& enemy = makeEnemy(0);
             enemy.HP = 1000;
@@ -67,7 +69,11 @@ TEST_F(EnemiesTest, HitsAgainstDefenceWithAndWithoutCritical) {
             EXPECT_EQ(enemy.HP, engine::saturatingSub(1000, expected));
             const game::ScoreEffect* shown = critical ? enemy.oneHitEffect : enemy.hitEffect;
             ASSERT_NE(shown->txtSave, nullptr);
-            EXPECT_EQ(shown->txtSave->value(), expected) << "the number shown is the one taken";
+            // White digits for a plain blow, red for a critical one; above 99999 the display holds there.
+            const auto& palette =
+                critical ? game::ResourceImage::ins->numberRed : game::ResourceImage::ins->numberWhite;
+            EXPECT_EQ(shownNumber(*shown->txtSave, palette), std::min(expected, 99999))
+                << "the number shown is the one taken";
         }
     }
 }

@@ -2,9 +2,9 @@
 // death, and regeneration.
 
 #include "HeroFixture.h"
+#include "ShownNumber.h"
 #include "engine/core/Random.h"
-#include "engine/render/RenderFrame.h"
-#include "game/battle/hero/DamageText.h"
+#include "game/battle/drops/ScoreEffect.h"
 #include "game/data/Runtime.h"
 
 using game::GameSave;
@@ -62,29 +62,27 @@ TEST_F(HeroDamage, TheSeededRollMakesOneBlowInTenCritical) {
 
 TEST_F(HeroDamage, BlowsFlashAndFloatAsWhiteOrRedNumbersThatFadeAway) {
     game::Hero& hero = spawn();
+    if (!game::ResourceImage::ins)
+        hero.gameObject().scene().createObject("Digits").addComponent<game::ResourceImage>();
+    const auto& digits = *game::ResourceImage::ins;
     hero.defend = 0;
     GameSave::current().heroGetOneHit = 0;
     hero.hit(40);
     EXPECT_TRUE(hero.bgHitEffect->activeSelf()) << "the hit flash shows";
     GameSave::current().heroGetOneHit = 100;
     hero.hit(40);
-    auto drawn = [&] {
-        engine::RenderFrame frame;
-        frame.camera.center = {10, 2};
-        hero.damageText->draw(frame);
-        return frame.items();
-    };
-    const auto items = drawn();
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].text.text, "40");
-    EXPECT_EQ(items[0].text.color, (engine::Color{255, 255, 255, 255}));
-    EXPECT_EQ(items[1].text.text, "60");
-    EXPECT_EQ(items[1].text.color.g, 48) << "a critical blow is red";
-    EXPECT_LT(items[0].text.position.y, 720 / 2.0f)
-        << "above the hero's feet, which are below the view's middle";
-    step(1);
-    EXPECT_TRUE(drawn().empty());
-    EXPECT_FALSE(hero.bgHitEffect->activeSelf()) << "and switches itself off";
+    const game::NumberRise& plain = *hero.hitEffect->txtSave;
+    const game::NumberRise& critical = *hero.oneHitEffect->txtSave;
+    EXPECT_EQ(shownNumber(plain, digits.numberWhite), 40);
+    EXPECT_EQ(shownNumber(critical, digits.numberRed), 60) << "a critical blow is red";
+    EXPECT_GT(plain.gameObject().transform().worldPosition().y, hero.transform().worldPosition().y)
+        << "above the hero";
+    step(0.4);
+    EXPECT_TRUE(plain.showing() && critical.showing()) << "rising";
+    step(0.6);
+    EXPECT_FALSE(plain.showing() || critical.showing()) << "gone";
+    EXPECT_EQ(shownNumber(plain, digits.numberWhite), -1) << "its digits hide";
+    EXPECT_FALSE(hero.bgHitEffect->activeSelf()) << "and the flash switches itself off";
 }
 
 TEST_F(HeroDamage, TheHeroDiesAtZeroAndNotBefore) {

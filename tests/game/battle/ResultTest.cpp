@@ -20,6 +20,8 @@
 #include "game/battle/result/Timer.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
+#include "game/items/MainItemsDefine.h"
+#include "game/items/ScrollItem.h"
 #include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 
@@ -290,6 +292,30 @@ TEST_F(ResultBattleTest, DefeatContinueVictoryPaysEveryPickupOnce) {
     // The result was paid as it showed: a restart while it is up pays nothing more.
     restart();
     expectPaid(before, bonus);
+}
+
+// Each loot row names its loot, so the row reads without knowing the colours:
+// a material by its name and amount, a scroll by the equipment it makes.
+TEST_F(ResultBattleTest, EachLootRowNamesWhatWasPickedUp) {
+    addLevel("9-1", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
+    touchEveryPickup(gm);  // two of material 3 and "ARMOR-KAIRO-GREEN-SCROLL"
+    gm.gameVictory();
+    play(gm, 8);
+    ASSERT_TRUE(gm.gameResult->popup->activeSelf());
+    const auto& items = *data().mainItemsDefine;
+    const auto* scroll = items.getScrollByCode("ARMOR-KAIRO-GREEN-SCROLL");
+    ASSERT_NE(scroll, nullptr);
+    std::vector<std::pair<std::string, std::string>> shown;  // name, amount
+    for (engine::GameObject* row : gm.gameResult->scrollParrent->children()) {
+        if (row->destroyed()) continue;
+        const engine::GameObject* amount = row->find("numItems");
+        shown.emplace_back(row->find("Name")->getComponent<engine::Text>()->text,
+                           amount ? amount->getComponent<engine::Text>()->text : "");
+    }
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {items.resourceItem[2].name, "+2"}, {items.getMainByCode(scroll->codeProduct)->name, ""}};
+    EXPECT_EQ(shown, expected);
 }
 
 // The continue buttons keep their own colour while usable, so their white

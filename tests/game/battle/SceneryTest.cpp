@@ -36,19 +36,7 @@ double distance(const Histogram& a, const Histogram& b) {
 
 class SceneryTest : public BattleFixture {
   protected:
-    /// The battle's comfort switches, read when the scene is built.
-    bool shake = true, flash = true;
-
-    game::GameManager& fight(int map, int level) {
-        // Built with the test's switches in place of the session's own builder.
-        game().engine().scenes().registerScene("GamePlay", [this](engine::Scene& s) {
-            game::BattleContext context = game().session().battleContext();
-            context.screenShake = shake;
-            context.hitFlash = flash;
-            game::buildGamePlayScene(s, game().session(), context);
-        });
-        return enter(level, false, map);
-    }
+    game::GameManager& fight(int map, int level) { return enter(level, false, map); }
 
     /// The world as the window would draw it now, without the screen's widgets.
     Histogram worldColours() {
@@ -259,12 +247,13 @@ TEST_F(SceneryTest, HeavyBlowsShakeTheView) {
 }
 
 TEST_F(SceneryTest, ThePlayersSwitchesTurnTheShakeAndTheFlashOff) {
-    shake = flash = false;
+    game().session().comfort.setScreenShake(false);
+    game().session().comfort.setHitFlashes(false);
     addLevel("9-1", {"Brute", "2", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
     auto& gm = fight(9, 1);
     game::Enemies& enemy = firstOnField(gm);
     const engine::Vec3 still = gm.cam->transform().position;
-    gm._animatorCamera->play("cameraVibrate4");
+    gm.playCamAnimation(0, "cameraVibrate4");
     enemy.hit(1);
     for (int frame = 0; frame < 20; ++frame) {
         game().run(engine::Time::fixedStep);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTap.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/battle/result/Timer.h"
 #include "game/battle/tutorial/CameraFollow.h"
 #include "game/battle/tutorial/GamePausePopup.h"
@@ -58,6 +59,51 @@ TEST_F(TutorialBattleTest, ANormalBattleClockCountsUpFromTheIntro) {
     gm.timer->OnContinueTime();  // a continue carries the count on
     game().run(1.01);
     EXPECT_EQ(gm.timer->timeCount, at + 4);
+}
+
+TEST_F(TutorialBattleTest, TheClockShowsTheNextStarLimitInItsLastHalfMinute) {
+    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1);
+    engine::Text* hint = gm.timer->starHint;
+    ASSERT_NE(hint, nullptr);
+    // Three stars under 2:00 and two under 3:30, as the result grades.
+    const struct {
+        int shown;         // the clock's seconds after the tick
+        const char* text;  // empty: hidden
+    } cases[] = {{89, ""},  {90, "3 stars under 2:00"},  {119, "3 stars under 2:00"}, {120, ""},
+                 {179, ""}, {180, "2 stars under 3:30"}, {209, "2 stars under 3:30"}, {210, ""}};
+    for (const auto& c : cases) {
+        gm.timer->timeCount = c.shown - 1;
+        gm.timer->OnContinueTime();
+        game().run(1.01);
+        ASSERT_EQ(gm.timer->timeCount, c.shown);
+        const bool visible = *c.text != 0;
+        EXPECT_EQ(hint->gameObject().activeSelf(), visible) << c.shown << " s";
+        if (visible) {
+            EXPECT_EQ(hint->text, c.text) << c.shown << " s";
+        }
+    }
+}
+
+TEST_F(TutorialBattleTest, TheMoveHintStandsUntilTheHeroWalksByKeyThenStaysHidden) {
+    addLevel("9-1", {"Grunt", "1", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+    auto& gm = enter(1, true);
+    auto* overlay = gm.tutorialGroup->getComponent<game::TutorialGamePlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->ready();
+    engine::GameObject* hint = overlay->handGamePlay;
+    game().run(1);
+    ASSERT_TRUE(hint->activeSelf()) << "standing still leaves the hint up";
+    auto& input = *game().engine().service<engine::Input>();
+    input.setKey("Right", true);
+    game().run(0.5);
+    input.setKey("Right", false);
+    game().run(0.1);
+    EXPECT_FALSE(hint->activeSelf()) << "walking with the arrow key did what the hint asks";
+    input.setKey("Left", true);
+    game().run(0.5);
+    input.setKey("Left", false);
+    EXPECT_FALSE(hint->activeSelf());
 }
 
 class TutorialOverlayTest : public GameFixture {

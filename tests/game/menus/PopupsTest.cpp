@@ -58,6 +58,24 @@ TEST_F(PopupsTest, SettingsShowTheBannerWhileOpen) {
     EXPECT_FALSE(house.banner());
 }
 
+TEST_F(PopupsTest, LevelUpSaysItsStatsAreBaseAndGreensOnlyWhatGrew) {
+    const auto& define = *data().playerDefine;
+    // The first pair of levels whose defence is the same at both: the row must not show a gain.
+    int level = 0;
+    while (level < 200 && define.getDEF(level) != define.getDEF(level + 1)) ++level;
+    ASSERT_LT(level, 200) << "the player's curve has no level that leaves the defence as it was";
+    game().session().services().levelUp.onShow(level, level + 1);
+    EXPECT_EQ(text("Overlay/LevelUp/Group/Panel/StatsNote"), "Base stats, without gear");
+    auto colour = [this](const std::string& row) {
+        return object("Overlay/LevelUp/Group/Panel/" + row).getComponent<engine::Text>()->color;
+    };
+    EXPECT_EQ(colour("DefenceAfter"), game::LevelUpPopup::unchangedColor);
+    EXPECT_EQ(colour("LevelAfter"), game::LevelUpPopup::raisedColor);
+    EXPECT_EQ(colour("AttackAfter"), define.getATK(level + 1) > define.getATK(level)
+                                         ? game::LevelUpPopup::raisedColor
+                                         : game::LevelUpPopup::unchangedColor);
+}
+
 TEST_F(PopupsTest, OutOfSlotShowsTheMessageOfItsType) {
     auto* popup = game::UIController::Instance()->outSlotItem;
     ASSERT_NE(popup, nullptr);

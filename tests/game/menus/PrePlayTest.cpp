@@ -13,6 +13,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemFactory.h"
 #include "game/items/MainItemsDefine.h"
+#include "game/player/HighScore.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
 #include "game/services/ads/house/HouseAdsProvider.h"
@@ -73,12 +74,37 @@ TEST_F(PrePlayTest, SheetShowsTheLevelsDropsBonusesAndMode) {
     }
 }
 
-TEST_F(PrePlayTest, SkipNeedsAStarredRecordAtTheDifficulty) {
+TEST_F(PrePlayTest, SkipNeedsAStarredRecordAtTheDifficultyAndSaysSoWhenPressed) {
     openLevel(1);  // the seed record of 1-1 has no star
-    EXPECT_FALSE(sheet_->skipButton->interactable);
+    EXPECT_EQ(sheet_->skipButton->colors.normal, PrePlay::skipLockedTint);
+    const int skips = player().skip;
+    ASSERT_TRUE(sheet_->skipButton->press()) << "a locked skip still takes the press, to say why";
+    EXPECT_TRUE(sheet_->skipLocked->activeSelf());
+    EXPECT_EQ(player().skip, skips);
+    sheet_->skipLocked->setActive(false);
     win("1-1", 1);
     openLevel(1);
-    EXPECT_TRUE(sheet_->skipButton->interactable);
+    EXPECT_EQ(sheet_->skipButton->colors.normal, PrePlay::skipOpenTint);
+    ASSERT_TRUE(sheet_->skipButton->press());
+    EXPECT_FALSE(sheet_->skipLocked->activeSelf());
+    EXPECT_EQ(player().skip, skips - 1);
+}
+
+TEST_F(PrePlayTest, SheetShowsTheStarTimesTheBattleGradesByAndTheRecordOfTheDifficulty) {
+    openLevel(1);  // the seed record of 1-1 has no star
+    // The grading a battle applies: three stars under 2:00, two under 3:30.
+    EXPECT_EQ(sheet_->starTimes->text, "Stars: 3 under 2:00, 2 under 3:30");
+    EXPECT_EQ(sheet_->record->text, "Your best on EASY: not won yet");
+    auto& scores = game::HighScore::getInstance();
+    scores.getRecord("1-1", 2);
+    scores.setRecord("1-1", 135, 2, 2);
+    game::DataHolder::selection().difficult = 2;  // as the Hard tab would have chosen
+    sheet_->init();
+    EXPECT_EQ(sheet_->record->text, "Your best on HARD: 2:15, 2 stars");
+    game::DataHolder::selection().difficult = 1;
+    sheet_->init();
+    EXPECT_EQ(sheet_->record->text, "Your best on NORMAL: not won yet")
+        << "each difficulty has its own record";
 }
 
 TEST_F(PrePlayTest, NeverWonLevelCannotBeSkippedByAnyCaller) {

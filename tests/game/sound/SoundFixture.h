@@ -14,8 +14,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PrefStore.h"
+#include "engine/ui/TextScale.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/GameAssets.h"
 #include "game/session/GameSession.h"
@@ -31,6 +33,8 @@ class SoundFixture : public ::testing::Test {
         assets.loadContent(ContentLoader(ContentLoader::defaultRoot()));
         engine.provide<engine::AudioBackend>(backend);
         engine.provide<engine::Application>(std::make_shared<engine::Application>());
+        engine.provide<engine::Input>(std::make_shared<engine::Input>());
+        engine.provide<engine::TextScale>(std::make_shared<engine::TextScale>());
         session = std::make_unique<GameSession>(engine, *store, assets, folder_, false);
         engine.scenes().registerScene("MainMenu", [](engine::Scene&) {});
         scene = &engine.scenes().loadScene("MainMenu");

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A battle key changed as a person changes it: on the comfort panel beside
+# the volumes, the attack key's button is clicked and F pressed; the key is
+# kept over a restart, stands on the battle's attack button, and a battle
+# fought with F for attack is won.
+. "$(dirname "$0")/lib.bash"
+. "$(dirname "$0")/person.bash"
+
+"$TARROWIND" --headless --data-dir "$WORK/save" --clock 2026-12-20T10:00:00 --seed 2 \
+    --exec "wait 1; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot" >"$WORK/setup" 2>&1 ||
+    fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
+
+person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T10:30:00 --seed 1
+ask "wait 1"
+click Canvas/TopBar/Settings
+wait_for Canvas/Settings/Panel/Comfort 3
+click Canvas/Settings/Panel/Comfort
+wait_for Canvas/Comfort/Panel/Attack 3
+text_of Canvas/Comfort/Panel/Attack/Label
+[ "$TEXT" = "Space" ] || fail "attack starts on Space: $TEXT"
+click Canvas/Comfort/Panel/Attack
+text_of Canvas/Comfort/Panel/Attack/Label
+[ "$TEXT" = "Press a key" ] || fail "the key button waits for a key: $TEXT"
+ask "key F down; wait 0.1; key F up; wait 0.1"
+text_of Canvas/Comfort/Panel/Attack/Label
+[ "$TEXT" = "F" ] || fail "F is the attack key: $TEXT"
+look comfort-keys
+click Canvas/Comfort/Panel/Close
+ask "wait 0.5"
+shows Canvas/Settings || fail "closing the comfort panel shows the volumes again"
+click Canvas/Settings/Panel/Close
+person_end
+
+# Another run: the key is the player's still.
+person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T11:00:00 --seed 1
+ask "wait 1"
+click Canvas/Menu/Play
+click Canvas/SelectLevel/Page0/Level1
+click Canvas/PrePlay/Play
+wait_for Canvas/LoadFake 10
+wait_gone Canvas/LoadFake 10
+text_of Canvas/BtnAttack/Face/Key/Text
+[ "$TEXT" = "F" ] || fail "the attack button shows the player's key: $TEXT"
+ATTACK_KEY=F fight_with_keys 400
+shows Canvas/Result/PopupResult || fail "the battle fought with F ends in its result"
+text_of Canvas/Result/PopupResult/Panel/GroupWin/Title
+[ "$TEXT" = "VICTORY" ] || fail "1-1 fought with F for attack is won: $TEXT"
+person_end
