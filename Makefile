@@ -6,6 +6,8 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-
             libbenchmark-dev fonts-dejavu-core
 # What only the tests need beside them: the formatter the check runs.
 TEST_PACKAGES := clang-format
+# What the window benchmarks need beside them: a real X server to measure on.
+BENCH_PACKAGES := xvfb xdotool
 JOBS ?= $(shell nproc)
 
 # The C++ sources the formatter keeps in one style (.clang-format).
@@ -14,7 +16,7 @@ SOURCES = $(shell find app bench engine game tests -name '*.cpp' -o -name '*.h')
 # lays some lines out differently, so the check only holds for this one.
 FORMAT_VERSION := 14
 
-.PHONY: play test build deps test-deps bench clean format format-check screenshots
+.PHONY: play test build deps test-deps bench-deps bench clean format format-check screenshots
 
 # install-missing PACKAGE...: installs those not yet installed (as root;
 # otherwise prints the one apt-get line to run).
@@ -39,6 +41,9 @@ deps:
 test-deps:
 	$(call install-missing,$(TEST_PACKAGES))
 
+bench-deps:
+	$(call install-missing,$(BENCH_PACKAGES))
+
 build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
@@ -52,7 +57,7 @@ test: build format-check
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-bench: build
+bench: build bench-deps
 	./build/dev/bench/tw_bench
 
 # The README's pictures, made again by the game's own screenshot command.
