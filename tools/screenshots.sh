@@ -19,9 +19,14 @@ run() {  # run DATADIR ARGS... : the game in a 1280x720 window on a fixed clock 
         >/dev/null 2>&1
 }
 
-# A player past the tutorial: the name given, as a person does at the first start.
+# A player past the tutorials (the battle's and the menu's guided visits):
+# the name given, as a person does at the first start.
 newPlayer() {
-    run "$1" --exec 'setint theFirstGamePlay 1; wait 0.5; pointer 640 452 down; pointer 640 452 up; wait 0.3'
+    local seen="setint theFirstGamePlay 1;"
+    for t in START SHOP_EVENT UPGRADE SKILL ACESSORIES MISSION_VIDGIFT; do
+        seen="$seen call TutorialData.setTutorial $t 1;"
+    done
+    run "$1" --exec "$seen wait 0.5; pointer 640 452 down; pointer 640 452 up; wait 0.3"
 }
 
 # The E key of a developer run adds experience: a hero strong enough for a boss.
