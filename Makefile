@@ -8,6 +8,9 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-
 TEST_PACKAGES := clang-format
 # What the window benchmarks need beside them: a real X server to measure on.
 BENCH_PACKAGES := xvfb xdotool
+# What the 64-bit ARM build needs: Debian's cross compiler, the arm64 test
+# libraries (multiarch) and qemu to run the tests on this machine.
+ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmock-dev:arm64
 JOBS ?= $(shell nproc)
 
 # The C++ sources the formatter keeps in one style (.clang-format).
@@ -16,7 +19,8 @@ SOURCES = $(shell find app bench engine game tests -name '*.cpp' -o -name '*.h')
 # lays some lines out differently, so the check only holds for this one.
 FORMAT_VERSION := 14
 
-.PHONY: play test build deps test-deps bench-deps bench clean format format-check screenshots
+.PHONY: play test build deps test-deps bench-deps bench clean format format-check screenshots \
+        arm64-deps test-arm64
 
 # install-missing PACKAGE...: installs those not yet installed (as root;
 # otherwise prints the one apt-get line to run).
@@ -44,6 +48,14 @@ test-deps:
 bench-deps:
 	$(call install-missing,$(BENCH_PACKAGES))
 
+# The arm64 libraries install beside this machine's once dpkg knows the
+# architecture (as root; otherwise prints the line to run).
+arm64-deps:
+	@dpkg --print-foreign-architectures | grep -qx arm64 || { \
+	  if [ "$$(id -u)" = 0 ]; then dpkg --add-architecture arm64; \
+	  else echo "Run: sudo dpkg --add-architecture arm64" >&2; exit 1; fi; }
+	$(call install-missing,$(ARM64_PACKAGES))
+
 build: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
@@ -59,6 +71,16 @@ test: build format-check
 
 bench: build bench-deps
 	./build/dev/bench/tw_bench
+
+# The engine and the game cross-built for 64-bit ARM without the window (a
+# phone's SDL comes with its Android project), and the headless tests run
+# under qemu-user. The end-to-end scripts start the executable themselves,
+# which only works natively, so they stay with `make test`.
+test-arm64: arm64-deps
+	cmake -S . -B build/arm64 --toolchain cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTW_WERROR=ON -DTW_WITH_SDL=OFF -DTW_BUILD_BENCH=OFF
+	cmake --build build/arm64 -j $(JOBS)
+	ctest --test-dir build/arm64 -E '^e2e\.' --output-on-failure --timeout 900 -j $(JOBS)
 
 # The README's pictures, made again by the game's own screenshot command.
 screenshots: build

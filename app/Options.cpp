@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/platform/window/Window.h"
+
 namespace app {
 namespace {
 
@@ -44,12 +46,27 @@ std::string clockText(engine::DateTime moment) {
     return buf;
 }
 
-std::filesystem::path Options::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+std::filesystem::path Options::defaultDataDir(const DataDirSources& sources) {
+    if (const char* xdg = sources.environment("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "tarrowind";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local/share/tarrowind";
+    if (const char* home = sources.environment("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/tarrowind";
+    if (sources.preferencePath)
+        if (auto folder = sources.preferencePath()) return *folder;
+    return ".local/share/tarrowind";
 }
+
+namespace {
+
+// Only a run that opens a window asks SDL: the others never load it.
+Options::DataDirSources runSources(const Options& o) {
+    Options::DataDirSources sources{[](const char* name) { return std::getenv(name); }, {}};
+    if (!o.headless && !o.help && !o.exportSave && !o.importSave)
+        sources.preferencePath = [] { return engine::Window::preferencePath("tarrowind"); };
+    return sources;
+}
+
+}  // namespace
 
 const char* Options::usage() {
     return "usage: tarrowind [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--dev] [--headless]\n"
@@ -62,7 +79,6 @@ const char* Options::usage() {
 
 Options Options::parse(int argc, char** argv) {
     Options o;
-    o.dataDir = defaultDataDir();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -71,6 +87,7 @@ Options Options::parse(int argc, char** argv) {
         };
         if (arg == "--data-dir") {
             o.dataDir = value();
+            if (o.dataDir.empty()) throw std::invalid_argument("--data-dir wants a folder");
         } else if (arg == "--clock") {
             const std::string text = value();
             o.clock = parseClockText(text);
@@ -131,6 +148,7 @@ Options Options::parse(int argc, char** argv) {
         throw std::invalid_argument("--export-save and --import-save: one at a time");
     if (o.replay && (o.play || o.script))
         throw std::invalid_argument("--replay plays alone: no --play or --exec");
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir(runSources(o));
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,17 @@ struct Options {
 
     /// Throws std::invalid_argument with a one-line message for a bad option.
     static Options parse(int argc, char** argv);
-    /// $XDG_DATA_HOME/tarrowind, else ~/.local/share/tarrowind.
-    static std::filesystem::path defaultDataDir();
+    /// Where the data folder is looked for when no --data-dir is given.
+    struct DataDirSources {
+        std::function<const char*(const char* name)> environment;  // a variable, or null
+        /// The platform's folder for the game's files (SDL's preference
+        /// path); empty where the run must not ask, as a headless one.
+        std::function<std::optional<std::filesystem::path>()> preferencePath;
+    };
+    /// $XDG_DATA_HOME/tarrowind, else $HOME/.local/share/tarrowind, else the
+    /// preference path (a phone sets neither), else .local/share/tarrowind
+    /// under the working folder.
+    static std::filesystem::path defaultDataDir(const DataDirSources& sources);
 };
 
 /// "YYYY-MM-DDTHH:MM:SS" as a local moment; nothing when malformed.

@@ -13,7 +13,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 #include "game/art/ItemIcon.h"
-#include "game/effects/GradientText.h"
+#include "game/effects/GoldLettering.h"
 #include "game/effects/ResourceImage.h"
 #include "game/effects/Set_number_show.h"
 
@@ -183,9 +183,7 @@ void addWidgets(engine::GameObject& strip) {
 void addTitle(engine::GameObject& canvas) {
     auto& title = ui::label(canvas, "Title", {0, 8, 1280, 56}, "TARROWIND  GALLERY", 44);
     title.bold = true;
-    auto& gradient = title.gameObject().addComponent<GradientText>();
-    gradient.topVertex = {1.0f, 0.93f, 0.6f, 1};
-    gradient.bottomVertex = {0.95f, 0.5f, 0.15f, 1};
+    GoldLettering::apply(title);
 }
 
 // The interface font at the sizes the screens use, regular and bold.

@@ -1,5 +1,7 @@
 // The entry of the window module: the executable finds it by name.
 
+#include <SDL.h>
+
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -14,4 +16,14 @@ extern "C" engine::Window* tarrowindOpenWindow(const engine::Window::Settings& s
         error = e.what();
         return nullptr;
     }
+}
+
+// SDL's preference folder needs no SDL_Init; SDL makes the folder.
+extern "C" bool tarrowindPreferencePath(const char* app, std::string& path) {
+    static_assert(std::is_same_v<decltype(&tarrowindPreferencePath), engine::PreferencePathFunction>);
+    char* found = SDL_GetPrefPath("", app);
+    if (!found) return false;
+    path = found;
+    SDL_free(found);
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -34,10 +36,17 @@ class Window : public Platform {
     /// Loads the window module and opens a window. Throws std::runtime_error
     /// saying why when the module is missing or no window can be opened.
     static std::unique_ptr<Window> open(const Settings& settings);
+    /// The folder SDL keeps for the files of the game named `app` (on a
+    /// phone, the app's own storage), made when missing; nothing when SDL
+    /// knows none. Loads the window module like open(), and throws as it does.
+    static std::optional<std::filesystem::path> preferencePath(const std::string& app);
 };
 
 /// What the module exports, under the name "tarrowindOpenWindow": a new
 /// window (the caller owns it), or nullptr with `error` set.
 using OpenWindowFunction = Window* (*)(const Window::Settings& settings, std::string& error);
+/// What the module exports under the name "tarrowindPreferencePath": true
+/// with `path` set to SDL's preference folder for `app`, false when it has none.
+using PreferencePathFunction = bool (*)(const char* app, std::string& path);
 
 }  // namespace engine

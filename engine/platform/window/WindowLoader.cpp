@@ -18,7 +18,7 @@ std::filesystem::path modulePath() {
     return self.parent_path() / "libtarrowind-window.so";
 }
 
-OpenWindowFunction loadModule() {
+void* loadModule() {
     const auto path = modulePath();
     // Functions are bound as they are first called: binding every function
     // of the window, sound and image libraries up front delays the first
@@ -26,19 +26,41 @@ OpenWindowFunction loadModule() {
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error("no window module (" + std::string(dlerror()) + "); use --headless");
-    auto* open = reinterpret_cast<OpenWindowFunction>(dlsym(module, "tarrowindOpenWindow"));
-    if (!open) throw std::runtime_error(path.string() + " is not a window module");
-    return open;
+    return module;
+}
+
+void* windowModule() {
+    static void* const module = loadModule();
+    return module;
+}
+
+/// The module's exported function `name`.
+template <typename Function>
+Function moduleFunction(const char* name) {
+    auto* function = reinterpret_cast<Function>(dlsym(windowModule(), name));
+    if (!function) throw std::runtime_error(modulePath().string() + " is not a window module");
+    return function;
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Settings& settings) {
-    static const OpenWindowFunction openWindow = loadModule();
+    static const auto openWindow = moduleFunction<OpenWindowFunction>("tarrowindOpenWindow");
     std::string error;
     std::unique_ptr<Window> window(openWindow(settings, error));
     if (!window) throw std::runtime_error(error);
     return window;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<std::filesystem::path> Window::preferencePath(const std::string& app) {
+    static const auto ask = moduleFunction<PreferencePathFunction>("tarrowindPreferencePath");
+    std::string path;
+    if (!ask(app.c_str(), path)) return std::nullopt;
+    return std::filesystem::path(path);
 }
 
 }  // namespace engine

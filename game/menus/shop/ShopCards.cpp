@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ChestArt.h"
 #include "game/art/ItemIcon.h"
+#include "game/effects/GoldLettering.h"
 #include "game/menus/gifts/RewardView.h"
 #include "game/menus/shop/PackageSlot.h"
 #include "game/menus/shop/RubySlot.h"
@@ -24,7 +25,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 
-const Color gold{255, 214, 90, 255};
 const Color buyGreen{40, 170, 90, 255};
 
 engine::Image& picture(GameObject& parent, const std::string& name, engine::UiRect r,
@@ -75,7 +75,8 @@ PackageSlot& addPackage(GameObject& parent, const std::string& name, engine::UiR
     auto& root = card(parent, name, r, Color{62, 42, 98, 255});
     auto& slot = root.addComponent<PackageSlot>();
     slot.checkout = &checkout;
-    slot.title = &text(root, "Title", {20, 12, r.w - 230, 76}, 40, TextAnchor::MiddleCenter, gold);
+    slot.title = &text(root, "Title", {20, 12, r.w - 230, 76}, 40);
+    GoldLettering::apply(*slot.title);
     auto& frame = ui::panel(root, "IconFrame", {30, 110, 220, 240}, Color{30, 22, 52, 255});
     frame.raycastTarget = false;
     slot.icon = &picture(frame.gameObject(), "Icon", {30, 40, 160, 160}, {});
@@ -107,11 +108,13 @@ RubyTabSlot& addGemPack(GameObject& parent, const std::string& name, engine::UiR
     slot.checkout = &checkout;
     slot.obtain = &obtain;
     slot.background = root.getComponent<engine::Image>();
-    slot.nameText = &text(root, "Name", {16, 8, r.w - 196, 44}, 26, TextAnchor::MiddleLeft, gold);
+    slot.nameText = &text(root, "Name", {16, 8, r.w - 196, 44}, 26, TextAnchor::MiddleLeft);
+    GoldLettering::apply(*slot.nameText);
     const float side = 80.f + static_cast<float>(rank) * 8;
     slot.icon =
         &picture(root, "Icon", {20 + (130 - side) / 2, 56 + (130 - side) / 2, side, side}, rubyIcon());
     slot.amount = &text(root, "Amount", {140, 64, r.w - 146, 100}, 34);
+    GoldLettering::apply(*slot.amount);
     slot.bannerText = &banner(root, {r.w - 178, 6, 170, 58}, slot.firstTimeBanner);
     slot.bannerText->fontSize = 17;
     addPrices(slot, root, {(r.w - 200) / 2, r.h - 72, 200, 60}, false);
@@ -141,6 +144,7 @@ RubySlot& addStamina(GameObject& parent, engine::UiRect r, ShopObtain& obtain, i
     slot.notEnoughRuby = &notEnoughRuby;
     picture(root, "Icon", {(r.w - 120) / 2, 70, 120, 120}, energyIcon());
     slot.amount = &text(root, "Amount", {0, 200, r.w, 70}, 44);
+    GoldLettering::apply(*slot.amount);
     ui::label(root, "Caption", {0, 268, r.w, 40}, "Energy", 26, TextAnchor::MiddleCenter,
               Color{190, 230, 200, 255});
     slot.bonusText = &banner(root, {r.w - 170, 8, 162, 54}, slot.bonusBanner);
@@ -157,7 +161,9 @@ IAPSlot& addNoAds(GameObject& parent, engine::UiRect r, const Shop::ShopDefine::
     auto& root = card(parent, "Offer", r, Color{70, 40, 60, 255});
     auto& slot = root.addComponent<IAPSlot>();
     slot.checkout = &checkout;
-    text(root, "Title", {0, 20, r.w, 70}, 48, TextAnchor::MiddleCenter, gold).text = "NO ADS";
+    auto& title = text(root, "Title", {0, 20, r.w, 70}, 48);
+    title.text = "NO ADS";
+    GoldLettering::apply(title);
     auto& about = ui::label(root, "About", {40, 110, r.w - 80, 200},
                             "No more ads between battles or when the menu opens.\n"
                             "Videos give their rewards at once, without a video.",

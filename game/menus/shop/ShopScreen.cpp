@@ -15,6 +15,7 @@
 #include "game/art/ItemIcon.h"
 #include "game/economy/ShopObtain.h"
 #include "game/effects/ButtonSpriteChange.h"
+#include "game/effects/GoldLettering.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/inventory/ItemWidgets.h"
 #include "game/menus/shop/ItemInShopSlot.h"
@@ -151,9 +152,9 @@ ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context,
     root.setActive(false);
     auto& shop = root.addComponent<ShopManager>(context);
     shop.checkout.notice = notice;
-    auto& title = ui::label(root, "Title", {30, 14, 300, 60}, "SHOP", 48, TextAnchor::MiddleLeft,
-                            Color{255, 214, 90, 255});
+    auto& title = ui::label(root, "Title", {30, 14, 300, 60}, "SHOP", 48, TextAnchor::MiddleLeft);
     title.bold = true;
+    GoldLettering::apply(title);
     addCounter(root, "Ruby", 560, rubyIcon());
     addCounter(root, "Energy", 770, energyIcon());
     ui::button(root, "Close", {1140, 16, 120, 56}, "Close", Color{150, 60, 70, 255}, 26).whenClicked([&shop] {

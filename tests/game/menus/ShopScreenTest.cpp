@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/ShopObtain.h"
 #include "game/effects/ButtonSpriteChange.h"
+#include "game/effects/GoldLettering.h"
 #include "game/items/Inventory.h"
 #include "game/menus/shell/UIController.h"
 #include "game/menus/shop/PackagesController.h"
@@ -55,6 +59,15 @@ class ShopScreenTest : public MenuFixture {
         const auto& look = *object(shopRoot + "/Tabs/" + tabs[i]).getComponent<game::ButtonSpriteChange>();
         const auto& image = *object(shopRoot + "/Tabs/" + tabs[i]).getComponent<engine::Image>();
         return image.sprite == look.sprites[0] && shown(shopRoot + "/Panels/" + tabs[i]);
+    }
+    /// The colours the label at `path` draws its letters in, in drawing order
+    /// (a glyph under a gradient draws as an upper and a lower band).
+    std::vector<engine::Color> letterColours(const std::string& path) {
+        engine::RenderFrame frame;
+        object(path).getComponent<engine::Text>()->draw(frame);
+        std::vector<engine::Color> colours;
+        for (auto& item : frame.items()) colours.push_back(item.text.color);
+        return colours;
     }
 };
 
@@ -145,6 +158,33 @@ TEST_F(ShopScreenTest, GemPackBannerAndBonusGoOnceItsPackIsObtained) {
     // A pack without a first-time bonus never shows the banner.
     ASSERT_EQ(shop().rubys[0].firstTimeBonus, 0);
     EXPECT_FALSE(shown(gemPath(0) + "/Banner"));
+}
+
+TEST_F(ShopScreenTest, TitlesAndAmountsAreLetteredInGoldWhileBonusesKeepTheirGreen) {
+    shop().rubys[3].firstTimeBonus = 100;
+    shop().staminas[1].bonusValue = 20;
+    openShop();
+    const engine::Color top = game::GoldLettering::top.toBytes();
+    const engine::Color bottom = game::GoldLettering::bottom.toBytes();
+    const engine::Color bonusGreen{0x28, 0xFF, 0x00, 0xFF};
+    const std::pair<std::string, std::string> lettered[] = {
+        {"Package", shopRoot + "/Title"},        {"Package", carousel + "/View/Holder/Package0/Title"},
+        {"Ruby", gemPath(3) + "/Name"},          {"Ruby", gemPath(3) + "/Amount"},
+        {"Stamina", staminaPath(1) + "/Amount"}, {"NoAds", "Canvas/Shop/Panels/NoAds/Offer/Title"}};
+    for (const auto& [tab, path] : lettered) {
+        ASSERT_TRUE(press(shopRoot + "/Tabs/" + tab));
+        const auto colours = letterColours(path);
+        ASSERT_GE(colours.size(), 2u) << path;
+        EXPECT_EQ(colours[0], top) << path;
+        EXPECT_EQ(colours[1], bottom) << path;
+        if (path.ends_with("Amount")) {
+            EXPECT_EQ(colours.back(), bonusGreen) << path;
+        }
+    }
+    ASSERT_TRUE(press(shopRoot + "/Tabs/Ruby"));
+    // Prices and banners stay plain white.
+    for (const auto& path : {gemPath(3) + "/Buy/Price", gemPath(3) + "/Banner/Text"})
+        EXPECT_EQ(letterColours(path)[0], (engine::Color{255, 255, 255, 255})) << path;
 }
 
 TEST_F(ShopScreenTest, StaminaShowsItsBonusAndPaysItForItsRubies) {
