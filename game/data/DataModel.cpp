@@ -14,6 +14,19 @@ std::string freeAsideKey(const engine::PrefStore& store, const std::string& key)
     return aside;
 }
 
+/// Keeps the rejected copy of `key` for a developer to recover by hand and
+/// says where. A save too full to hold one more copy drops it instead: the
+/// game must start all the same.
+std::string keepAside(engine::PrefStore& store, const std::string& key) {
+    const std::string aside = freeAsideKey(store, key);
+    try {
+        store.setString(aside, store.formatted(key));
+    } catch (const engine::PrefStore::TooLarge&) {
+        return "not kept, the save has no room for another copy,";
+    }
+    return "kept under " + aside + " and";
+}
+
 }  // namespace
 
 void DataModel::save() {
@@ -60,13 +73,11 @@ void DataModel::loadFromPref(const GameAssets& content) {
             if (completed) save();
             return;
         }
-        // Keep the rejected copy for a developer to recover by hand; the rest
-        // of the save is untouched.
-        const std::string aside = freeAsideKey(store, key);
-        store.setString(aside, store.formatted(key));
+        // The rest of the save is untouched.
+        const std::string kept = keepAside(store, key);
         fromJson(shipped);
         engine::Log::error(
-            "stored " + key + " is damaged (" + why + "); kept under " + aside + " and " +
+            "stored " + key + " is damaged (" + why + "); " + kept + " " +
             (designerData() ? "restored the game's own values" : "started from the first-run state"));
     }
     initFirstTime();
