@@ -14,16 +14,20 @@ std::string freeAsideKey(const engine::PrefStore& store, const std::string& key)
     return aside;
 }
 
+/// Kept copies fill the save up to half the size the store reads back; the
+/// other half stays for the models' own saves, which start-up makes before
+/// anyone could clear the copies by hand.
+constexpr std::size_t roomForKeptCopies = engine::PrefStore::maxFileSize / 2;
+
 /// Keeps the rejected copy of `key` for a developer to recover by hand and
-/// says where. A save too full to hold one more copy drops it instead: the
+/// says where. A save without room for one more copy drops it instead: the
 /// game must start all the same.
 std::string keepAside(engine::PrefStore& store, const std::string& key) {
-    const std::string aside = freeAsideKey(store, key);
-    try {
-        store.setString(aside, store.formatted(key));
-    } catch (const engine::PrefStore::TooLarge&) {
+    std::string copy = store.formatted(key);
+    if (store.fileSize() + copy.size() > roomForKeptCopies)
         return "not kept, the save has no room for another copy,";
-    }
+    const std::string aside = freeAsideKey(store, key);
+    store.setString(aside, std::move(copy));
     return "kept under " + aside + " and";
 }
 

@@ -108,16 +108,6 @@ TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
                                                             {"PlayerDefine", data().playerDefine},
                                                             {"EnemiesDefine", data().enemiesDefine}};
     fuzz::Mutator mutator(modelSeeds());
-    // A long run fills the store with the copies the loaders keep aside; it
-    // then refuses an input it has no room for, and the round is skipped.
-    const auto put = [&](const std::string& key, const std::string& text) {
-        try {
-            store().setString(key, text);
-        } catch (const engine::PrefStore::TooLarge&) {
-            return false;
-        }
-        return true;
-    };
     {
         QuietLog quiet;
         const int rounds = fuzz::runBounded(5000, budget, [&](int) {
@@ -126,12 +116,12 @@ TEST_F(ModelFuzz, EveryStoredModelLoadsOrStartsOverAndTheGameStarts) {
             const std::string input = mutator.next();
             if (mutator.below(20) == 0)
                 store().setInt(it->first, static_cast<int>(input.size()));
-            else if (!put(it->first, input))
-                return;
+            else
+                store().setString(it->first, input);
             it->second->loadFromPref(game().assets());
             EXPECT_EQ(it->second->problem(game().assets()), "") << it->first << " took " << shown(input);
             // The level records are a plain key read by the level map.
-            if (!put("highScore", input)) return;
+            store().setString("highScore", input);
             game::HighScore::getInstance().reset();
             game::HighScore::getInstance().getRecord("1-1", 0);
         });

@@ -194,13 +194,15 @@ TEST_F(DamagedModelTest, ASecondDamageNeverOverwritesTheFirstKeptCopy) {
     EXPECT_EQ(store().getString("PlayerData.corrupt-2"), "{\"level\":-2}");
 }
 
-// Each damaged start keeps one more copy, so a save can fill up with them:
-// the next damaged model then starts over without its copy, and the game
-// starts instead of stopping at every start.
-TEST_F(DamagedModelTest, ASaveTooFullForTheKeptCopyStillStarts) {
+// Each damaged start keeps one more copy, so a save can fill up with them.
+// They may take half of what the store reads back, the models' saves the
+// rest: a damaged model beyond that starts over without its copy, and the
+// game starts instead of stopping at every start.
+TEST_F(DamagedModelTest, ASaveFullOfKeptCopiesKeepsNoMoreAndStillStarts) {
     const std::string damaged = "{\"level\":-1,\"name\":\"" + std::string(1 << 20, 'x') + "\"}";
     store().setString("PlayerData", damaged);
-    const std::string filler(engine::PrefStore::maxFileSize - store().fileSize() - damaged.size() / 2, 'f');
+    const std::string filler(engine::PrefStore::maxFileSize / 2 - store().fileSize() - damaged.size() / 2,
+                             'f');
     store().setString("PlayerData.corrupt", filler);
     const auto errors = restartLogging();
     ASSERT_EQ(errors.size(), 1u);
