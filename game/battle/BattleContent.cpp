@@ -8,6 +8,7 @@
 #include "engine/anim/Rig.h"
 #include "game/battle/enemies/EnemyTemplates.h"
 #include "game/battle/hero/HeroAnimationsControl.h"
+#include "game/battle/pet/EffectLook.h"
 #include "game/battle/pet/PetAnimation.h"
 #include "game/data/ContentLoader.h"
 #include "game/data/EnemiesDefine.h"
@@ -151,7 +152,8 @@ void readEveryRig(const ContentLoader& loader) {
 }
 
 // A clip the hero or the pet plays that its rig lacks would leave it
-// waiting for that clip's events in the first battle.
+// waiting for that clip's events in the first battle; a missing effect
+// clip would leave a skill, the pet's beam or a burst undrawn.
 void requireClips(const ContentLoader& loader, const std::string& rig,
                   const std::vector<std::string>& clips) {
     const auto read = loader.rig(rig);
@@ -168,6 +170,9 @@ void checkFigureRigs(const ContentLoader& loader) {
                   hero.sortRotation, hero.longRotation, hero.dead});
     const PetAnimation pet;
     requireClips(loader, "pet", {pet.attack, pet.fly});
+    std::vector<std::string> effects;
+    for (EffectClip clip : everyEffectClip) effects.emplace_back(clipName(clip));
+    requireClips(loader, "effect", effects);
 }
 
 }  // namespace

@@ -14,6 +14,23 @@ std::string freeAsideKey(const engine::PrefStore& store, const std::string& key)
     return aside;
 }
 
+/// Kept copies fill the save up to half the size the store reads back; the
+/// other half stays for the models' own saves, which start-up makes before
+/// anyone could clear the copies by hand.
+constexpr std::size_t roomForKeptCopies = engine::PrefStore::maxFileSize / 2;
+
+/// Keeps the rejected copy of `key` for a developer to recover by hand and
+/// says where. A save without room for one more copy drops it instead: the
+/// game must start all the same.
+std::string keepAside(engine::PrefStore& store, const std::string& key) {
+    std::string copy = store.formatted(key);
+    if (store.fileSize() + copy.size() > roomForKeptCopies)
+        return "not kept, the save has no room for another copy,";
+    const std::string aside = freeAsideKey(store, key);
+    store.setString(aside, std::move(copy));
+    return "kept under " + aside + " and";
+}
+
 }  // namespace
 
 void DataModel::save() {
@@ -60,13 +77,11 @@ void DataModel::loadFromPref(const GameAssets& content) {
             if (completed) save();
             return;
         }
-        // Keep the rejected copy for a developer to recover by hand; the rest
-        // of the save is untouched.
-        const std::string aside = freeAsideKey(store, key);
-        store.setString(aside, store.formatted(key));
+        // The rest of the save is untouched.
+        const std::string kept = keepAside(store, key);
         fromJson(shipped);
         engine::Log::error(
-            "stored " + key + " is damaged (" + why + "); kept under " + aside + " and " +
+            "stored " + key + " is damaged (" + why + "); " + kept + " " +
             (designerData() ? "restored the game's own values" : "started from the first-run state"));
     }
     initFirstTime();

@@ -203,6 +203,7 @@ TEST(ContentFuzz, ADamagedDesignerFileStopsStartUpWithOneLine) {
                                             "rigs/enemy.json",
                                             "rigs/hero.json",
                                             "rigs/pet.json",
+                                            "rigs/effect.json",
                                             "battle/enemies/Grunt.json"};
     ContentCopy content;
     std::vector<std::string> originals;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +16,13 @@ const std::array<const char*, 16> boundaries = {
     "2147483648", "1e309", "-0.0", "3.5", "[]",  "{}",  "\"\"",       "null"};
 
 }  // namespace
+
+std::optional<std::chrono::milliseconds> longRun() {
+    const char* asked = std::getenv("TW_FUZZ_SECONDS");
+    const int seconds = asked ? std::atoi(asked) : 0;
+    if (seconds <= 0) return std::nullopt;
+    return std::chrono::seconds(seconds);
+}
 
 std::vector<std::string> readCorpus(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,10 +41,19 @@ class Mutator {
     std::mt19937 random_;
 };
 
+/// The seconds per target a long run asks for with TW_FUZZ_SECONDS, or
+/// nothing for the usual short run.
+std::optional<std::chrono::milliseconds> longRun();
+
 /// Calls `round(i)` until `maxRounds` rounds or `budget` of wall time have
-/// passed; returns the number of rounds run.
+/// passed; returns the number of rounds run. A long run replaces both by
+/// its own time alone.
 template <class Round>
 int runBounded(int maxRounds, std::chrono::milliseconds budget, Round round) {
+    if (const auto asked = longRun()) {
+        budget = *asked;
+        maxRounds = std::numeric_limits<int>::max();
+    }
     const auto end = std::chrono::steady_clock::now() + budget;
     int i = 0;
     for (; i < maxRounds && std::chrono::steady_clock::now() < end; ++i) round(i);

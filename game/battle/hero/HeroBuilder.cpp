@@ -46,10 +46,10 @@ struct Parts {
 
     engine::ClipPtr clip(const char* name) const { return clips ? clips->find(name) : nullptr; }
 
-    /// An effect drawn with the effect rig, playing `clipName` looped; hidden until shown.
-    engine::GameObject& effect(engine::GameObject& parent, const char* name, const char* clipName,
+    /// An effect drawn with the effect rig, playing `clip` looped; hidden until shown.
+    engine::GameObject& effect(engine::GameObject& parent, const char* name, EffectClip clip,
                                const char* skin, engine::Vec3 at, float size) const {
-        return addEffect(parent, name, {clipName, skin}, at, size, rigs);
+        return addEffect(parent, name, {clip, skin}, at, size, rigs);
     }
 };
 
@@ -110,29 +110,31 @@ void buildSkills(Hero& hero, engine::GameObject& root, const Parts& parts) {
     orb.setActive(false);
     hero.fakeCircle = &skillObject(orb, 1.4f);
     // Looks of the skills, drawn while their damage objects are on.
-    parts.effect(*hero.fakeMutilAtt, "Look", "slash", nullptr, {1.7f, 1.0f, 0}, 2.2f).setActive(true);
+    parts.effect(*hero.fakeMutilAtt, "Look", EffectClip::slash, nullptr, {1.7f, 1.0f, 0}, 2.2f)
+        .setActive(true);
     engine::GameObject& shotLook =
-        parts.effect(*hero.fakeSkill3, "Look", "slash", "frost", {1.0f, 1.1f, 0}, 1.4f);
+        parts.effect(*hero.fakeSkill3, "Look", EffectClip::slash, "frost", {1.0f, 1.1f, 0}, 1.4f);
     shotLook.addComponent<SetOrderLayer>();
     shotLook.setActive(true);
     for (float x = 1.5f; x < 11; x += 2.0f) {
-        parts.effect(*hero.fakeSolray, "Look", "impact", "fire", {x, 1.1f, 0}, 1.6f).setActive(true);
+        parts.effect(*hero.fakeSolray, "Look", EffectClip::impact, "fire", {x, 1.1f, 0}, 1.6f)
+            .setActive(true);
     }
-    parts.effect(*hero.fakeCircle, "Look", "impact", "frost", {0, 1.0f, 0}, 5.0f).setActive(true);
+    parts.effect(*hero.fakeCircle, "Look", EffectClip::impact, "frost", {0, 1.0f, 0}, 5.0f).setActive(true);
 }
 
 void buildEffects(Hero& hero, engine::GameObject& root, engine::SkeletonAnimation* art, const Parts& parts) {
     hero.auraEffect = &root.createChild("AuraGlow");
     hero.auraEffect->addComponent<AuraSkin>().art = art;
     hero.auraEffect->setActive(false);
-    hero.auraEffect2 = &parts.effect(root, "AuraFlame", "impact", "fire", {0, 0.3f, 0}, 2.4f);
-    hero.bgHitEffect = &parts.effect(root, "HitFlash", "impact", nullptr, {0.2f, 1.2f, 0}, 1.2f);
+    hero.auraEffect2 = &parts.effect(root, "AuraFlame", EffectClip::impact, "fire", {0, 0.3f, 0}, 2.4f);
+    hero.bgHitEffect = &parts.effect(root, "HitFlash", EffectClip::impact, nullptr, {0.2f, 1.2f, 0}, 1.2f);
     // Each time it is shown the flash plays for 0.15 s and switches itself off.
     auto& flash = hero.bgHitEffect->addComponent<engine::FrameAnimator>();
     flash.addState("flash", {.duration = 0.15f, .events = {{0.15f, AutoDeactive::eventName}}});
     flash.defaultState = "flash";
     hero.bgHitEffect->addComponent<AutoDeactive>();
-    hero.dieEffectPar = &parts.effect(root, "DeathBurst", "impact", "frost", {0, 0.8f, 0}, 3.0f);
+    hero.dieEffectPar = &parts.effect(root, "DeathBurst", EffectClip::impact, "frost", {0, 0.8f, 0}, 3.0f);
     // Rings of floating numbers over the head: ordinary blows and critical ones.
     for (auto* ring : {&hero.hitEffect, &hero.oneHitEffect}) {
         auto& numbers = root.createChild(ring == &hero.hitEffect ? "HitNumbers" : "CriticalNumbers");

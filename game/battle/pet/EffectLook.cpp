@@ -6,6 +6,22 @@
 
 namespace game {
 
+const char* clipName(EffectClip clip) {
+    switch (clip) {
+        case EffectClip::slash:
+            return "slash";
+        case EffectClip::impact:
+            return "impact";
+        case EffectClip::fireball:
+            return "fireball";
+        case EffectClip::beam:
+            return "beam";
+        case EffectClip::ring:
+            return "ring";
+    }
+    return "";
+}
+
 engine::GameObject& addEffect(engine::GameObject& parent, const char* name, const EffectLook& look,
                               engine::Vec3 at, float size, engine::RigCache* rigs) {
     engine::GameObject& object = parent.createChild(name);
@@ -14,7 +30,7 @@ engine::GameObject& addEffect(engine::GameObject& parent, const char* name, cons
     if (rigs) {
         auto& anim = object.addComponent<engine::SkeletonAnimation>(rigs->get("effect"));
         if (look.skin) anim.setSkin(look.skin);
-        anim.play(look.clip, look.loop);
+        anim.play(clipName(look.clip), look.loop);
         anim.sortingLayer = 1;
     }
     object.setActive(false);

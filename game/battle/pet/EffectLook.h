@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -9,9 +11,18 @@ class RigCache;
 
 namespace game {
 
+/// The clips of the effect rig the battle plays. An effect can play no
+/// other, and start-up stops when the rig lacks one of these.
+enum class EffectClip { slash, impact, fireball, beam, ring };
+inline constexpr std::array everyEffectClip{EffectClip::slash, EffectClip::impact, EffectClip::fireball,
+                                            EffectClip::beam, EffectClip::ring};
+
+/// The clip's name in the effect rig.
+const char* clipName(EffectClip clip);
+
 /// What an effect of the battle looks like: a clip of the effect rig.
 struct EffectLook {
-    const char* clip;
+    EffectClip clip;
     /// A skin of the effect rig, or nullptr for its base palette.
     const char* skin = nullptr;
     bool loop = true;

@@ -25,8 +25,8 @@ engine::AudioSource* sound(engine::GameObject& object, const engine::ClipLibrary
 }
 
 /// A burst that plays once each time it is shown and then hides itself.
-engine::GameObject& burst(engine::GameObject& object, const char* clip) {
-    object.addComponent<ArmatureAnimChoose>().animName = clip;
+engine::GameObject& burst(engine::GameObject& object, EffectClip clip) {
+    object.addComponent<ArmatureAnimChoose>().animName = clipName(clip);
     return object;
 }
 
@@ -39,23 +39,23 @@ EffectGame& buildFireball(engine::Scene& scene, GameManager& gm) {
     root.transform().position = idlePlace;
     root.addComponent<engine::BoxCollider>(fireSize);
     auto& fire = root.addComponent<EffectGame>();
-    fire.eff = &addEffect(root, "Fire", {"fireball", "fireball"}, {}, 1.6f, rigs);
+    fire.eff = &addEffect(root, "Fire", {EffectClip::fireball, "fireball"}, {}, 1.6f, rigs);
     // Both bursts centred where the fireball struck.
     constexpr float heroBurst = 2.4f, groundBurst = 2.2f;
-    fire.effImpact = &burst(addEffect(root, "ImpactHero", {"impact", "fire", false},
+    fire.effImpact = &burst(addEffect(root, "ImpactHero", {EffectClip::impact, "fire", false},
                                       {0, -burstHeight * heroBurst, 0}, heroBurst, rigs),
-                            "impact");
-    fire.effImpactGround = &burst(addEffect(root, "ImpactGround", {"impact", "fire", false},
+                            EffectClip::impact);
+    fire.effImpactGround = &burst(addEffect(root, "ImpactGround", {EffectClip::impact, "fire", false},
                                             {0, -burstHeight * groundBurst, 0}, groundBurst, rigs),
-                                  "impact");
+                                  EffectClip::impact);
     fire._audioEff = sound(*fire.eff, clips, "magicSkill");
     fire._audioEffImpact = sound(*fire.effImpact, clips, "explosion");
     fire._audioImpactGround = sound(*fire.effImpactGround, clips, "explosion");
     gm.autoFire = &fire;
 
     engine::GameObject& ringRoot = scene.createObject("RingTarget");
-    engine::GameObject& ring = addEffect(ringRoot, "Ring", {"ring", "ring", false}, {}, 1.4f, rigs);
-    burst(ring, "ring");
+    engine::GameObject& ring = addEffect(ringRoot, "Ring", {EffectClip::ring, "ring", false}, {}, 1.4f, rigs);
+    burst(ring, EffectClip::ring);
     gm.ringTager = &ring;
     return fire;
 }

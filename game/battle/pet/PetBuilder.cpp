@@ -41,10 +41,10 @@ PetAnimation& buildPet(engine::Scene& scene, GameManager& gm) {
     auto& pet = art.addComponent<PetAnimation>();
     pet._gameManager = &gm;
     constexpr float glow = 0.5f;
-    pet.effect = &addEffect(art, "MouthGlow", {"impact", "fire"}, {mouth.x, mouth.y - burstHeight * glow, 0},
-                            glow, rigs);
-    pet.bem = &addEffect(root, "BeamRight", {"beam", "beam"}, mouth, 1, rigs);
-    pet.bem1 = &addEffect(root, "BeamLeft", {"beam", "beam"}, {-mouth.x, mouth.y, 0}, 1, rigs);
+    pet.effect = &addEffect(art, "MouthGlow", {EffectClip::impact, "fire"},
+                            {mouth.x, mouth.y - burstHeight * glow, 0}, glow, rigs);
+    pet.bem = &addEffect(root, "BeamRight", {EffectClip::beam, "beam"}, mouth, 1, rigs);
+    pet.bem1 = &addEffect(root, "BeamLeft", {EffectClip::beam, "beam"}, {-mouth.x, mouth.y, 0}, 1, rigs);
     pet.bem1->transform().rotationY = 180;
 
     engine::GameObject& box = root.createChild("BoxPet");

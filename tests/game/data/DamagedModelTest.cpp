@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/store/PrefStore.h"
 #include "game/data/EnemiesDefine.h"
 #include "game/data/GameAssets.h"
 #include "game/items/Inventory.h"
@@ -191,6 +192,24 @@ TEST_F(DamagedModelTest, ASecondDamageNeverOverwritesTheFirstKeptCopy) {
     restartLogging();
     EXPECT_EQ(store().getString("PlayerData.corrupt"), "{\"level\":-1}");
     EXPECT_EQ(store().getString("PlayerData.corrupt-2"), "{\"level\":-2}");
+}
+
+// Each damaged start keeps one more copy, so a save can fill up with them.
+// They may take half of what the store reads back, the models' saves the
+// rest: a damaged model beyond that starts over without its copy, and the
+// game starts instead of stopping at every start.
+TEST_F(DamagedModelTest, ASaveFullOfKeptCopiesKeepsNoMoreAndStillStarts) {
+    const std::string damaged = "{\"level\":-1,\"name\":\"" + std::string(1 << 20, 'x') + "\"}";
+    store().setString("PlayerData", damaged);
+    const std::string filler(engine::PrefStore::maxFileSize / 2 - store().fileSize() - damaged.size() / 2,
+                             'f');
+    store().setString("PlayerData.corrupt", filler);
+    const auto errors = restartLogging();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not kept, the save has no room"), std::string::npos) << errors[0];
+    EXPECT_EQ(data().playerData->gold, 1000) << "a first-run player";
+    EXPECT_FALSE(store().hasKey("PlayerData.corrupt-2"));
+    EXPECT_EQ(store().getString("PlayerData.corrupt"), filler) << "the earlier copy is never overwritten";
 }
 
 TEST_F(DamagedModelTest, AnEmptyStoredPlayerIsKeptAsideButAMissingOneIsANewPlayer) {

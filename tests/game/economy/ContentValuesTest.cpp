@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"rigs/hero.json", rename("/clips", "punchCombo", "punch4"),
                   "clips: no clip \"punchCombo\""},
         ValueCase{"rigs/pet.json", rename("/clips", "fly", "glide"), "clips: no clip \"fly\""},
+        ValueCase{"rigs/effect.json", rename("/clips", "beam", "laser"), "clips: no clip \"beam\""},
         ValueCase{"rigs/pet.json", set("/palette/body", "#GGGGGG"), "palette 'body': bad colour '#GGGGGG'"}));
 
 INSTANTIATE_TEST_SUITE_P(
