@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/SdlGlProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/OpaqueCover.h"
 
 namespace engine {
 namespace {
@@ -425,15 +426,23 @@ void SdlPlatform::redraw(const RenderFrame& frame, const SoftwareRaster::Clip& a
     // that reach its rows.
     const bool whole = changedWhole();
     const int rows = area.y1 - area.y0;
+    // What lies under the last opaque item covering the whole part (an ad
+    // over the battle) cannot show: drawing starts with that item.
+    size_t first = 0;
+    for (size_t i = frame.items().size(); i-- > 0;)
+        if (coversOpaquely(frame.items()[i], area)) {
+            first = i;
+            break;
+        }
     const int bands =
         whole ? rasterWorkers_->threads() : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
-    rasterWorkers_->run(bands, [this, &frame, &area, bands, whole, rows](int b) {
+    rasterWorkers_->run(bands, [this, &frame, &area, bands, whole, rows, first](int b) {
         const SoftwareRaster::Clip band =
             whole ? SoftwareRaster::Clip{area.x0, area.y0, area.x1, area.y1, b, bands}
                   : SoftwareRaster::Clip{area.x0, area.y0 + rows * b / bands, area.x1,
                                          area.y0 + rows * (b + 1) / bands};
         raster_.clear(band, frame.clearColor);
-        for (size_t i = 0; i < frame.items().size(); ++i)
+        for (size_t i = first; i < frame.items().size(); ++i)
             if (!drawn_[i].area.intersect(area).empty())
                 rasteriseItem(frame.items()[i], frame, texts_[i], band);
     });
