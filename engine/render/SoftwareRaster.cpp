@@ -1,7 +1,9 @@
 #include "engine/render/SoftwareRaster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -73,16 +75,22 @@ void SoftwareRaster::clear(const Clip& clip, Color c) {
 // channels starting at cl (at x = xl) and changing by dcdx per pixel.
 // Channels step in 16.16 fixed point: no float conversion per pixel.
 void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const float* cl, const float* dcdx) {
-    const int x0 = std::max(area.x0, static_cast<int>(std::ceil(xl - 0.5f)));
+    const int first = static_cast<int>(std::ceil(xl - 0.5f));
+    const int x0 = std::max(area.x0, first);
     const int x1 = std::min(area.x1, static_cast<int>(std::ceil(xr - 0.5f)));
     if (x0 >= x1) return;
-    const float step = (x0 + 0.5f) - xl;
+    // The colours start at the span's own first pixel and step from there
+    // in whole fixed-point steps, so a pixel gets the same colour whichever
+    // part of the canvas is being drawn again.
+    const float step = (first + 0.5f) - xl;
     uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
     auto fixed = [](float v) { return static_cast<int>(v * 65536.0f); };
     int c[4], d[4];
     for (int k = 0; k < 4; ++k) {
-        c[k] = fixed(std::clamp(cl[k] + dcdx[k] * step, 0.f, 255.f) + 0.5f);
         d[k] = fixed(dcdx[k]);
+        const int64_t start = fixed(std::clamp(cl[k] + dcdx[k] * step, 0.f, 255.f) + 0.5f);
+        c[k] = static_cast<int>(
+            std::clamp<int64_t>(start + int64_t{d[k]} * (x0 - first), INT32_MIN / 2, INT32_MAX / 2));
     }
     auto channel = [](int v) { return std::clamp(v >> 16, 0, 255); };
     if (d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == 0) {

@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/SdlGlProbe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/OpaqueCover.h"
 
 namespace engine {
 namespace {
@@ -371,20 +372,22 @@ SoftwareRaster::Clip SdlPlatform::areaOf(const DrawItem& item, const RenderFrame
     return area.intersect(raster_.bounds());
 }
 
-SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
+void SdlPlatform::findChanges(const RenderFrame& frame) {
     drawing_.resize(frame.items().size());
     for (size_t i = 0; i < frame.items().size(); ++i)
         drawing_[i] = {fingerprint(frame.items()[i]), areaOf(frame.items()[i], frame, texts_[i])};
     const bool sameScene = !stale_ && frame.clearColor == drawnClear_ &&
                            frame.camera.center == drawnCamera_.center &&
                            frame.camera.halfHeight == drawnCamera_.halfHeight;
-    SoftwareRaster::Clip changed;
+    changed_.clear();
     if (!sameScene) {
-        changed = raster_.bounds();
+        changed_.add(raster_.bounds());
     } else if (drawing_.size() == drawn_.size()) {
         for (size_t i = 0; i < drawing_.size(); ++i)
-            if (drawing_[i].look != drawn_[i].look)
-                changed = changed.unite(drawn_[i].area).unite(drawing_[i].area);
+            if (drawing_[i].look != drawn_[i].look) {
+                changed_.add(drawn_[i].area);
+                changed_.add(drawing_[i].area);
+            }
     } else {
         // Items came or went (a hit number, an enemy, a popup): the items
         // the two pictures share at their start and at their end are drawn
@@ -396,55 +399,114 @@ SoftwareRaster::Clip SdlPlatform::changedArea(const RenderFrame& frame) {
         while (tail < shorter - head &&
                drawing_[drawing_.size() - 1 - tail].look == drawn_[drawn_.size() - 1 - tail].look)
             ++tail;
-        for (size_t i = head; i < drawn_.size() - tail; ++i) changed = changed.unite(drawn_[i].area);
-        for (size_t i = head; i < drawing_.size() - tail; ++i) changed = changed.unite(drawing_[i].area);
+        for (size_t i = head; i < drawn_.size() - tail; ++i) changed_.add(drawn_[i].area);
+        for (size_t i = head; i < drawing_.size() - tail; ++i) changed_.add(drawing_[i].area);
     }
     std::swap(drawn_, drawing_);
     drawnCamera_ = frame.camera;
     drawnClear_ = frame.clearColor;
-    return changed;
+}
+
+bool SdlPlatform::changedWhole() const {
+    if (changed_.rects().size() != 1) return false;
+    const SoftwareRaster::Clip& only = changed_.rects().front();
+    return only.x1 - only.x0 == raster_.width() && only.y1 - only.y0 == raster_.height();
+}
+
+bool SdlPlatform::canvasAtOwnSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == canvasW && h == canvasH;
+}
+
+void SdlPlatform::redraw(const RenderFrame& frame, const SoftwareRaster::Clip& area) {
+    // A whole canvas is dealt out in interleaved stripes (each thread gets
+    // its share of wherever the drawing is dense); a smaller part in one
+    // block of rows per thread, so each thread sets up only the triangles
+    // that reach its rows.
+    const bool whole = changedWhole();
+    const int rows = area.y1 - area.y0;
+    // What lies under the last opaque item covering the whole part (an ad
+    // over the battle) cannot show: drawing starts with that item.
+    size_t first = 0;
+    for (size_t i = frame.items().size(); i-- > 0;)
+        if (coversOpaquely(frame.items()[i], area)) {
+            first = i;
+            break;
+        }
+    const int bands =
+        whole ? rasterWorkers_->threads() : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
+    rasterWorkers_->run(bands, [this, &frame, &area, bands, whole, rows, first](int b) {
+        const SoftwareRaster::Clip band =
+            whole ? SoftwareRaster::Clip{area.x0, area.y0, area.x1, area.y1, b, bands}
+                  : SoftwareRaster::Clip{area.x0, area.y0 + rows * b / bands, area.x1,
+                                         area.y0 + rows * (b + 1) / bands};
+        raster_.clear(band, frame.clearColor);
+        for (size_t i = first; i < frame.items().size(); ++i)
+            if (!drawn_[i].area.intersect(area).empty())
+                rasteriseItem(frame.items()[i], frame, texts_[i], band);
+    });
+    const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+    SDL_UpdateTexture(canvasTexture_, &rect, raster_.pixels() + area.y0 * raster_.width() + area.x0,
+                      raster_.width() * 4);
 }
 
 void SdlPlatform::drawSoftware(const RenderFrame& frame) {
     // Text runs are rasterised by the font cache, which belongs to this
     // thread; everything is then drawn by several threads in parallel, each
     // owning interleaved stripes of rows and walking the whole list so the
-    // drawing order holds. Only the part of the canvas that changed since
-    // the last picture is drawn again.
+    // drawing order holds. Only the parts of the canvas that changed since
+    // the last picture are drawn again, and only they are copied to the
+    // window and sent to the display.
     texts_.assign(frame.items().size(), nullptr);
     for (size_t i = 0; i < frame.items().size(); ++i)
         if (frame.items()[i].isText)
             texts_[i] = text_->surface(frame.items()[i].text.text,
                                        std::max(1, static_cast<int>(std::lround(frame.items()[i].text.size))),
                                        frame.items()[i].text.bold);
-    const SoftwareRaster::Clip changed = changedArea(frame);
-    if (!changed.empty()) {
-        // A whole canvas is dealt out in interleaved stripes (each thread
-        // gets its share of wherever the drawing is dense); a smaller part
-        // in one block of rows per thread, so each thread sets up only the
-        // triangles that reach its rows.
-        const bool whole =
-            changed.y1 - changed.y0 == raster_.height() && changed.x1 - changed.x0 == raster_.width();
-        const int rows = changed.y1 - changed.y0;
-        const int bands =
-            whole ? rasterWorkers_->threads() : std::clamp(rows / minBandRows, 1, rasterWorkers_->threads());
-        rasterWorkers_->run(bands, [this, &frame, &changed, bands, whole, rows](int b) {
-            const SoftwareRaster::Clip band =
-                whole ? SoftwareRaster::Clip{changed.x0, changed.y0, changed.x1, changed.y1, b, bands}
-                      : SoftwareRaster::Clip{changed.x0, changed.y0 + rows * b / bands, changed.x1,
-                                             changed.y0 + rows * (b + 1) / bands};
-            raster_.clear(band, frame.clearColor);
-            for (size_t i = 0; i < frame.items().size(); ++i)
-                if (!drawn_[i].area.intersect(changed).empty())
-                    rasteriseItem(frame.items()[i], frame, texts_[i], band);
-        });
-        const SDL_Rect rect{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
-        SDL_UpdateTexture(canvasTexture_, &rect, raster_.pixels() + changed.y0 * raster_.width() + changed.x0,
-                          raster_.width() * 4);
+    findChanges(frame);
+    for (const SoftwareRaster::Clip& area : changed_.rects()) redraw(frame, area);
+    // The window keeps the last picture: at the canvas's own size a changed
+    // part is copied alone; scaled, the whole canvas is, since a part's
+    // scaled edges would not meet its neighbours' exactly.
+    sendWhole_ = changedWhole();
+    if (changed_.empty()) return;
+    if (sendWhole_ || !canvasAtOwnSize()) {
+        clearBars();
+        const SDL_Rect canvas{0, 0, canvasW, canvasH};
+        SDL_RenderCopy(renderer_, canvasTexture_, nullptr, &canvas);
+        return;
     }
-    clearBars();
-    const SDL_Rect canvas{0, 0, canvasW, canvasH};
-    SDL_RenderCopy(renderer_, canvasTexture_, nullptr, &canvas);
+    for (const SoftwareRaster::Clip& area : changed_.rects()) {
+        const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_RenderCopy(renderer_, canvasTexture_, &rect, &rect);
+    }
+}
+
+void SdlPlatform::show() {
+    if (!software_ || sendWhole_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws into the window's own surface: sending
+    // the changed rectangles of it is showing the whole picture.
+    SDL_RenderFlush(renderer_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    sent_.clear();
+    for (const SoftwareRaster::Clip& area : changed_.rects()) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rounded, hence the pixel of margin
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.x0), static_cast<float>(area.y0), &x0,
+                                  &y0);
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.x1), static_cast<float>(area.y1), &x1,
+                                  &y1);
+        const int left = std::max(0, x0 - 1), top = std::max(0, y0 - 1), right = std::min(outW, x1 + 1),
+                  bottom = std::min(outH, y1 + 1);
+        if (right > left && bottom > top) sent_.push_back({left, top, right - left, bottom - top});
+    }
+    if (sent_.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) != 0)
+        SDL_RenderPresent(renderer_);
 }
 
 void SdlPlatform::clearBars() {
@@ -460,6 +522,7 @@ void SdlPlatform::clearBars() {
 void SdlPlatform::draw(const RenderFrame& frame) {
     text_->newFrame();
     if (software_) return drawSoftware(frame);
+    sendWhole_ = true;
     clearBars();
     SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 255);
     const SDL_FRect canvas{0, 0, float(canvasW), float(canvasH)};
@@ -483,7 +546,7 @@ void SdlPlatform::present(const RenderFrame& frame) {
     if (shown == shown_ && !stale_) return;
     draw(frame);
     const Uint64 showStart = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(renderer_);
+    show();
     lastShowMs_ = static_cast<double>(SDL_GetPerformanceCounter() - showStart) * 1000.0 /
                   static_cast<double>(SDL_GetPerformanceFrequency());
     shown_ = shown;

@@ -9,6 +9,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/platform/sdl/SdlTextCache.h"
 #include "engine/platform/window/Window.h"
+#include "engine/render/ChangedRegion.h"
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class Application;
 
 /// The game window: a resizable window showing the 1280×720 logical canvas
 /// scaled to fit and letterboxed, drawn with SDL_Renderer on a graphics card,
-/// else rasterised on the CPU by a pool of worker threads (only the part
-/// that changed) and shown as one texture. A
+/// else rasterised on the CPU by a pool of worker threads (only the parts
+/// that changed, which alone are sent to the display). A
 /// frame identical to the one on screen is not drawn again. F11 and
 /// Alt+Enter toggle fullscreen; losing focus pauses the application; closing
 /// asks it to quit. Works under SDL's offscreen video driver for screenshots
@@ -53,10 +54,17 @@ class SdlPlatform : public Window {
     /// The canvas pixels an item may touch.
     SoftwareRaster::Clip areaOf(const DrawItem& item, const RenderFrame& frame,
                                 const SDL_Surface* text) const;
-    /// The part of the canvas that differs from the picture drawn last: the
-    /// areas, old and new, of the items that changed, or the whole canvas.
-    /// Leaves the new frame's items in `drawn_`.
-    SoftwareRaster::Clip changedArea(const RenderFrame& frame);
+    /// Fills `changed_` with the parts of the canvas that differ from the
+    /// picture drawn last: the areas, old and new, of the items that
+    /// changed, or the whole canvas. Leaves the new frame's items in `drawn_`.
+    void findChanges(const RenderFrame& frame);
+    bool changedWhole() const;
+    /// The window shows the canvas unscaled, pixel for pixel.
+    bool canvasAtOwnSize() const;
+    /// Rasterises one changed part again and streams it into the canvas texture.
+    void redraw(const RenderFrame& frame, const SoftwareRaster::Clip& area);
+    /// Sends the picture to the display: a software picture only its changed parts.
+    void show();
     void drawMesh(const DrawItem& item, const RenderFrame& frame);
     void drawText(const DrawItem& item);
     void setClip(const DrawItem& item);
@@ -88,6 +96,9 @@ class SdlPlatform : public Window {
         SoftwareRaster::Clip area;
     };
     std::vector<DrawnItem> drawn_, drawing_;
+    ChangedRegion changed_;       // what the picture being drawn changes
+    bool sendWhole_ = true;       // the whole window goes to the display, not only `changed_`
+    std::vector<SDL_Rect> sent_;  // the window's changed rectangles, reused every present
     CameraView drawnCamera_;
     Color drawnClear_;
     SDL_Texture* canvasTexture_ = nullptr;  // the rasterised canvas, streamed each frame

@@ -117,6 +117,43 @@ TEST_F(SdlPlatformTest, ItemsComingAndGoingDrawLikeAWholePicture) {
     expectSameAsAFreshWindow(frame, "sparks taken away left something behind");
 }
 
+// An opaque panel over the whole canvas (an ad) hides a scene that moves
+// beneath it; once the panel goes, the scene is drawn as a whole one.
+TEST_F(SdlPlatformTest, AnOpaquePanelHidesTheMovingSceneBelowUntilItGoes) {
+    RenderFrame frame;
+    auto withPanel = [&frame](float x, bool shown) {
+        scene(frame, x);
+        if (!shown) return;
+        DrawItem& ad = frame.add();
+        ad.space = Space::Canvas;
+        ad.mesh.addGradientQuad(0, 0, 1280, 720, {27, 42, 73, 255}, {27, 42, 73, 255});
+        DrawItem& title = frame.add();
+        title.space = Space::Canvas;
+        title.isText = true;
+        title.text = {"Daily gifts", {640, 250}, 56, {255, 255, 255, 255}, TextAlign::Center, true};
+    };
+    {
+        SdlPlatform window({1280, 720, "test"});
+        for (auto [x, shown] : {std::pair{100.f, false}, {100.f, true}, {300.f, true}, {500.f, true}}) {
+            withPanel(x, shown);
+            window.present(frame);
+        }
+        withPanel(700, true);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    expectSameAsAFreshWindow(frame, "the scene showed through the panel");
+    {
+        SdlPlatform window({1280, 720, "test"});
+        for (float x : {100.f, 300.f}) {
+            withPanel(x, true);
+            window.present(frame);
+        }
+        withPanel(500, false);
+        ASSERT_TRUE(window.screenshot(frame, dir_ / "over.png"));
+    }
+    expectSameAsAFreshWindow(frame, "the scene was not drawn again when the panel went");
+}
+
 // More distinct labels than the font cache keeps: every run of the picture
 // must stay alive while the picture is drawn, and the picture is the same
 // as one drawn by a window that never saw another.

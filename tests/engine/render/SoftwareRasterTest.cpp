@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/SoftwareRaster.h"
 
 namespace engine {
@@ -57,6 +59,20 @@ TEST_F(Raster, NothingIsDrawnOutsideTheClip) {
     EXPECT_EQ(covered(raster, 0xFF000000u), 4 * 2);
     EXPECT_EQ(pixel(4, 4), 0xFFFFFFFFu);
     EXPECT_EQ(pixel(8, 5), 0xFF000000u);
+}
+
+// A part of the canvas drawn again, from any left edge, matches the whole
+// picture pixel for pixel: shading does not depend on where the clip starts.
+TEST_F(Raster, AShadedTriangleDrawnAgainInPartsMatchesItDrawnWhole) {
+    const Vertex a = at(1.3f, 2.1f, {250, 10, 30, 230}), b = at(62.7f, 9.4f, {20, 240, 90, 160}),
+                 c = at(17.9f, 46.2f, {90, 60, 250, 255});
+    raster.triangle(raster.bounds(), a, b, c);
+    const std::vector<uint32_t> whole(raster.pixels(), raster.pixels() + raster.width() * raster.height());
+    raster.clear({0, 0, 0, 255});
+    for (int left = 0; left < raster.width(); left += 7) raster.triangle({left, 0, left + 7, 48}, a, b, c);
+    for (int i = 0; i < raster.width() * raster.height(); ++i)
+        ASSERT_EQ(raster.pixels()[i], whole[i])
+            << "pixel " << i % raster.width() << "," << i / raster.width();
 }
 
 TEST_F(Raster, ThreadsOwningInterleavedStripesTogetherDrawTheWholePicture) {

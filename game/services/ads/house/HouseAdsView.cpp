@@ -53,15 +53,16 @@ void HouseAdsView::onCreate() {
     slogan.color = engine::Color::rgba(0x1B1B1BFF);
     banner_->setActive(false);
     // Full-screen ads cover the banner: they come later in the tree.
-    interstitial_ = makePanel("Interstitial", 0x1B2A49F0);
-    video_ = makePanel("RewardedVideo", 0x3A1B49F0);
+    interstitial_ = makePanel("Interstitial", 0x1B2A49FF);
+    video_ = makePanel("RewardedVideo", 0x3A1B49FF);
 }
 
 HouseAdsView::Panel HouseAdsView::makePanel(const char* name, uint32_t rgba) {
     Panel panel;
     panel.root = &gameObject().createChild(name);
     panel.root->addComponent<engine::RectTransform>().stretch();
-    panel.root->addComponent<engine::Image>().color = engine::Color::rgba(rgba);  // blocks the game below
+    panel.root->addComponent<engine::Image>().color =
+        engine::Color::rgba(rgba);  // hides the game below, which then costs nothing to draw
     panel.title = &addText(*panel.root, "Title", {0.5f, 0.35f}, {1000, 90}, 56);
     panel.title->bold = true;
     panel.body = &addText(*panel.root, "Body", {0.5f, 0.52f}, {900, 120}, 28);
