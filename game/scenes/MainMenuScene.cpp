@@ -298,8 +298,10 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     openWith(canvas, "Gifts", event.root);
     openWith(canvas, "Missions", missions.root);
     auto& menu = *canvas.find("Menu");
+    // The gifts and the video gifts share the button's one corner: either
+    // lights the dot a player reads as "something waits in Gifts".
     addRedDot<EventNotifier>(*menu.find("Gifts"), gifts);
-    addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot", 40);
+    addRedDot<VidGiftNotifier>(*menu.find("Gifts"), gifts, "VideoDot");
     addRedDot<MissionNotifer>(*menu.find("Missions"), gifts);
     auto& upgradeButton = *menu.find("Upgrade");
     upgradeButton.addComponent<UpgradeNotifier>(redDotObject(upgradeButton, "RedDot"), gifts.claims,
