@@ -107,9 +107,9 @@ BackgroundControl& BackgroundControl::build(engine::GameObject& parent, int map,
     auto& control = root.addComponent<BackgroundControl>();
     control.bg1 = {&map1};
     control.bg2 = {&map2};
-    // addComponent chose before the lists were filled: choose again.
-    control.onCreate();
+    // A chapter without a place of its own is fought in the first one's.
     const int chosen = map == 2 ? 1 : 0;
+    for (auto* object : chosen == 1 ? control.bg2 : control.bg1) object->setActive(true);
     camera.layerBG2 = far[chosen];
     camera.layers = moving[chosen];
     control.bossLight = light[chosen];
@@ -117,9 +117,8 @@ BackgroundControl& BackgroundControl::build(engine::GameObject& parent, int map,
 }
 
 void BackgroundControl::onCreate() {
+    // No chapter chosen yet (a first battle): it is chapter 1's.
     if (DataHolder::selection().selectedMap == 0) DataHolder::selection().selectedMap = 1;
-    // A chapter without a place of its own is fought in the first one's.
-    for (auto* object : DataHolder::selection().selectedMap == 2 ? bg2 : bg1) object->setActive(true);
 }
 
 }  // namespace game
