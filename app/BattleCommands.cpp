@@ -42,7 +42,7 @@ engine::Input& input(GameRun& run) {
 // Taps `widget` as a person would, first closing what is shown over it,
 // and runs the frame that routes the tap. False when it cannot be reached.
 bool tapThroughCovers(GameRun& run, const engine::GameObject& widget) {
-    engine::UiInput ui(run.engine().scenes());
+    engine::UiInput& ui = run.ui();
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (engine::tapReaches(ui, widget)) {
             engine::tapCentre(input(run), widget);

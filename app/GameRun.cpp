@@ -13,6 +13,7 @@
 #include "engine/platform/PlatformTextMeasure.h"
 #include "engine/ui/TextScale.h"
 #include "engine/ui/UiInputPump.h"
+#include "game/art/ReadableSizes.h"
 #include "game/data/ContentLoader.h"
 #include "game/session/GameSession.h"
 #include "game/sound/GameClips.h"
@@ -101,7 +102,9 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     recorder_ =
         std::make_unique<BattleRecorder>(*engine_, *store_, session_->selection, options.dataDir / "replays");
     engine_->onEndOfFrame([this] { recorder_->endFrame(); });
-    engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
+    auto& ui = engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
+    ui_ = ui.ui();
+    ui_->minTouchSize = game::readable::minTouchSize;
     engine_->scenes().loadScene("MainMenu");
 }
 

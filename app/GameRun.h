@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/store/PrefStore.h"
+#include "engine/ui/UiInput.h"
 #include "game/data/GameAssets.h"
 #include "game/data/QaRegistry.h"
 #include "game/session/GameSession.h"
@@ -68,6 +69,8 @@ class GameRun {
     /// spent outside the game loop (a script reading its next command).
     void breakFrameIntervals() { lastFrame_ = {}; }
     engine::Platform* platform() const { return platform_; }
+    /// What routes the pointer to the interface, with the game's touch size.
+    engine::UiInput& ui() { return *ui_; }
 
   private:
     /// Polls the window, runs `update`, then collects and shows the frame,
@@ -84,6 +87,7 @@ class GameRun {
     engine::Connection pauseFlush_;
     game::QaRegistry qa_;
     engine::Platform* platform_;
+    engine::UiInput* ui_ = nullptr;
     engine::FrameCollector collector_;
     engine::RenderFrame frame_;
     FrameStats frameStats_;

@@ -12,6 +12,8 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchArea.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/VisibleRect.h"
 #include "game/data/QaRegistry.h"
 
@@ -55,27 +57,42 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
+// " touch=WxH" for a button a press at its centre reaches: the size of the
+// area that presses it, followed by " crowded" where part of that area
+// presses something else.
+void printTouch(std::ostream& out, engine::UiInput& ui, const engine::GameObject& object) {
+    const auto shown = engine::visibleRect(object);
+    if (!shown || ui.pressHandlerAt(shown->center()) != engine::pressHandlerOf(object)) return;
+    const auto reach = engine::touchReach(ui, object);
+    if (!reach) return;
+    out << " touch=" << std::lround(reach->area.w) << "x" << std::lround(reach->area.h);
+    if (!reach->owned) out << " crowded";
+}
+
 // One line per object: indentation by depth, name, position, then what a
 // tester reads off widgets (text, button state) and where a widget shows.
-void printTree(std::ostream& out, const engine::GameObject& object, int depth) {
+void printTree(std::ostream& out, engine::UiInput& ui, const engine::GameObject& object, int depth) {
     out << std::string(depth * 2, ' ') << object.name();
     if (!object.activeSelf()) out << " [inactive]";
     const auto p = object.transform().position;
     out << " (" << number(p.x) << "," << number(p.y) << ")";
+    bool button = false;
     for (const auto& component : object.components()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
             out << " text=\"" << oneLine(text->plainText()) << "\" font=" << std::lround(text->fontSize);
             if (std::lround(text->drawnSize()) != std::lround(text->fontSize))
                 out << " drawn=" << std::lround(text->drawnSize());
             if (!text->fits()) out << " clipped";
-        } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
-            out << " button" << (button->interactable ? "" : " [not interactable]");
+        } else if (const auto* b = dynamic_cast<const engine::Button*>(component.get())) {
+            out << " button" << (b->interactable ? "" : " [not interactable]");
+            button = b->interactable && object.activeInHierarchy();
         }
     }
     printRect(out, object);
+    if (button) printTouch(out, ui, object);
     out << "\n";
     if (!object.activeSelf()) return;  // the active tree only
-    for (const auto* child : object.children()) printTree(out, *child, depth + 1);
+    for (const auto* child : object.children()) printTree(out, ui, *child, depth + 1);
 }
 
 // A key's name as the window names it; a console word has no spaces, so
@@ -125,13 +142,13 @@ void addViewCommands(Console& console) {
         if (l.words.empty()) {
             for (const engine::Scene* scene : {&scenes.persistentScene(), scenes.activeScene()}) {
                 if (!scene) continue;
-                for (const auto* root : scene->roots()) printTree(console.out(), *root, 0);
+                for (const auto* root : scene->roots()) printTree(console.out(), console.game().ui(), *root, 0);
             }
             return;
         }
         auto* object = findObject(console, l.words[0]);
         if (!object) throw ConsoleError("tree: no object " + l.words[0]);
-        printTree(console.out(), *object, 0);
+        printTree(console.out(), console.game().ui(), *object, 0);
     });
     console.addCommand("press", "PATH", [&console](const Line& l) {
         if (l.words.size() != 1) throw ConsoleError("usage: press PATH");

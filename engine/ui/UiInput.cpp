@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/SceneManager.h"
@@ -40,17 +41,62 @@ void UiInput::refresh() {
     if (focused_ && (!live(focused_) || !focused_->focused())) focused_ = nullptr;
 }
 
+namespace {
+
+auto drawOrder(const Graphic& g, size_t order) { return std::tuple(g.sortingLayer, g.orderInLayer, order); }
+
+float grown(float size, float least) { return std::max(size, least); }
+
+}  // namespace
+
+UiRect UiInput::touchArea(const UiRect& r) const {
+    const float w = grown(r.w, minTouchSize), h = grown(r.h, minTouchSize);
+    return {r.x - (w - r.w) * 0.5f, r.y - (h - r.h) * 0.5f, w, h};
+}
+
+bool UiInput::inside(const Target& t, const UiRect& r, Vec2 p) const {
+    if (!r.contains(p)) return false;
+    const auto clip = t.graphic->clipRect();
+    return !clip || clip->contains(p);
+}
+
+bool UiInput::pressable(const Graphic& g) const {
+    for (const GameObject* o = &g.gameObject(); o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); live(h) && h->takesPress()) return true;
+    return false;
+}
+
+const UiInput::Target* UiInput::topmost(Vec2 p) const {
+    const Target* top = nullptr;
+    for (auto& t : targets_)
+        if (inside(t, t.graphic->rect(), p) &&
+            (!top || drawOrder(*t.graphic, t.order) > drawOrder(*top->graphic, top->order)))
+            top = &t;
+    return top;
+}
+
+// The small pressable widget drawn above `above` whose touch area holds `p`
+// and whose centre is nearest to it.
+const UiInput::Target* UiInput::nearestTouchArea(Vec2 p, const Target* above) const {
+    const Target* best = nullptr;
+    float bestDistance = 0;
+    for (auto& t : targets_) {
+        const UiRect r = t.graphic->rect();
+        if (r.w >= minTouchSize && r.h >= minTouchSize) continue;
+        if (above && drawOrder(*t.graphic, t.order) < drawOrder(*above->graphic, above->order)) continue;
+        if (!inside(t, touchArea(r), p) || !pressable(*t.graphic)) continue;
+        const float distance = (r.center() - p).length();
+        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
+    }
+    return best;
+}
+
 Graphic* UiInput::raycast(Vec2 p) {
     refresh();
-    const Target* top = nullptr;
-    auto key = [](const Target& t) {
-        return std::tuple(t.graphic->sortingLayer, t.graphic->orderInLayer, t.order);
-    };
-    for (auto& t : targets_) {
-        if (!t.graphic->rect().contains(p)) continue;
-        if (auto clip = t.graphic->clipRect(); clip && !clip->contains(p)) continue;
-        if (!top || key(t) > key(*top)) top = &t;
-    }
+    const Target* top = topmost(p);
+    if (minTouchSize > 0 && !(top && pressable(*top->graphic)))
+        if (const Target* near = nearestTouchArea(p, top)) return near->graphic;
     return top ? top->graphic : nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -27,10 +28,19 @@ class SceneManager;
 /// clicks. Typed text and editing keys go to the focused InputField, which
 /// a click focuses and a press elsewhere, Return or Escape unfocuses.
 ///
+/// A finger is wider than a small button: with a minimum touch size set, a
+/// press-taking widget smaller than it also takes presses in the area
+/// around it, grown evenly to that size, where nothing above it is hit. A
+/// direct hit on a pressable widget always wins; among touch areas that
+/// hold the point, the nearest widget centre does.
+///
 /// Holds no ownership; handlers that disappear between events are dropped.
 class UiInput {
   public:
     static constexpr float dragThreshold = 8;
+    /// The least width and height a press-taking widget answers over, in
+    /// canvas pixels; 0 (the default) answers exactly over its rectangle.
+    float minTouchSize = 0;
 
     /// Routes to the persistent scene and the active scene of `scenes`.
     explicit UiInput(SceneManager& scenes);
@@ -49,6 +59,11 @@ class UiInput {
 
     /// The widget the pointer would hit at `p`, or nullptr.
     Graphic* raycast(Vec2 p);
+    /// The nearest handler at or above the widget hit at `p` that takes
+    /// presses (what a press at `p` would press), or nullptr.
+    PointerHandler* pressHandlerAt(Vec2 p) { return handlerAt(p, &PointerHandler::takesPress); }
+    /// `r` grown evenly to at least minTouchSize wide and high.
+    UiRect touchArea(const UiRect& r) const;
     InputField* focused();
 
   private:
@@ -58,6 +73,10 @@ class UiInput {
     };
     void refresh();
     void collect(GameObject& object);
+    const Target* topmost(Vec2 p) const;
+    const Target* nearestTouchArea(Vec2 p, const Target* above) const;
+    bool pressable(const Graphic& g) const;
+    bool inside(const Target& t, const UiRect& r, Vec2 p) const;
     bool live(const PointerHandler* h) const { return h && live_.count(h) != 0; }
     PointerHandler* handlerAt(Vec2 p, bool (PointerHandler::*takes)() const);
     void hover(Vec2 p);

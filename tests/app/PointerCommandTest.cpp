@@ -49,7 +49,7 @@ class PointerCommandTest : public ::testing::Test {
     void click(const std::string& path) {
         std::smatch m;
         const std::string first = line(path);
-        ASSERT_TRUE(std::regex_search(first, m, std::regex(" rect=(\\d+),(\\d+),(\\d+),(\\d+)$"))) << first;
+        ASSERT_TRUE(std::regex_search(first, m, std::regex(" rect=(\\d+),(\\d+),(\\d+),(\\d+)"))) << first;
         const int x = std::stoi(m[1]) + std::stoi(m[3]) / 2, y = std::stoi(m[2]) + std::stoi(m[4]) / 2;
         const std::string at = std::to_string(x) + " " + std::to_string(y);
         run("pointer " + at + " down; pointer " + at + " up; wait 0.1");
@@ -61,9 +61,9 @@ class PointerCommandTest : public ::testing::Test {
     std::unique_ptr<app::Console> console_;
 };
 
-TEST_F(PointerCommandTest, TreeEndsEachWidgetLineWithItsRectangleOnTheCanvas) {
+TEST_F(PointerCommandTest, TreePrintsEachWidgetsRectangleOnTheCanvasAndAButtonsTouchArea) {
     EXPECT_EQ(line("Canvas/EnterName"), "EnterName (0,0) rect=0,0,1280,720");
-    EXPECT_EQ(line("Canvas/EnterName/Panel/Ok"), "Ok (0,0) button rect=540,420,200,64");
+    EXPECT_EQ(line("Canvas/EnterName/Panel/Ok"), "Ok (0,0) button rect=540,420,200,64 touch=200x88");
     EXPECT_EQ(line("Canvas/EnterName/Panel/Ok/Label"), "Label (0,0) text=\"OK\" font=26 rect=540,420,200,64");
     EXPECT_EQ(line("DataHolder"), "DataHolder (0,0)") << "an object outside the interface has no rectangle";
 }

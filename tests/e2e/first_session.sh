@@ -15,8 +15,9 @@ expected a line matching: $1
 in:
 $2"; }
 reject() { ! grep -Eq -- "$1" <<<"$2" || fail "$3: unexpected line matching $1"; }
-# The end of a widget's tree line: its rectangle on the canvas.
-rect=' rect=[0-9]+,[0-9]+,[0-9]+,[0-9]+'
+# The end of a widget's tree line: its rectangle on the canvas (and a
+# button's touch area).
+rect=' rect=[0-9]+,[0-9]+,[0-9]+,[0-9]+( touch=[0-9]+x[0-9]+)?'
 
 # 1. Arrival: the name entry comes first; OK keeps the generated name.
 out=$(run 'wait 1; tree Canvas/EnterName; press Canvas/EnterName/Panel/Ok; wait 1

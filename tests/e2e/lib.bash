@@ -51,3 +51,21 @@ expect_text() { grep -Fq -- "$1" <<<"$2" || fail "$3
 expected: $1
 in:
 $2"; }
+
+# size_faults TREE : the lines of `tree` output that break the phone sizes:
+# a shown text at a font size (or drawn size) under 22 canvas pixels, and a
+# button a press reaches whose touch area is under 88 x 88 or partly presses
+# something else (" crowded"). Prints nothing when all is well.
+size_faults() {
+    awk '
+        / \[inactive\]/ || !/ rect=/ { next }
+        / text="/ && !/ text=""/ {
+            if (match($0, / font=[0-9]+/) && substr($0, RSTART + 6, RLENGTH - 6) + 0 < 22) { print; next }
+            if (match($0, / drawn=[0-9]+/) && substr($0, RSTART + 7, RLENGTH - 7) + 0 < 22) { print; next }
+        }
+        / touch=/ {
+            if (/ crowded/) { print; next }
+            match($0, / touch=[0-9]+x[0-9]+/); split(substr($0, RSTART + 7, RLENGTH - 7), wh, "x")
+            if (wh[1] + 0 < 88 || wh[2] + 0 < 88) print
+        }' <<<"$1"
+}

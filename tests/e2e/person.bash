@@ -70,7 +70,7 @@ text_of() {
 # for PATH, then a moment to see what it did.
 click() {
     line_of "$1"
-    [[ "$LINE" =~ \ rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+)$ ]] || fail "$1 has no rectangle: $LINE"
+    [[ "$LINE" =~ \ rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+) ]] || fail "$1 has no rectangle: $LINE"
     local x=$((BASH_REMATCH[1] + BASH_REMATCH[3] / 2)) y=$((BASH_REMATCH[2] + BASH_REMATCH[4] / 2))
     ask "pointer $x $y down; pointer $x $y up; wait 0.3"
 }

@@ -10,7 +10,7 @@
 # rect_of PATH: the rectangle tree prints for PATH (X Y W H).
 rect_of() {
     line_of "$1"
-    [[ "$LINE" =~ \ rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+)$ ]] || fail "$1 has no rectangle: $LINE"
+    [[ "$LINE" =~ \ rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+) ]] || fail "$1 has no rectangle: $LINE"
     X=${BASH_REMATCH[1]} Y=${BASH_REMATCH[2]} W=${BASH_REMATCH[3]} H=${BASH_REMATCH[4]}
 }
 

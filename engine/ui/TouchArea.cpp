@@ -1,0 +1,52 @@
+#include "engine/ui/TouchArea.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/VisibleRect.h"
+
+namespace engine {
+namespace {
+
+std::optional<UiRect> clipOf(const GameObject& widget) {
+    const auto* graphic = widget.getComponent<Graphic>();
+    return graphic ? graphic->clipRect() : std::nullopt;
+}
+
+// Evenly spaced positions from `from` to `to` (both ends), at most `step` apart.
+template <typename Each>
+void along(float from, float to, float step, Each each) {
+    const int gaps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+    for (int i = 0; i <= gaps; ++i) each(from + (to - from) * static_cast<float>(i) / static_cast<float>(gaps));
+}
+
+}  // namespace
+
+PointerHandler* pressHandlerOf(const GameObject& widget) {
+    for (auto& c : widget.components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->takesPress()) return h;
+    return nullptr;
+}
+
+std::optional<TouchReach> touchReach(UiInput& ui, const GameObject& widget) {
+    PointerHandler* handler = pressHandlerOf(widget);
+    const auto shown = visibleRect(widget);
+    if (!handler || !shown || shown->w <= 0 || shown->h <= 0 || !widget.activeInHierarchy()) return std::nullopt;
+    TouchReach reach{ui.touchArea(*shown), true};
+    const auto clip = clipOf(widget);
+    // Inset by half a pixel: the area's far edges belong to the next pixel.
+    const UiRect a = reach.area;
+    along(a.x + 0.5f, a.right() - 0.5f, 8, [&](float x) {
+        along(a.y + 0.5f, a.bottom() - 0.5f, 8, [&](float y) {
+            const Vec2 p{x, y};
+            if (clip && !clip->contains(p)) return;
+            if (ui.pressHandlerAt(p) != handler) reach.owned = false;
+        });
+    });
+    return reach;
+}
+
+}  // namespace engine
