@@ -102,7 +102,8 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     recorder_ =
         std::make_unique<BattleRecorder>(*engine_, *store_, session_->selection, options.dataDir / "replays");
     engine_->onEndOfFrame([this] { recorder_->endFrame(); });
-    auto& ui = engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
+    auto& ui =
+        engine_->scenes().persistentScene().createObject("UiInput").addComponent<engine::UiInputPump>();
     ui_ = ui.ui();
     ui_->minTouchSize = game::readable::minTouchSize;
     engine_->scenes().loadScene("MainMenu");

@@ -142,7 +142,8 @@ void addViewCommands(Console& console) {
         if (l.words.empty()) {
             for (const engine::Scene* scene : {&scenes.persistentScene(), scenes.activeScene()}) {
                 if (!scene) continue;
-                for (const auto* root : scene->roots()) printTree(console.out(), console.game().ui(), *root, 0);
+                for (const auto* root : scene->roots())
+                    printTree(console.out(), console.game().ui(), *root, 0);
             }
             return;
         }

@@ -20,7 +20,8 @@ std::optional<UiRect> clipOf(const GameObject& widget) {
 template <typename Each>
 void along(float from, float to, float step, Each each) {
     const int gaps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
-    for (int i = 0; i <= gaps; ++i) each(from + (to - from) * static_cast<float>(i) / static_cast<float>(gaps));
+    for (int i = 0; i <= gaps; ++i)
+        each(from + (to - from) * static_cast<float>(i) / static_cast<float>(gaps));
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ PointerHandler* pressHandlerOf(const GameObject& widget) {
 std::optional<TouchReach> touchReach(UiInput& ui, const GameObject& widget) {
     PointerHandler* handler = pressHandlerOf(widget);
     const auto shown = visibleRect(widget);
-    if (!handler || !shown || shown->w <= 0 || shown->h <= 0 || !widget.activeInHierarchy()) return std::nullopt;
+    if (!handler || !shown || shown->w <= 0 || shown->h <= 0 || !widget.activeInHierarchy())
+        return std::nullopt;
     TouchReach reach{ui.touchArea(*shown), true};
     const auto clip = clipOf(widget);
     // Inset by half a pixel: the area's far edges belong to the next pixel.

@@ -43,9 +43,13 @@ void UiInput::refresh() {
 
 namespace {
 
-auto drawOrder(const Graphic& g, size_t order) { return std::tuple(g.sortingLayer, g.orderInLayer, order); }
+auto drawOrder(const Graphic& g, size_t order) {
+    return std::tuple(g.sortingLayer, g.orderInLayer, order);
+}
 
-float grown(float size, float least) { return std::max(size, least); }
+float grown(float size, float least) {
+    return std::max(size, least);
+}
 
 }  // namespace
 

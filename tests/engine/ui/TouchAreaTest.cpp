@@ -35,10 +35,9 @@ TEST_F(TouchAreaTest, ASmallButtonAnswersAroundItUpToTheTouchSize) {
         bool presses;
     };
     // The 40 x 40 button grows to 88 x 88 around its centre (620, 320): 576..664.
-    const Case cases[] = {{{620, 320}, true}, {{577, 277}, true}, {{663, 363}, true},
-                          {{575, 320}, false}, {{620, 365}, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(pressedAt(c.p) == &close, c.presses) << c.p.x << "," << c.p.y;
+    const Case cases[] = {
+        {{620, 320}, true}, {{577, 277}, true}, {{663, 363}, true}, {{575, 320}, false}, {{620, 365}, false}};
+    for (const Case& c : cases) EXPECT_EQ(pressedAt(c.p) == &close, c.presses) << c.p.x << "," << c.p.y;
 
     ui.minTouchSize = 0;
     EXPECT_EQ(pressedAt({590, 320}), nullptr) << "without a touch size only the drawn rectangle answers";
