@@ -90,8 +90,12 @@ const UiInput::Target* UiInput::nearestTouchArea(Vec2 p, const Target* above) co
         if (r.w >= minTouchSize && r.h >= minTouchSize) continue;
         if (above && drawOrder(*t.graphic, t.order) < drawOrder(*above->graphic, above->order)) continue;
         if (!inside(t, touchArea(r), p) || !pressable(*t.graphic)) continue;
+        // The nearest centre wins; at the same distance, the one drawn above.
         const float distance = (r.center() - p).length();
-        if (!best || distance < bestDistance) best = &t, bestDistance = distance;
+        if (!best || distance < bestDistance ||
+            (distance == bestDistance &&
+             drawOrder(*t.graphic, t.order) > drawOrder(*best->graphic, best->order)))
+            best = &t, bestDistance = distance;
     }
     return best;
 }

@@ -46,9 +46,14 @@ TEST_F(TouchAreaTest, ASmallButtonAnswersAroundItUpToTheTouchSize) {
 TEST_F(TouchAreaTest, ADirectHitWinsAndNothingReachesThroughACover) {
     Button& left = button("Left", {100, 100, 60, 60});
     Button& right = button("Right", {170, 100, 60, 60});
-    EXPECT_EQ(pressedAt({165, 130}), &left) << "between the two, the nearer centre takes the press";
-    EXPECT_EQ(pressedAt({168, 130}), &right);
+    EXPECT_EQ(pressedAt({164, 130}), &left) << "between the two, the nearer centre takes the press";
+    EXPECT_EQ(pressedAt({166, 130}), &right);
     EXPECT_EQ(pressedAt({158, 130}), &left) << "a direct hit on a button is never taken by a neighbour";
+    // A child is drawn above its parent: of two buttons on one spot, the
+    // one drawn above takes the touch area too.
+    GameObject& back = button("Back", {100, 300, 60, 60}).gameObject();
+    Button& front = button("Front", {0, 0, 60, 60}, back);
+    EXPECT_EQ(pressedAt({97, 330}), &front);
 
     GameObject& dimmer = widget("Dimmer", {0, 0, 1280, 720});
     dimmer.addComponent<Image>();
