@@ -118,7 +118,6 @@ void ComfortPanel::waitForKey(size_t index) {
     if (index >= BattleActions::table.size()) return;
     waiting_ = index;
     waited_ = 0;
-    waitFrame_ = engine().time().frameCount();
     if (auto* input = engine().service<engine::Input>()) input->setKeysTaken(true);
     setUpdating(true);
     refresh();
@@ -153,8 +152,6 @@ void ComfortPanel::onUpdate(float /*dt*/) {
         giveKeysBack();
         return;
     }
-    // The presses of the frame the wait began in are the one that began it.
-    if (engine().time().frameCount() == waitFrame_) return;
     waited_ += engine().time().unscaledDeltaTime();
     const auto* input = engine().service<engine::Input>();
     if (waited_ >= waitSeconds || !input) {

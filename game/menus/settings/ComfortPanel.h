@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -81,7 +80,6 @@ class ComfortPanel : public engine::Component {
     Device device_ = Device::Keyboard;
     static constexpr size_t notWaiting = BattleActions::table.size();
     size_t waiting_ = notWaiting;
-    uint64_t waitFrame_ = 0;
     float waited_ = 0;
 };
 

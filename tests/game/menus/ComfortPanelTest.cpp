@@ -125,15 +125,20 @@ TEST_F(ComfortPanelTest, EscapeOrALongWaitLeavesTheGamepadButtonAsItWas) {
     EXPECT_EQ(pad("Skill1"), "GamepadY");
 }
 
-// The menu is driven by the gamepad too (B presses Close): the press a
-// waiting button takes is its own.
-TEST_F(ComfortPanelTest, TheButtonTheWaitTakesDoesNotAlsoDriveTheMenu) {
+// The menu is driven by the gamepad too (the cross moves the focus, A
+// presses, B presses Close): a pad player rebinds with the pad alone, and
+// the press a waiting button takes is its own.
+TEST_F(ComfortPanelTest, APadAloneRebindsAndTheButtonTheWaitTakesDoesNotAlsoDriveTheMenu) {
     ASSERT_TRUE(press("Canvas/Comfort/Panel/Device"));
-    ASSERT_TRUE(press("Canvas/Comfort/Panel/Jump"));
+    tap("GamepadDpright");  // the focus comes to the top-left switch
+    tap("GamepadDpright");  // and goes right to the first action, Pause
+    tap("GamepadA");
+    EXPECT_EQ(caption("Pause"), "Press a button") << "the A that began the wait is not taken";
+    EXPECT_EQ(pad("Pause"), "GamepadStart");
     tap("GamepadB");
     step(0.5);
-    EXPECT_EQ(pad("Jump"), "GamepadB");
-    EXPECT_EQ(pad("Aura"), "GamepadA");
+    EXPECT_EQ(pad("Pause"), "GamepadB");
+    EXPECT_EQ(pad("Aura"), "GamepadStart");
     EXPECT_TRUE(shown("Canvas/Comfort")) << "B did not close the panel";
     tap("GamepadB");
     step(0.5);
