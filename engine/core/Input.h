@@ -64,6 +64,12 @@ class Input {
     /// Either Ctrl key is held.
     bool ctrlHeld() const { return keyHeld("Left Ctrl") || keyHeld("Right Ctrl"); }
 
+    /// While a screen waits for the key or button to bind to an action, it
+    /// takes the keys: menu navigation and shortcuts leave them to it. The
+    /// presses still arrive (the screen reads them as textEdits).
+    void setKeysTaken(bool taken) { keysTaken_ = taken; }
+    bool keysTaken() const { return keysTaken_; }
+
     /// One event as a feed function received it: a key going down or up,
     /// a key repeating, a pointer event or typed text.
     struct Event {
@@ -99,6 +105,7 @@ class Input {
 
     KeySet held_, pressed_, released_;
     bool muted_ = false;
+    bool keysTaken_ = false;
     std::unordered_map<std::string, std::string> bindings_;  // key -> action
     std::vector<PointerEvent> pointerEvents_;
     Vec2 pointer_;

@@ -12,15 +12,33 @@
 namespace game {
 namespace {
 
-std::string storeKey(const char* action) {
-    return std::string(ComfortSettings::actionKeyPrefix) + action;
+bool usableKeyName(const std::string& key) {
+    return !key.empty() && key.size() <= ComfortSettings::maxKeyName && !BattleActions::isGamepad(key);
 }
 
-bool usableKeyName(const std::string& key) {
-    return !key.empty() && key.size() <= ComfortSettings::maxKeyName;
+bool usablePadButton(const std::string& button) {
+    return BattleActions::findPad(button) != nullptr;
 }
 
 }  // namespace
+
+/// One of an action's bindings: where it is stored, its default in the
+/// action table and the names it may take.
+struct ComfortSettings::Column {
+    const char* prefix;
+    const char* BattleActions::Action::*fallback;
+    bool (*usable)(const std::string& name);
+
+    std::string storeKey(const BattleActions::Action& action) const {
+        return prefix + std::string(action.name);
+    }
+};
+
+const ComfortSettings::Column& ComfortSettings::column(Device device) {
+    static const Column keys{actionKeyPrefix, &BattleActions::Action::key, usableKeyName};
+    static const Column pads{actionPadPrefix, &BattleActions::Action::pad, usablePadButton};
+    return device == Device::Pad ? pads : keys;
+}
 
 ComfortSettings& ComfortSettings::current() {
     return SessionValue<ComfortSettings>::get();
@@ -79,50 +97,53 @@ void ComfortSettings::setTextSize(TextSize size) {
     setFlag(textSizeKey, size == TextSize::Large);
 }
 
-bool ComfortSettings::storedKeysValid() const {
+bool ComfortSettings::storedTableValid(const Column& column) const {
     std::set<std::string> taken;
     for (const auto& action : BattleActions::table) {
-        const std::string name = storeKey(action.name);
+        const std::string name = column.storeKey(action);
         const auto kind = store_.kindOf(name);
         if (!kind) {
-            if (!taken.insert(action.key).second) return false;
+            if (!taken.insert(action.*column.fallback).second) return false;
             continue;
         }
         if (*kind != engine::PrefStore::Kind::String) return false;
-        const std::string key = store_.getString(name);
-        if (!usableKeyName(key) || !taken.insert(key).second) return false;
+        const std::string value = store_.getString(name);
+        if (!column.usable(value) || !taken.insert(value).second) return false;
     }
     return true;
 }
 
-std::string ComfortSettings::key(const std::string& action) const {
+std::string ComfortSettings::binding(Device device, const std::string& action) const {
     const BattleActions::Action* row = BattleActions::find(action);
     if (!row) return {};
-    if (!storedKeysValid()) return row->key;
-    return store_.getString(storeKey(row->name), row->key);
+    const Column& from = column(device);
+    const char* fallback = row->*from.fallback;
+    if (!storedTableValid(from)) return fallback;
+    return store_.getString(from.storeKey(*row), fallback);
 }
 
-bool ComfortSettings::rebind(const std::string& action, const std::string& key) {
-    const BattleActions::Action* row = BattleActions::find(action);
-    if (!row || !usableKeyName(key)) return false;
+bool ComfortSettings::rebind(Device device, const std::string& action, const std::string& name) {
+    const Column& to = column(device);
+    if (!BattleActions::find(action) || !to.usable(name)) return false;
     // The whole table as it reads now, written back whole: a table read as
     // the default one is stored as it was shown.
-    std::vector<std::string> keys;
-    for (const auto& other : BattleActions::table) keys.push_back(this->key(other.name));
-    const std::string old = this->key(action);
-    for (size_t i = 0; i < keys.size(); ++i) {
+    std::vector<std::string> names;
+    for (const auto& other : BattleActions::table) names.push_back(binding(device, other.name));
+    const std::string old = binding(device, action);
+    for (size_t i = 0; i < names.size(); ++i) {
         if (BattleActions::table[i].name == action)
-            keys[i] = key;
-        else if (keys[i] == key)
-            keys[i] = old;
-        store_.setString(storeKey(BattleActions::table[i].name), keys[i]);
+            names[i] = name;
+        else if (names[i] == name)
+            names[i] = old;
+        store_.setString(to.storeKey(BattleActions::table[i]), names[i]);
     }
     stored();
     return true;
 }
 
 void ComfortSettings::resetKeys() {
-    for (const auto& action : BattleActions::table) store_.deleteKey(storeKey(action.name));
+    for (const Device device : {Device::Keyboard, Device::Pad})
+        for (const auto& action : BattleActions::table) store_.deleteKey(column(device).storeKey(action));
     stored();
 }
 
@@ -131,8 +152,8 @@ void ComfortSettings::apply() {
     input_.clearBindings();
     for (const auto& action : BattleActions::table) {
         input_.bind(key(action.name), action.name);
-        for (const char* pad : action.pads)
-            if (pad) input_.bind(pad, action.name);
+        input_.bind(binding(Device::Pad, action.name), action.name);
+        if (action.stick) input_.bind(action.stick, action.name);
     }
 }
 

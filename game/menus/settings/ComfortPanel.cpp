@@ -28,10 +28,11 @@ const char* onOff(bool on) {
     return on ? "ON" : "OFF";
 }
 
-/// One switch row: its name at the left, its button at the right. Returns
-/// the button's caption.
+/// One switch row, the `row`th from the top: its name at the left, its
+/// button at the right. Returns the button's caption.
 engine::Text& switchRow(engine::GameObject& panel, const std::string& name, const std::string& caption,
-                        float y, void (ComfortPanel::*toggle)(), ComfortPanel& comfort) {
+                        int row, void (ComfortPanel::*toggle)(), ComfortPanel& comfort) {
+    const float y = 64.f + 94.f * static_cast<float>(row);
     ui::label(panel, name + "Name", {40, y, 300, 88}, caption, 26, TextAnchor::MiddleLeft);
     auto& button = ui::button(panel, name, {340, y, 200, 88}, "", switchColor);
     button.whenClicked([&comfort, toggle] { (comfort.*toggle)(); });
@@ -39,20 +40,20 @@ engine::Text& switchRow(engine::GameObject& panel, const std::string& name, cons
 }
 
 void buildSwitches(engine::GameObject& panel, ComfortPanel& comfort) {
-    comfort.shakeCaption =
-        &switchRow(panel, "Shake", "Screen shake", 80, &ComfortPanel::toggleShake, comfort);
+    comfort.shakeCaption = &switchRow(panel, "Shake", "Screen shake", 0, &ComfortPanel::toggleShake, comfort);
     comfort.flashesCaption =
-        &switchRow(panel, "Flashes", "Hit flashes", 180, &ComfortPanel::toggleFlashes, comfort);
+        &switchRow(panel, "Flashes", "Hit flashes", 1, &ComfortPanel::toggleFlashes, comfort);
     comfort.textSizeCaption =
-        &switchRow(panel, "TextSize", "Text size", 280, &ComfortPanel::toggleTextSize, comfort);
+        &switchRow(panel, "TextSize", "Text size", 2, &ComfortPanel::toggleTextSize, comfort);
     comfort.holdAttackCaption =
-        &switchRow(panel, "HoldAttack", "Hold to attack", 380, &ComfortPanel::toggleHoldAttack, comfort);
+        &switchRow(panel, "HoldAttack", "Hold to attack", 3, &ComfortPanel::toggleHoldAttack, comfort);
+    comfort.deviceCaption = &switchRow(panel, "Device", "Rebind", 4, &ComfortPanel::toggleDevice, comfort);
 }
 
-/// The key buttons in two columns of five, named by their actions.
+/// The actions' buttons in two columns of five, named by their actions.
 void buildKeys(engine::GameObject& panel, ComfortPanel& comfort) {
-    ui::label(panel, "KeysTitle", {600, 70, 540, 40}, "Battle keys", 26, TextAnchor::MiddleCenter,
-              Color{255, 215, 90, 255});
+    comfort.keysTitle = &ui::label(panel, "KeysTitle", {600, 70, 540, 40}, "", 26, TextAnchor::MiddleCenter,
+                                   Color{255, 215, 90, 255});
     for (size_t i = 0; i < BattleActions::table.size(); ++i) {
         const auto& action = BattleActions::table[i];
         const float x = i < 5 ? 600.f : 880.f;
@@ -78,10 +79,15 @@ void ComfortPanel::onEnable() {
 
 void ComfortPanel::onDisable() {
     stopWaiting();
+    giveKeysBack();
 }
 
 void ComfortPanel::stopWaiting() {
     waiting_ = notWaiting;
+}
+
+void ComfortPanel::giveKeysBack() {
+    if (auto* input = engine().service<engine::Input>()) input->setKeysTaken(false);
     setUpdating(false);
 }
 
@@ -102,9 +108,17 @@ void ComfortPanel::toggleHoldAttack() {
     settings_.setHoldToAttack(!settings_.holdToAttack());
 }
 
+void ComfortPanel::toggleDevice() {
+    stopWaiting();
+    device_ = device_ == Device::Pad ? Device::Keyboard : Device::Pad;
+    refresh();
+}
+
 void ComfortPanel::waitForKey(size_t index) {
     if (index >= BattleActions::table.size()) return;
     waiting_ = index;
+    waited_ = 0;
+    if (auto* input = engine().service<engine::Input>()) input->setKeysTaken(true);
     setUpdating(true);
     refresh();
 }
@@ -120,23 +134,50 @@ void ComfortPanel::refresh() {
     setCaption(textSizeCaption,
                settings_.textSize() == ComfortSettings::TextSize::Large ? "LARGE" : "NORMAL");
     setCaption(holdAttackCaption, onOff(settings_.holdToAttack()));
-    for (size_t i = 0; i < keyCaptions.size(); ++i)
-        setCaption(keyCaptions[i],
-                   i == waiting_ ? waitingCaption : settings_.key(BattleActions::table[i].name));
+    const bool pad = device_ == Device::Pad;
+    setCaption(deviceCaption, pad ? "GAMEPAD" : "KEYBOARD");
+    setCaption(keysTitle, pad ? "Gamepad buttons" : "Battle keys");
+    for (size_t i = 0; i < keyCaptions.size(); ++i) {
+        const std::string bound = settings_.binding(device_, BattleActions::table[i].name);
+        const auto* button = BattleActions::findPad(bound);
+        const std::string shown = pad && button ? button->caption : bound;
+        setCaption(keyCaptions[i], i != waiting_ ? shown : pad ? waitingPadCaption : waitingCaption);
+    }
 }
 
 void ComfortPanel::onUpdate(float /*dt*/) {
-    if (waiting_ == notWaiting) return;
+    // The keys stay taken for the rest of the frame whose press ended the
+    // wait, so that the menu does not act on that press too.
+    if (waiting_ == notWaiting) {
+        giveKeysBack();
+        return;
+    }
+    waited_ += engine().time().unscaledDeltaTime();
     const auto* input = engine().service<engine::Input>();
-    if (!input) return;
+    if (waited_ >= waitSeconds || !input) {
+        stopWaiting();
+        refresh();
+        return;
+    }
     for (const auto& edit : input->textEdits()) {
-        if (edit.key.empty()) continue;
+        const Heard heard = hears(edit.key);
+        if (heard == Heard::Nothing) continue;
         const size_t index = waiting_;
         stopWaiting();
-        settings_.rebind(BattleActions::table[index].name, edit.key);
+        if (heard == Heard::Binding) settings_.rebind(device_, BattleActions::table[index].name, edit.key);
         refresh();  // also when the key was refused
         return;
     }
+}
+
+ComfortPanel::Heard ComfortPanel::hears(const std::string& key) const {
+    if (key.empty()) return Heard::Nothing;  // typed text
+    // The keyboard's keys and the gamepad's buttons are bound apart: a
+    // waiting button hears only its own device (and the stick, walking's
+    // for good, neither).
+    if (device_ == Device::Keyboard) return BattleActions::isGamepad(key) ? Heard::Nothing : Heard::Binding;
+    if (BattleActions::findPad(key)) return Heard::Binding;
+    return key == "Escape" ? Heard::Cancel : Heard::Nothing;
 }
 
 engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::GameObject& settingsPopup,
@@ -147,10 +188,10 @@ engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::Ga
     auto& comfort = root.addComponent<ComfortPanel>(settings);
     buildSwitches(panel, comfort);
     buildKeys(panel, comfort);
-    ui::button(panel, "DefaultKeys", {40, 520, 240, 88}, "Default keys", Color{110, 116, 140, 255})
+    ui::button(panel, "DefaultKeys", {40, 544, 240, 88}, "Default keys", Color{110, 116, 140, 255})
         .whenClicked([&comfort] { comfort.resetKeys(); });
     // It stands in for the settings popup (and its banner) while open.
-    ui::button(panel, "Close", {320, 520, 220, 88}, "Close", Color{70, 160, 90, 255})
+    ui::button(panel, "Close", {320, 544, 220, 88}, "Close", Color{70, 160, 90, 255})
         .whenClicked([&base, &settingsPopup] {
             base.onClose();
             settingsPopup.setActive(true);

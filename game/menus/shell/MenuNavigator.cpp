@@ -132,6 +132,7 @@ void MenuNavigator::showFrame() {
 void MenuNavigator::onUpdate(float) {
     auto* input = engine().service<engine::Input>();
     if (!input) return;
+    if (input->keysTaken()) return;  // a key is being bound to a battle action
     if (anyPressed(*input, {"Up", "GamepadDpup", "GamepadStickUp"})) move({0, -1});
     if (anyPressed(*input, {"Down", "GamepadDpdown", "GamepadStickDown"})) move({0, 1});
     if (anyPressed(*input, {"Left", "GamepadDpleft", "GamepadStickLeft"})) move({-1, 0});

@@ -149,7 +149,8 @@ engine::Routine UIController::waitToCloseAccessoriCor(std::vector<engine::GameOb
 
 void UIController::onUpdate(float) {
     auto* input = engine().service<engine::Input>();
-    if (input && input->keyHeld("Escape")) show(quitGame);
+    // Not while a key is being bound to a battle action: Escape is one.
+    if (input && input->keyPressed("Escape") && !input->keysTaken()) show(quitGame);
 }
 
 }  // namespace game

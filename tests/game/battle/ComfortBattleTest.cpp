@@ -37,19 +37,34 @@ class ComfortBattleTest : public BattleFixture {
     }
 };
 
-TEST_F(ComfortBattleTest, AReboundAttackKeyAttacksIsShownOnTheButtonAndTheOldKeyNoLonger) {
-    ASSERT_TRUE(comfort().rebind("Attack", "F"));
-    auto& gm = enter(1);
-    EXPECT_EQ(keyOnButton("Canvas/BtnAttack/Face/Key/Text"), "F");
-    hold("Space");
-    EXPECT_FALSE(game::Hero::flags().is_loopCombo) << "Space no longer attacks";
-    release("Space");
-    const int timeOut = gm.hero->timeOutAttack = 5;
-    hold("F");
-    EXPECT_TRUE(game::Hero::flags().is_loopCombo);
-    EXPECT_LT(gm.hero->timeOutAttack, timeOut) << "the hero attacked";
-    release("F");
-    EXPECT_FALSE(game::Hero::flags().is_loopCombo);
+// The buttons' labels name the keyboard's keys, a gamepad's or not.
+TEST_F(ComfortBattleTest, AReboundAttackKeyOrButtonAttacksAndTheOldOneNoLonger) {
+    using Device = game::ComfortSettings::Device;
+    const struct {
+        Device device;
+        const char* rebound;
+        const char* old;
+        const char* label;
+    } cases[] = {
+        {Device::Keyboard, "F", "Space", "F"},
+        {Device::Pad, "GamepadRightstick", "GamepadX", "Space"},
+    };
+    for (const auto& c : cases) {
+        comfort().resetKeys();
+        ASSERT_TRUE(comfort().rebind(c.device, "Attack", c.rebound));
+        auto& gm = enter(1);
+        EXPECT_EQ(keyOnButton("Canvas/BtnAttack/Face/Key/Text"), c.label);
+        const float timeOut = gm.hero->timeOutAttack = 5;
+        hold(c.old);
+        EXPECT_FALSE(game::Hero::flags().is_loopCombo) << c.old << " no longer attacks";
+        EXPECT_GE(gm.hero->timeOutAttack, timeOut) << c.old << " no longer attacks";
+        release(c.old);
+        hold(c.rebound);
+        EXPECT_TRUE(game::Hero::flags().is_loopCombo) << c.rebound;
+        EXPECT_LT(gm.hero->timeOutAttack, timeOut) << c.rebound << " attacks";
+        release(c.rebound);
+        EXPECT_FALSE(game::Hero::flags().is_loopCombo) << c.rebound;
+    }
 }
 
 TEST_F(ComfortBattleTest, WithHoldToAttackOffAHeldAttackStrikesOnce) {
