@@ -199,7 +199,8 @@ ItemScreensContext GameSession::itemScreensContext() {
 }
 
 ShopContext GameSession::shopContext() {
-    return {shopObtain_, services_.purchases, *dataRoot_.shopItemDefine, propertyManager_->PropertyService()};
+    return {shopObtain_, services_.purchases, *dataRoot_.shopItemDefine, propertyManager_->PropertyService(),
+            volumes};
 }
 
 void GameSession::payStoreDelivery(const std::string& productId) {
