@@ -103,7 +103,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)),
       shopObtain_(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
-                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService()),
+                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService(), store),
       developerRun_(developerKeys) {
     SessionValue<GameServices>::install(&services_);
     storeDeliveries_ = services_.purchases.offerObtained.add(
