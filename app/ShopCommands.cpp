@@ -5,11 +5,11 @@
 
 #include "app/Options.h"
 #include "engine/core/GameObject.h"
+#include "game/economy/ShopObtain.h"
 #include "game/menus/shop/PackagesController.h"
 #include "game/menus/shop/ShopManager.h"
 #include "game/services/property/PropertyManager.h"
 #include "game/services/purchase/LocalStoreService.h"
-#include "game/shop/BoughtFlags.h"
 #include "game/shop/ShopOffers.h"
 
 namespace app {
@@ -23,12 +23,12 @@ const char* tabName(ShopManager::Tab tab) {
     return names[tab];
 }
 
-nlohmann::ordered_json bought(const game::Shop::ShopDefine& shop) {
+nlohmann::ordered_json bought(const game::ShopObtain& obtain) {
+    const game::Shop::ShopDefine& shop = obtain.shop();
     auto flags = nlohmann::ordered_json::object();
     for (const auto* list : {&shop.rubys, &shop.items})
         for (const auto& offer : *list) {
-            const std::string id = game::Shop::storeId(offer);
-            flags[id] = game::Shop::BoughtFlags::bought(id);
+            flags[game::Shop::storeId(offer)] = !obtain.firstTime(offer);
         }
     return flags;
 }
@@ -46,7 +46,7 @@ void printState(Console& console) {
                                  ? nlohmann::ordered_json(clockText(
                                        property.GetDateTime(Key::EndDiscountStarterPackageWithNoAdsDateTime)))
                                  : nlohmann::ordered_json();
-    line["bought"] = bought(session.shopObtain().shop());
+    line["bought"] = bought(session.shopObtain());
     console.out() << line.dump() << "\n";
 }
 

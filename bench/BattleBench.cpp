@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "game/data/Prefs.h"
 #include "game/player/PlayerData.h"
 #include "game/root/DataHolder.h"
@@ -15,14 +17,17 @@
 namespace {
 
 // A whole level played headless by the bot: 2-20 on Hard, the last and
-// hardest battle, by a top-level hero. Reports game seconds per wall second (at least 5000 wanted)
-// and the battle's outcome figures.
+// hardest battle, by a top-level hero, from the menu's play through the
+// loading screen, the fight and the result back to the menu. Each
+// iteration's time is the wall time of that whole round (the game run it
+// starts from is made before the clock starts and dropped after it stops);
+// `speedup` is the game seconds of the battles over the same wall time
+// (10,000 wanted).
 void BM_BattleBotHard2_20(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "tw-battle-bench";
     double gameSeconds = 0, wallSeconds = 0;
     int battles = 0, victories = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         std::filesystem::remove_all(dir);
         app::Options options;
         options.dataDir = dir;
@@ -40,25 +45,28 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         if (!scenes.hasScene("GamePlay"))
             scenes.registerScene("GamePlay",
                                  [&session](engine::Scene& s) { game::buildGamePlayScene(s, session); });
-        state.ResumeTiming();
+        // The run's first frame starts the menu and the run's services (the
+        // ads' interval is stored then): once per run, not part of a battle.
+        run->run(engine::Time::fixedStep);
+        const auto start = std::chrono::steady_clock::now();
         const auto refusal = app::playBattle(*run, *app::LevelChoice::parse("2-20", "2"),
                                              app::BattleMode::Bot, [&](const app::BattleReport& r) {
                                                  gameSeconds += r.gameSeconds;
-                                                 wallSeconds += r.wallSeconds;
                                                  ++battles;
                                                  victories += r.result == "Victory";
                                              });
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        wallSeconds += wall;
         if (refusal) state.SkipWithError(refusal->c_str());
-        state.PauseTiming();
         run.reset();
         std::filesystem::remove_all(dir);
-        state.ResumeTiming();
     }
     if (battles == 0) return;
     state.counters["gameSeconds"] = gameSeconds / battles;
     state.counters["victories"] = victories;
     state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(BM_BattleBotHard2_20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BattleBotHard2_20)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace

@@ -96,8 +96,11 @@ bool Component::isRoutineRunning(int id) const {
     return owner_ && scene().scheduler().running(*this, id);
 }
 
+// A component that never started a routine (or an invoke) has none to stop:
+// most never do, and a scene of thousands going away would otherwise look
+// through the scheduler once for each.
 void Component::stopAllRoutines() {
-    if (owner_) scene().scheduler().stopRoutine(*this, 0);
+    if (owner_ && nextRoutineId_ > 1) scene().scheduler().stopRoutine(*this, 0);
 }
 
 int Component::invoke(std::function<void()> fn, float delay, float repeat) {
@@ -116,7 +119,7 @@ void Component::cancelInvoke(int id) {
 }
 
 void Component::cancelAllInvokes() {
-    if (owner_) scene().scheduler().cancelInvokes(*this);
+    if (owner_ && nextInvokeId_ > 1) scene().scheduler().cancelInvokes(*this);
 }
 
 }  // namespace engine

@@ -50,19 +50,23 @@ void Input::apply(const Event& event) {
     }
 }
 
+// Most frames hold, press or release no key: nothing to look through.
 bool Input::actionHeld(const std::string& action) const {
+    if (held_.empty()) return false;
     for (const auto& [key, bound] : bindings_)
         if (bound == action && keyHeld(key)) return true;
     return false;
 }
 
 bool Input::actionPressed(const std::string& action) const {
+    if (pressed_.empty()) return false;
     for (const auto& [key, bound] : bindings_)
         if (bound == action && keyPressed(key)) return true;
     return false;
 }
 
 bool Input::actionReleased(const std::string& action) const {
+    if (released_.empty()) return false;
     for (const auto& [key, bound] : bindings_)
         if (bound == action && keyReleased(key)) return true;
     return false;

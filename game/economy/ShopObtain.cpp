@@ -7,7 +7,6 @@
 #include "game/player/PlayerData.h"
 #include "game/rewards/MissionData.h"
 #include "game/services/property/IPropertyService.h"
-#include "game/shop/BoughtFlags.h"
 #include "game/shop/ShopOffers.h"
 #include "game/shop/ShopPrices.h"
 
@@ -18,16 +17,17 @@ using Key = Services::Property::IPropertyService::Key;
 
 ShopObtain::ShopObtain(PlayerData& player, Inventory& inventory, const MainItemsDefine& items,
                        const ShopDefine& shop, MissionData& missions,
-                       Services::Property::IPropertyService& property)
+                       Services::Property::IPropertyService& property, engine::PrefStore& store)
     : player_(player),
       inventory_(inventory),
       shop_(shop),
       missions_(missions),
       property_(property),
+      bought_(store),
       payout_(player, inventory, items) {}
 
 bool ShopObtain::firstTime(const ShopDefine::SingleItem& offer) const {
-    return !Shop::BoughtFlags::bought(Shop::storeId(offer));
+    return !bought_.bought(Shop::storeId(offer));
 }
 
 int ShopObtain::amountNow(const ShopDefine::SingleItem& offer) const {
@@ -44,7 +44,7 @@ void ShopObtain::paySingle(const ShopDefine::SingleItem& offer) {
     Common::Item item = offer.item;
     item.number = amountNow(offer);
     payout_.pay(item);
-    Shop::BoughtFlags::markBought(Shop::storeId(offer));
+    bought_.markBought(Shop::storeId(offer));
 }
 
 void ShopObtain::removeAds() {

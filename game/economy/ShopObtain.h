@@ -4,6 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/economy/Payout.h"
+#include "game/shop/BoughtFlags.h"
 #include "game/shop/ShopDefine.h"
 
 namespace game {
@@ -22,10 +23,11 @@ class IPropertyService;
 class ShopObtain {
   public:
     /// `items`: the catalogue a random scroll is drawn from; `property`:
-    /// where the no-ads flag and the starter-pack end are kept.
+    /// where the no-ads flag and the starter-pack end are kept; `store`:
+    /// where the offers' bought flags are kept.
     ShopObtain(PlayerData& player, Inventory& inventory, const MainItemsDefine& items,
                const Shop::ShopDefine& shop, MissionData& missions,
-               Services::Property::IPropertyService& property);
+               Services::Property::IPropertyService& property, engine::PrefStore& store);
 
     /// Gives the money offer with store id `productId` once: a gem pack its
     /// rubies (with its first-time bonus while its own "bought" flag is not
@@ -74,6 +76,7 @@ class ShopObtain {
     const Shop::ShopDefine& shop_;
     MissionData& missions_;
     Services::Property::IPropertyService& property_;
+    Shop::BoughtFlags bought_;
     Payout payout_;
 };
 

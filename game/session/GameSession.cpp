@@ -103,7 +103,7 @@ GameSession::GameSession(engine::Engine& engine, engine::PrefStore& store, GameA
       giftClaims_(giftBooks()),
       services_(connectServices(engine, dataDir)),
       shopObtain_(*dataRoot_.playerData, *dataRoot_.inventory, *dataRoot_.mainItemsDefine,
-                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService()),
+                  *dataRoot_.shopDefine, *dataRoot_.missionData, propertyManager_->PropertyService(), store),
       developerRun_(developerKeys) {
     SessionValue<GameServices>::install(&services_);
     storeDeliveries_ = services_.purchases.offerObtained.add(
@@ -199,7 +199,8 @@ ItemScreensContext GameSession::itemScreensContext() {
 }
 
 ShopContext GameSession::shopContext() {
-    return {shopObtain_, services_.purchases, *dataRoot_.shopItemDefine, propertyManager_->PropertyService()};
+    return {shopObtain_, services_.purchases, *dataRoot_.shopItemDefine, propertyManager_->PropertyService(),
+            volumes};
 }
 
 void GameSession::payStoreDelivery(const std::string& productId) {

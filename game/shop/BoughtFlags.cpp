@@ -1,19 +1,19 @@
 #include "game/shop/BoughtFlags.h"
 
-#include "game/data/Prefs.h"
+#include "engine/store/PrefStore.h"
 
-namespace game::Shop::BoughtFlags {
+namespace game::Shop {
 
-std::string key(const std::string& offerName) {
+std::string BoughtFlags::key(const std::string& offerName) {
     return "bought" + offerName;
 }
 
-bool bought(const std::string& offerName) {
-    return Prefs::store().getInt(key(offerName), 0) != 0;
+bool BoughtFlags::bought(const std::string& offerName) const {
+    return store_.getInt(key(offerName), 0) != 0;
 }
 
-void markBought(const std::string& offerName) {
-    Prefs::store().setInt(key(offerName), 1);
+void BoughtFlags::markBought(const std::string& offerName) {
+    store_.setInt(key(offerName), 1);
 }
 
-}  // namespace game::Shop::BoughtFlags
+}  // namespace game::Shop

@@ -15,12 +15,10 @@ void SpecialSoundManager::playAudio(const std::string& name) {
                                                                                     : nullptr;
     if (!clip || !audioSource) return;
     // The volume at each call: the shop has no copy of its own.
-    VolumeSettings::current().effects().playOneShot(audioSource, *clip);
+    volumes_.effects().playOneShot(audioSource, *clip);
 }
 
 void SpecialSoundManager::onCreate() {
-    SingletonBehaviour<SpecialSoundManager>::onCreate();
-    if (gameObject().destroyed()) return;
     const auto* library = engine().service<engine::ClipLibrary>();
     if (!library) return;
     for (auto [clip, name] : {std::pair{&goldClip, "payGold"},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameRun.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -50,6 +51,11 @@ class GameFixture : public ::testing::Test {
     }
 
     app::GameRun& game() { return *run_; }
+    /// What the run's sound would have played: a headless run has no device,
+    /// so its audio backend records every request.
+    engine::NullAudioBackend& soundRecorder() {
+        return dynamic_cast<engine::NullAudioBackend&>(*run_->engine().service<engine::AudioBackend>());
+    }
     engine::PrefStore& store() { return run_->store(); }
     game::DataHolder& data() { return *game::DataHolder::Instance(); }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/SpecialSoundManager.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void PackagesController::Back() {
 }
 
 void PackagesController::move(int by) {
-    if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
+    sound_.playAudio("ButtonClick");
     const int last = std::max(0, static_cast<int>(packages.size()) - 1);
     _currID = std::clamp(_currID + by, 0, last);
     if (moving_) stopRoutine(moving_);

@@ -13,6 +13,7 @@ class RectTransform;
 namespace game {
 
 class PackageSlot;
+class SpecialSoundManager;
 
 /// The package carousel: one card in view, the others beside it in the
 /// holder, which slides to the chosen card. Next shows unless the last card
@@ -21,6 +22,8 @@ class PackagesController : public engine::Component {
   public:
     /// How far the holder slides in one frame, in canvas units.
     static constexpr float stepPerFrame = 50;
+
+    explicit PackagesController(SpecialSoundManager& sound) : sound_(sound) {}
 
     /// The row of cards, its left edge anchored at the middle of the view:
     /// at targetX(id) card id fills the view.
@@ -44,6 +47,7 @@ class PackagesController : public engine::Component {
 
   private:
     void move(int by);
+    SpecialSoundManager& sound_;
     int moving_ = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "game/economy/ShopObtain.h"
 #include "game/menus/shop/RubyTabSlot.h"
 #include "game/shop/ShopPrices.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/SpecialSoundManager.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void RubySlot::init() {
 }
 
 void RubySlot::onClickBuy() {
-    if (auto* sound = SoundManager::Instance()) sound->playAudio("PayRuby");
+    sound_.playAudio("PayRuby");
     try {
         obtain_.buyStamina(id);
     } catch (const GameError& e) {

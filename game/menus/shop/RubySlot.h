@@ -12,13 +12,15 @@ class Text;
 namespace game {
 
 class ShopObtain;
+class SpecialSoundManager;
 
 /// One stamina offer, paid in rubies: the energy it gives (with its bonus
 /// in the bonus colour), the rubies it costs, the bonus banner, and the
 /// not-enough-ruby panel a refused purchase opens.
 class RubySlot : public engine::Component {
   public:
-    RubySlot(ShopObtain& obtain, int offerId) : id(offerId), obtain_(obtain) {}
+    RubySlot(ShopObtain& obtain, int offerId, SpecialSoundManager& sound)
+        : id(offerId), obtain_(obtain), sound_(sound) {}
 
     /// The offer's index in the catalogue's stamina offers.
     const int id;
@@ -36,6 +38,7 @@ class RubySlot : public engine::Component {
 
   private:
     ShopObtain& obtain_;
+    SpecialSoundManager& sound_;
 };
 
 }  // namespace game

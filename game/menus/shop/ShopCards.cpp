@@ -138,9 +138,9 @@ SlotItemInShop& addItemOffer(GameObject& parent, const std::string& name, engine
 }
 
 RubySlot& addStamina(GameObject& parent, engine::UiRect r, ShopObtain& obtain, int id,
-                     GameObject& notEnoughRuby) {
+                     GameObject& notEnoughRuby, SpecialSoundManager& sound) {
     auto& root = card(parent, "Stamina" + std::to_string(id), r, Color{34, 76, 64, 255});
-    auto& slot = root.addComponent<RubySlot>(obtain, id);
+    auto& slot = root.addComponent<RubySlot>(obtain, id, sound);
     slot.notEnoughRuby = &notEnoughRuby;
     picture(root, "Icon", {(r.w - 120) / 2, 70, 120, 120}, energyIcon());
     slot.amount = &text(root, "Amount", {0, 200, r.w, 70}, 44);

@@ -17,6 +17,7 @@ class RubySlot;
 class RubyTabSlot;
 class ShopObtain;
 class SlotItemInShop;
+class SpecialSoundManager;
 class StoreCheckout;
 
 /// The shop's offer cards, built at `r` under `parent` and filled with
@@ -35,9 +36,10 @@ RubyTabSlot& addGemPack(engine::GameObject& parent, const std::string& name, eng
 SlotItemInShop& addItemOffer(engine::GameObject& parent, const std::string& name, engine::UiRect r,
                              const Shop::ShopDefine::SingleItem& offer, StoreCheckout& checkout,
                              const ShopObtain& obtain);
-/// Stamina offer `id`: energy picture, amount, bonus banner and the ruby buy button.
+/// Stamina offer `id`: energy picture, amount, bonus banner and the ruby
+/// buy button, whose payment sounds through `sound`.
 RubySlot& addStamina(engine::GameObject& parent, engine::UiRect r, ShopObtain& obtain, int id,
-                     engine::GameObject& notEnoughRuby);
+                     engine::GameObject& notEnoughRuby, SpecialSoundManager& sound);
 /// The no-ads offer: what it does, its price and the buy button.
 IAPSlot& addNoAds(engine::GameObject& parent, engine::UiRect r, const Shop::ShopDefine::Package& offer,
                   StoreCheckout& checkout);

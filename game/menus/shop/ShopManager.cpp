@@ -7,7 +7,7 @@
 #include "game/menus/shop/RubyTab.h"
 #include "game/services/property/IPropertyService.h"
 #include "game/shop/ShopOffers.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/SpecialSoundManager.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void ShopManager::open(Tab tab) {
 }
 
 void ShopManager::choose(Tab tab) {
-    if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
+    sound.playAudio("ButtonClick");
     for (int i = 0; i < tabCount; ++i) {
         tabButtons[static_cast<size_t>(i)]->change(1);
         panels[static_cast<size_t>(i)]->setActive(false);
@@ -52,7 +52,7 @@ void ShopManager::choose(Tab tab) {
 }
 
 void ShopManager::OnClick() {
-    if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
+    sound.playAudio("ButtonClick");
     gameObject().setActive(false);
 }
 

@@ -18,6 +18,7 @@ class ItemInShopSlot;
 class PackagesController;
 class RubySlot;
 class RubyTab;
+class SpecialSoundManager;
 
 /// The shop screen, one per scene that has one: five tabs (packages, gem
 /// packs, items, stamina, no ads), each a button whose picture 0 marks it
@@ -28,8 +29,11 @@ class ShopManager : public SingletonBehaviour<ShopManager> {
     enum Tab { Package = 0, Ruby = 1, Items = 2, Stamina = 3, NoAds = 4 };
     static constexpr int tabCount = 5;
 
-    explicit ShopManager(const ShopContext& context)
-        : checkout(context.purchases, context.obtain), context_(context) {}
+    /// `sound`: the shop's own sound player, which its parts play through.
+    ShopManager(const ShopContext& context, SpecialSoundManager& sound)
+        : sound(sound), checkout(context.purchases, context.obtain, sound), context_(context) {}
+
+    SpecialSoundManager& sound;
 
     // --- scene references (not owned), set by the builder ---
     std::array<ButtonSpriteChange*, tabCount> tabButtons{};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -28,6 +30,7 @@
 #include "game/menus/shop/ShopManager.h"
 #include "game/menus/shop/SlotItemInShop.h"
 #include "game/shop/ShopOffers.h"
+#include "game/sound/SpecialSoundManager.h"
 
 namespace game {
 namespace {
@@ -97,7 +100,7 @@ void addPackages(GameObject& panel, ShopManager& shop, const ShopDefine& catalog
     auto& holder = *holderObject.getComponent<engine::RectTransform>();
     holder.anchorMin = holder.anchorMax = {0.5f, 0};
     holder.pivot = {0, 0};
-    auto& carousel = panel.addComponent<PackagesController>();
+    auto& carousel = panel.addComponent<PackagesController>(shop.sound);
     carousel.holder = &holder;
     carousel._itemWidth = width;
     for (size_t i = 0; i < offers.size(); ++i)
@@ -141,16 +144,29 @@ void addStaminas(GameObject& panel, ShopManager& shop, ShopObtain& obtain, GameO
     const float width = std::min(390.f, 1220.f / static_cast<float>(count) - 16);
     for (size_t i = 0; i < count; ++i) {
         const engine::UiRect r{static_cast<float>(i) * (width + 16), 40, width, 440};
-        shop.staminas.push_back(&ShopCards::addStamina(panel, r, obtain, static_cast<int>(i), notEnoughRuby));
+        shop.staminas.push_back(
+            &ShopCards::addStamina(panel, r, obtain, static_cast<int>(i), notEnoughRuby, shop.sound));
     }
+}
+
+/// The shop's sound player, on an object of its own beside the canvas: the
+/// shop's object is inactive while closed, and its close button's click
+/// must play out after it closes.
+SpecialSoundManager& addSoundPlayer(engine::Scene& scene, const ShopContext& context) {
+    auto& object = scene.createObject("SpecialSoundManager");
+    auto& effects = object.addComponent<engine::AudioSource>();
+    auto& sound = object.addComponent<SpecialSoundManager>(context.volumes);
+    sound.audioSource = &effects;
+    return sound;
 }
 
 }  // namespace
 
 ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context, BattleNotice* notice) {
+    SpecialSoundManager& sound = addSoundPlayer(canvasRoot.scene(), context);
     auto& root = ui::panel(canvasRoot, "Shop", {0, 0, 1280, 720}, Color{18, 22, 40, 255}).gameObject();
     root.setActive(false);
-    auto& shop = root.addComponent<ShopManager>(context);
+    auto& shop = root.addComponent<ShopManager>(context, sound);
     shop.checkout.notice = notice;
     auto& title = ui::label(root, "Title", {30, 14, 300, 60}, "SHOP", 48, TextAnchor::MiddleLeft);
     title.bold = true;

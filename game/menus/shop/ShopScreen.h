@@ -22,6 +22,8 @@ struct ShopContext;
 ///   Shop/Panels/NoAds/Offer/Buy          Shop/NotEnoughRuby/Ok
 /// `notice` says that a purchase is not available; the menu builds its
 /// notice box later and sets `checkout.notice` itself (pass nullptr).
+/// The shop's sounds play through a SpecialSoundManager built with it, on
+/// the scene's object "SpecialSoundManager".
 ShopManager& buildShopScreen(engine::GameObject& canvasRoot, const ShopContext& context,
                              BattleNotice* notice);
 

@@ -5,12 +5,12 @@
 #include "game/menus/shell/OutOfSlotItem.h"
 #include "game/services/BattleNotice.h"
 #include "game/services/purchase/IPurchaseService.h"
-#include "game/sound/SoundManager.h"
+#include "game/sound/SpecialSoundManager.h"
 
 namespace game {
 
 void StoreCheckout::buy(const std::string& storeId) {
-    if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
+    sound_.playAudio("ButtonClick");
     try {
         obtain_.requireRoom(storeId);
     } catch (const GameError& e) {

@@ -7,6 +7,7 @@ namespace game {
 class BattleNotice;
 class OutOfSlotItem;
 class ShopObtain;
+class SpecialSoundManager;
 
 namespace Services::Purchase {
 class IPurchaseService;
@@ -21,8 +22,9 @@ class StoreCheckout {
   public:
     static constexpr const char* notAvailable = "Purchases are not available in this version.";
 
-    StoreCheckout(Services::Purchase::IPurchaseService& purchases, const ShopObtain& obtain)
-        : purchases_(purchases), obtain_(obtain) {}
+    StoreCheckout(Services::Purchase::IPurchaseService& purchases, const ShopObtain& obtain,
+                  SpecialSoundManager& sound)
+        : purchases_(purchases), obtain_(obtain), sound_(sound) {}
 
     /// The scene's notice box, set by the scene builder once it is built.
     BattleNotice* notice = nullptr;
@@ -37,6 +39,7 @@ class StoreCheckout {
 
     Services::Purchase::IPurchaseService& purchases_;
     const ShopObtain& obtain_;
+    SpecialSoundManager& sound_;
 };
 
 }  // namespace game

@@ -218,5 +218,27 @@ TEST_F(Routines, InvokeStopsOnCancelAndOnDeactivationAndFreezesAtScaleZero) {
     EXPECT_EQ(b, 4);
 }
 
+// The first routine or invoke a component ever starts goes with its object
+// too, on deactivation as on destruction (of the object or of a parent).
+TEST_F(Routines, AComponentsOnlyRoutineAndInvokeStopWithItsObject) {
+    for (const bool destroy : {false, true}) {
+        auto& parent = scene.createObject("P");
+        auto& child = parent.createChild("C");
+        auto& only = child.addComponent<Runner>(log);
+        int calls = 0;
+        only.invoke([&] { ++calls; }, 1.0f / 60, 1.0f / 60);
+        only.startRoutine(only.everyFrame("only", 100));
+        steps(2);
+        take();
+        if (destroy)
+            parent.destroy();
+        else
+            parent.setActive(false);
+        steps(3);
+        EXPECT_EQ(calls, 2) << (destroy ? "destroyed" : "deactivated");
+        EXPECT_THAT(take(), IsEmpty()) << (destroy ? "destroyed" : "deactivated");
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -33,17 +33,23 @@ class BattleShopTest : public BattleFixture {
     game::NotificationPopup& popup(game::GameManager& gm) {
         return dynamic_cast<game::NotificationPopup&>(*gm.notice);
     }
+    /// A lost battle whose ruby continue the player cannot pay, answered
+    /// with the notice's Ok: the shop opens.
+    game::GameManager& shopAfterADefeat(int rubies) {
+        addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
+        auto& gm = enter(5);
+        data().playerData->ruby = rubies;
+        gm.gameLose();
+        game().run(8);
+        gm.continueRuby();
+        tap(popup(gm).okButton->gameObject());
+        game().run(0.35);
+        return gm;
+    }
 };
 
 TEST_F(BattleShopTest, TooFewRubiesLeadToTheGemPacksAndBackToTheContinue) {
-    addLevel("9-5", {"Grunt", "3", "1"}, {"Grunt", "1", "1"}, {"Grunt", "1", "1"});
-    auto& gm = enter(5);
-    data().playerData->ruby = 29;
-    gm.gameLose();
-    game().run(8);
-    gm.continueRuby();
-    tap(popup(gm).okButton->gameObject());
-    game().run(0.35);
+    auto& gm = shopAfterADefeat(29);
     ASSERT_TRUE(gm.shop->activeInHierarchy());
     EXPECT_EQ(gm.shop->getComponent<game::ShopManager>()->openTab(), game::ShopManager::Ruby);
     EXPECT_TRUE(under(gm, "Panels/Ruby").activeInHierarchy());
@@ -64,6 +70,21 @@ TEST_F(BattleShopTest, TooFewRubiesLeadToTheGemPacksAndBackToTheContinue) {
     gm.continueRuby();
     EXPECT_EQ(gm.countRuby_playAgain, 1);
     EXPECT_EQ(data().playerData->ruby, 29 + pack.item.number - 30);
+}
+
+TEST_F(BattleShopTest, ItsButtonsClickAtThePlayersSoundVolumeAndNotWhenMuted) {
+    auto& gm = shopAfterADefeat(29);
+    ASSERT_TRUE(gm.shop->activeInHierarchy());
+    auto& volumes = game().session().volumes;
+    for (const float volume : {0.6f, 0.0f}) {
+        volumes.setSound(volume);
+        soundRecorder().clearPlays();
+        tap(under(gm, "Tabs/Stamina"));
+        std::vector<float> clicks;
+        for (const auto& play : soundRecorder().plays())
+            if (play.clip == "buttonClick" && play.oneShot) clicks.push_back(play.volume);
+        EXPECT_EQ(clicks, volume > 0 ? std::vector<float>{volume} : std::vector<float>{}) << volume;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/data/GameError.h"
@@ -77,6 +78,28 @@ TEST_F(ShopObtainTest, ItemOfferGivesItsBonusOnceAndSetsItsOwnFlag) {
     EXPECT_EQ(store().getInt("boughtGoldenKey5"), 1);
     obtain().obtain("GoldenKey5");
     EXPECT_EQ(data().inventory->getAllAttrByCode("GOLDEN-KEY"), held + 11);
+}
+
+TEST_F(ShopObtainTest, BoughtFlagsKeptByAnEarlierRunDecideTheFirstTimeBonus) {
+    struct Case {
+        std::optional<int> stored;  // under "boughtGemPackage4" and "boughtGoldenKey5"
+        bool firstTime;
+    };
+    const Case cases[] = {{std::nullopt, true}, {0, true}, {1, false}, {2, false}};
+    for (const auto& c : cases) {
+        for (const char* key : {"boughtGemPackage4", "boughtGoldenKey5"}) {
+            if (c.stored)
+                store().setInt(key, *c.stored);
+            else
+                store().deleteKey(key);
+        }
+        restart();
+        leaveMenu();
+        const auto& keys = *std::find_if(shop().items.begin(), shop().items.end(),
+                                         [](const auto& offer) { return offer.code == "GoldenKey5"; });
+        EXPECT_EQ(obtain().firstTime(gem(EProductType::GemPackage4)), c.firstTime) << c.stored.value_or(-1);
+        EXPECT_EQ(obtain().firstTime(keys), c.firstTime) << c.stored.value_or(-1);
+    }
 }
 
 TEST_F(ShopObtainTest, PackageGivesEveryItem) {

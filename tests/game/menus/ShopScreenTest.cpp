@@ -82,6 +82,44 @@ TEST_F(ShopScreenTest, EachTabShowsItsPanelAndMarksOnlyItsButton) {
     EXPECT_FALSE(shown(shopRoot));
 }
 
+TEST_F(ShopScreenTest, EveryButtonSoundsThroughTheShopsPlayerAtThePlayersVolume) {
+    struct Case {
+        const char* tab;     // opened before the press
+        std::string button;  // pressed
+        const char* clip;    // what the press plays
+    };
+    const Case cases[] = {{"Package", shopRoot + "/Tabs/Ruby", "buttonClick"},
+                          {"Package", carousel + "/Next", "buttonClick"},
+                          {"Ruby", gemPath(0) + "/Buy", "buttonClick"},
+                          {"Stamina", staminaPath(0) + "/Buy", "payRuby"},
+                          {"Items", shopRoot + "/Close", "buttonClick"}};
+    player().ruby = 10000;
+    openShop();
+    auto& volumes = game().session().volumes;
+    for (const float volume : {0.5f, 0.0f})
+        for (const auto& c : cases) {
+            volumes.setSound(volume);
+            if (!shown(shopRoot)) {
+                ASSERT_TRUE(press("Canvas/Menu/Shop"));
+            }
+            ASSERT_TRUE(press(shopRoot + "/Tabs/" + c.tab));
+            soundRecorder().clearPlays();
+            ASSERT_TRUE(press(c.button)) << c.button;
+            std::vector<float> heard;
+            for (const auto& play : soundRecorder().plays())
+                if (play.clip == c.clip && play.oneShot) heard.push_back(play.volume);
+            // The shop's player plays at the sound volume itself (the menu's
+            // player would take 0.8 of it for a click); muted, nothing.
+            EXPECT_EQ(heard, volume > 0 ? std::vector<float>{volume} : std::vector<float>{})
+                << c.button << " at volume " << volume;
+            step();
+            if (shown("Canvas/Notification/Panel")) {
+                ASSERT_TRUE(press("Canvas/Notification/Panel/Ok"));
+                step(0.5);
+            }
+        }
+}
+
 TEST_F(ShopScreenTest, PackagesShowTheirPricesAndTheSaleOffOfADiscount) {
     auto& first = shop().packages[0];
     first.realPrice = 10;

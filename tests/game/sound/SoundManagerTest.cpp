@@ -149,7 +149,8 @@ TEST_F(SoundManagerTest, ClipsComeFromTheLibraryByName) {
 class SpecialSoundManagerTest : public SoundFixture {
   protected:
     SpecialSoundManager& shopPlayer() {
-        auto& manager = scene->createObject("SpecialSoundManager").addComponent<SpecialSoundManager>();
+        auto& manager =
+            scene->createObject("SpecialSoundManager").addComponent<SpecialSoundManager>(session->volumes);
         manager.audioSource = &source("Effects");
         manager.goldClip = clip("gold");
         manager.rubyClip = clip("ruby");
