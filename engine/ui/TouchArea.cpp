@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiInput.h"
@@ -44,7 +45,8 @@ std::optional<TouchReach> touchReach(UiInput& ui, const GameObject& widget) {
     along(a.x + 0.5f, a.right() - 0.5f, 8, [&](float x) {
         along(a.y + 0.5f, a.bottom() - 0.5f, 8, [&](float y) {
             const Vec2 p{x, y};
-            if (clip && !clip->contains(p)) return;
+            // Off the canvas or outside the widget's clip nothing can press.
+            if (!Canvas::defaultRect().contains(p) || (clip && !clip->contains(p))) return;
             if (ui.pressHandlerAt(p) != handler) reach.owned = false;
         });
     });

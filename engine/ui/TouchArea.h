@@ -15,7 +15,7 @@ PointerHandler* pressHandlerOf(const GameObject& widget);
 
 /// Where a press reaches `widget`: its shown rectangle grown to the
 /// interface's least touch size, and whether the widget owns all of it, that
-/// is whether a press at any point of it (within the widget's clip) presses
+/// is whether a press at any point of it (on the canvas and within the widget's clip) presses
 /// the widget and nothing else. Checked on a grid of points some 8 pixels
 /// apart, as fine as a finger can tell.
 struct TouchReach {

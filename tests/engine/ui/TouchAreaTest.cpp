@@ -66,12 +66,13 @@ TEST_F(TouchAreaTest, NeighboursCloserThanAFingertipCrowdEachOther) {
     button("Near1", {100, 100, 76, 76}, row);
     button("Near2", {182, 100, 76, 76}, row);  // centres 82 apart
     button("Far1", {100, 300, 76, 76}, row);
-    button("Far2", {190, 300, 76, 76}, row);  // centres 90 apart
-    for (const char* name : {"Near1", "Near2", "Far1", "Far2"}) {
+    button("Far2", {190, 300, 76, 76}, row);     // centres 90 apart
+    button("AtTheTop", {600, 0, 120, 56}, row);  // its area reaches above the canvas
+    for (const char* name : {"Near1", "Near2", "Far1", "Far2", "AtTheTop"}) {
         const auto reach = touchReach(ui, *row.find(name));
         ASSERT_TRUE(reach) << name;
-        EXPECT_EQ(reach->area.w, 88) << name;
-        EXPECT_EQ(reach->owned, name[0] == 'F') << name;
+        EXPECT_EQ(reach->area.h, 88) << name;
+        EXPECT_EQ(reach->owned, name[0] != 'N') << name;
     }
 }
 
