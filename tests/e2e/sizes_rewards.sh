@@ -58,29 +58,29 @@ gifts="press Canvas/Menu/Gifts; wait 0.6"
 shop="press Canvas/Menu/Shop; wait 0.6"
 battle="press Canvas/Menu/Play; wait 0.3; press Canvas/SelectLevel/Page0/Level1; press Canvas/PrePlay/Play; wait 4"
 # name | save | root | shown | steps
-screens="chests|rich|Canvas/Chests|Chests|$chests
+screens="chests|rich|Canvas/Chests|KeyX10|$chests
 chest opened x1|rich|Canvas/Chests/OpenX1|OpenX1|$chests; press Canvas/Chests/Kinds/SILVER/KeyX1; wait 1
 chest opened x10|rich|Canvas/Chests/OpenX10|OpenX10|$chests; press Canvas/Chests/Kinds/DIAMOND/RubyX10; wait 1
 chests without rubies|poor|Canvas/Chests|NotEnoughRuby|$chests; press Canvas/Chests/Kinds/LEGENDARY/RubyX10; wait 0.5
-market|rich|Canvas/Market|Market|$market
+market|rich|Canvas/Market|Offer9|$market
 market with a sold offer|rich|Canvas/Market|SoldOut|$market; press Canvas/Market/Offers/Offer0/Buy; wait 0.5
 market without rubies|poor|Canvas/Market|NotEnoughRuby|$market; press Canvas/Market/Refresh; wait 0.5
-daily gifts|rich|Canvas/Event|Daily|$gifts
+daily gifts|rich|Canvas/Event|Day27|$gifts
 daily gift claimed|rich|Canvas/Event|Claimed|$gifts; press Canvas/Event/Daily/Detail/Reward; wait 0.5
-vip gifts|rich|Canvas/Event|Vip|$gifts; press Canvas/Event/Tabs/VIP; wait 0.3
-growth gifts|rich|Canvas/Event|Growth|$gifts; press Canvas/Event/Tabs/Growth; wait 0.3
-video gifts|rich|Canvas/Event|Video|$gifts; press Canvas/Event/Tabs/Video; wait 0.3
+vip gifts|rich|Canvas/Event|GiftStack4|$gifts; press Canvas/Event/Tabs/VIP; wait 0.3
+growth gifts|rich|Canvas/Event|Gift0|$gifts; press Canvas/Event/Tabs/Growth; wait 0.3
+video gifts|rich|Canvas/Event|Step6|$gifts; press Canvas/Event/Tabs/Video; wait 0.3
 video not ready|rich|Canvas/Event|VidNotReady|$gifts; press Canvas/Event/Tabs/Video; wait 0.3; press Canvas/Event/Video/Step0/Reward; wait 0.5
 missions|rich|Canvas/Missions|Missions|press Canvas/Menu/Missions; wait 0.6
 achievements|rich|Canvas/Missions|Achievements|press Canvas/Menu/Missions; wait 0.6; press Canvas/Missions/Tabs/Achievements; wait 0.3
-shop packages|rich|Canvas/Shop|Package|$shop
-shop gems|rich|Canvas/Shop|Ruby|$shop; press Canvas/Shop/Tabs/Ruby; wait 0.3
-shop items|rich|Canvas/Shop|Items|$shop; press Canvas/Shop/Tabs/Items; wait 0.3
-shop stamina|rich|Canvas/Shop|Stamina|$shop; press Canvas/Shop/Tabs/Stamina; wait 0.3
+shop packages|rich|Canvas/Shop|Package0|$shop
+shop gems|rich|Canvas/Shop|Gem5|$shop; press Canvas/Shop/Tabs/Ruby; wait 0.3
+shop items|rich|Canvas/Shop|Item0|$shop; press Canvas/Shop/Tabs/Items; wait 0.3
+shop stamina|rich|Canvas/Shop|Stamina0|$shop; press Canvas/Shop/Tabs/Stamina; wait 0.3
 shop without rubies|poor|Canvas/Shop|NotEnoughRuby|$shop; press Canvas/Shop/Tabs/Stamina; wait 0.3; press Canvas/Shop/Panels/Stamina/Stamina0/Buy; wait 0.5
-shop no ads|rich|Canvas/Shop|NoAds|$shop; press Canvas/Shop/Tabs/NoAds; wait 0.3
+shop no ads|rich|Canvas/Shop|Offer|$shop; press Canvas/Shop/Tabs/NoAds; wait 0.3
 starter offer|starter|Canvas/StarterPack|StarterPack|call TutorialManager.skip; wait 1
-shop in a battle|rich|Canvas/Shop|Ruby|$battle; call ShopManager.OnRuby; wait 0.5"
+shop in a battle|rich|Canvas/Shop|Gem5|$battle; call ShopManager.OnRuby; wait 0.5"
 
 while IFS='|' read -r name save root shown steps; do
     check "$name" "$save" "$root" "$shown" "$steps"
