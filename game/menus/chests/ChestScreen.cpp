@@ -71,7 +71,7 @@ void buildKind(GameObject& kinds, ChestManager& screen, ChestCountDown& countDow
     const int kind = Chests::index(chest.type);
     const auto type = static_cast<ChestType>(kind);
     const auto k = static_cast<size_t>(kind);
-    auto& card = ui::panel(kinds, kindNames[k], {kind * 315.f, 0, 300, 624}, cardColors[k]).gameObject();
+    auto& card = ui::panel(kinds, kindNames[k], {kind * 315.f, 0, 300, 618}, cardColors[k]).gameObject();
     ui::label(card, "Title", {0, 8, 300, 40}, titles[k], 28).bold = true;
     addChest(card, {70, 56, 160, 160}, kind);
     picture(card, "KeyIcon", {84, 226, 48, 48}, keyIcon(kind));
@@ -133,7 +133,7 @@ ChestManager& buildChestScreen(GameObject& canvasRoot, const ChestsContext& cont
     auto& screen = root.addComponent<ChestManager>(context);
     auto& countDown = root.addComponent<ChestCountDown>(context.inventory);
     screen.ccd = &countDown;
-    auto& kinds = ui::node(root, "Kinds", {20, 88, 1240, 624});
+    auto& kinds = ui::node(root, "Kinds", {20, 96, 1240, 618});
     for (const Chest& chest : context.chests.chests) buildKind(kinds, screen, countDown, chest);
     screen.openChest = &buildResult(root, screen, "OpenX1", 1);
     screen.openx10Chest = &buildResult(root, screen, "OpenX10", Chests::tenfold);
