@@ -7,6 +7,7 @@
 #include "game/art/ChestArt.h"
 #include "game/art/ItemIcon.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/chests/ChestsData.h"
 #include "game/items/ItemColor.h"
 #include "game/menus/chests/ChestCountDown.h"
@@ -60,6 +61,8 @@ GameObject* addButton(GameObject& card, const char* name, float y, const std::st
                       const std::string& price, Color color, std::function<void()> press) {
     engine::Button* button = nullptr;
     ItemWidgets::addPriceButton(card, name, {20, y, 260, 78}, caption, color, button).text = price;
+    // The shared price button's caption is drawn smaller than a phone reads.
+    button->gameObject().find("Caption")->getComponent<engine::Text>()->fontSize = readable::minFontSize;
     button->whenClicked(std::move(press));
     return &button->gameObject();
 }
@@ -68,14 +71,14 @@ void buildKind(GameObject& kinds, ChestManager& screen, ChestCountDown& countDow
     const int kind = Chests::index(chest.type);
     const auto type = static_cast<ChestType>(kind);
     const auto k = static_cast<size_t>(kind);
-    auto& card = ui::panel(kinds, kindNames[k], {kind * 315.f, 0, 300, 624}, cardColors[k]).gameObject();
+    auto& card = ui::panel(kinds, kindNames[k], {kind * 315.f, 0, 300, 618}, cardColors[k]).gameObject();
     ui::label(card, "Title", {0, 8, 300, 40}, titles[k], 28).bold = true;
     addChest(card, {70, 56, 160, 160}, kind);
     picture(card, "KeyIcon", {84, 226, 48, 48}, keyIcon(kind));
     ChestManager::KindRow& row = screen.rows[k];
     row.keyNumber = &ui::label(card, "Keys", {140, 226, 100, 48}, "x0", 30, TextAnchor::MiddleLeft);
     row.keyNumber->bold = true;
-    ui::label(card, "Range", {10, 280, 280, 30}, rangeText(chest), 20);
+    ui::label(card, "Range", {10, 278, 280, 32}, rangeText(chest), readable::minFontSize);
     if (Chests::hasFreeKey(type)) {
         row.countDown = &ui::label(card, "CountDown", {10, 312, 280, 32}, "", 22, TextAnchor::MiddleCenter,
                                    Color{160, 230, 170, 255});
@@ -93,8 +96,8 @@ void buildKind(GameObject& kinds, ChestManager& screen, ChestCountDown& countDow
                                  [&screen, type] { screen.usex10Key(type); });
     row.rubyX10Btn = addButton(card, "RubyX10", 450, "OPEN x10", x10 + " rubies", rubyColor,
                                [&screen, type] { screen.buyx10Key(type); });
-    ui::label(card, "Hint", {10, 540, 280, 70}, "Each chest gives a material stack or a scroll", 16,
-              TextAnchor::MiddleCenter, Color{190, 196, 220, 255})
+    ui::label(card, "Hint", {10, 536, 280, 80}, "Each chest gives a material stack or a scroll",
+              readable::minFontSize, TextAnchor::MiddleCenter, Color{190, 196, 220, 255})
         .wrap = true;
 }
 
@@ -104,18 +107,20 @@ GameObject& buildResult(GameObject& root, ChestManager& screen, const char* name
     auto& panel = LevelWidgets::addModal(root, name, {ten ? 1000.f : 420.f, ten ? 620.f : 520.f});
     auto& dim = *panel.parent();
     const float w = ten ? 1000.f : 420.f;
-    auto& chest = addChest(panel, {w / 2 - 80, 24, 160, 160}, 0);
+    const float chestSide = ten ? 120.f : 160.f;
+    auto& chest = addChest(panel, {(w - chestSide) / 2, ten ? 16.f : 24.f, chestSide, chestSide}, 0);
     screen.bodyImages.push_back(chest.find("Body")->getComponent<engine::Image>());
     screen.upImages.push_back(chest.find("Lid")->getComponent<engine::Image>());
-    auto& items = ui::node(panel, "Items", {0, 200, w, 340});
+    // Under each item its name takes two lines at the least readable size.
+    auto& items = ui::node(panel, "Items", {0, ten ? 146.f : 200.f, w, 400});
     if (ten) {
         for (int i = 0; i < count; ++i)
             screen.x10Items[static_cast<size_t>(i)] = ItemSlotWhenOpenChest::build(
-                items, "Item" + std::to_string(i), {60.f + (i % 5) * 184, (i / 5) * 170.f, 140, 166});
+                items, "Item" + std::to_string(i), {65.f + (i % 5) * 184, (i / 5) * 196.f, 130, 190}, 180);
     } else {
-        screen.x1Item = ItemSlotWhenOpenChest::build(items, "Item0", {130, 0, 160, 220});
+        screen.x1Item = ItemSlotWhenOpenChest::build(items, "Item0", {130, 0, 160, 220}, 300);
     }
-    LevelWidgets::addButton(dim, "Ok", {0.5f, 0.5f}, {0, ten ? 260.f : 210.f}, {200, 64}, "OK", 0x3C9D5BFF)
+    LevelWidgets::addButton(dim, "Ok", {0.5f, 0.5f}, {0, ten ? 270.f : 210.f}, {200, 64}, "OK", 0x3C9D5BFF)
         .whenClicked([&dim] { dim.setActive(false); });
     dim.setActive(false);
     return dim;
@@ -128,7 +133,7 @@ ChestManager& buildChestScreen(GameObject& canvasRoot, const ChestsContext& cont
     auto& screen = root.addComponent<ChestManager>(context);
     auto& countDown = root.addComponent<ChestCountDown>(context.inventory);
     screen.ccd = &countDown;
-    auto& kinds = ui::node(root, "Kinds", {20, 88, 1240, 624});
+    auto& kinds = ui::node(root, "Kinds", {20, 96, 1240, 618});
     for (const Chest& chest : context.chests.chests) buildKind(kinds, screen, countDown, chest);
     screen.openChest = &buildResult(root, screen, "OpenX1", 1);
     screen.openx10Chest = &buildResult(root, screen, "OpenX10", Chests::tenfold);

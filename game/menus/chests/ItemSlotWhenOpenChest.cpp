@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/ReadableSizes.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/inventory/ItemWidgets.h"
 
@@ -47,7 +48,7 @@ void ItemSlotWhenOpenChest::init(const ChestItem& item, const MainItemsDefine& i
 }
 
 ItemSlotWhenOpenChest ItemSlotWhenOpenChest::build(engine::GameObject& parent, const std::string& name,
-                                                   engine::UiRect r) {
+                                                   engine::UiRect r, float nameWidth) {
     ItemSlotWhenOpenChest slot;
     const float s = r.w;
     slot.root = &ui::node(parent, name, r);
@@ -60,7 +61,8 @@ ItemSlotWhenOpenChest ItemSlotWhenOpenChest::build(engine::GameObject& parent, c
     slot.scroll = &ui::node(*slot.root, "Scroll", {0, 0, s, s});
     slot.scrollIcon = &picture(*slot.scroll, "Icon", {s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f});
     slot.productIcon = &picture(*slot.scroll, "Product", {s * 0.5f, s * 0.46f, s * 0.46f, s * 0.46f});
-    slot.name = &ui::label(*slot.root, "Name", {-s * 0.2f, s + 2, s * 1.4f, r.h - s - 2}, "", 16);
+    slot.name = &ui::label(*slot.root, "Name", {(s - nameWidth) / 2, s + 2, nameWidth, r.h - s - 2}, "",
+                           readable::minFontSize);
     slot.name->wrap = true;
     return slot;
 }

@@ -30,8 +30,10 @@ struct ItemSlotWhenOpenChest {
     /// Shows `item`, named and pictured from the catalogue.
     void init(const ChestItem& item, const MainItemsDefine& items);
 
-    /// A slot `name` in `r` under `parent`: a `r.w` square and the name below.
-    static ItemSlotWhenOpenChest build(engine::GameObject& parent, const std::string& name, engine::UiRect r);
+    /// A slot `name` in `r` under `parent`: a `r.w` square and the name below,
+    /// `nameWidth` wide and centred under the square.
+    static ItemSlotWhenOpenChest build(engine::GameObject& parent, const std::string& name, engine::UiRect r,
+                                       float nameWidth);
 };
 
 }  // namespace game

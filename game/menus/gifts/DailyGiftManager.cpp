@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/ReadableSizes.h"
 #include "game/data/GameError.h"
 #include "game/economy/GiftClaims.h"
 #include "game/event/DailyGiftDefine.h"
@@ -20,7 +21,7 @@ namespace {
 namespace ui = engine::ui;
 using engine::Color;
 
-constexpr float cellW = 104, cellH = 112, gap = 6;
+constexpr float cellW = 104, cellH = 112, gap = 6, numberH = 28;
 const Color lockedColor{34, 40, 62, 255}, openColor{96, 78, 30, 255}, claimedColor{30, 52, 40, 255};
 
 void playClick() {
@@ -71,12 +72,14 @@ void DailyGiftManager::Init(engine::GameObject& holder) {
         frame.color = Color{120, 200, 255, 90};
         frame.raycastTarget = false;
         slot.selected = &frame.gameObject();
-        ui::label(cell.gameObject(), "DayNumber", {4, 2, cellW - 8, 22}, "Day " + std::to_string(i + 1), 16,
-                  engine::TextAnchor::MiddleLeft, Color{220, 224, 240, 255});
-        slot.view = addRewardView(cell.gameObject(), "Item", {0, 20, cellW, cellH - 22}, false);
+        ui::label(cell.gameObject(), "DayNumber", {6, 2, cellW - 12, numberH}, "Day " + std::to_string(i + 1),
+                  readable::minFontSize, engine::TextAnchor::MiddleLeft, Color{220, 224, 240, 255});
+        slot.view = addRewardView(cell.gameObject(), "Item", {0, numberH, cellW, cellH - numberH}, false);
         slot.view.show(days[i]);
-        auto& mark = ui::label(cell.gameObject(), "Claimed", {0, 2, cellW - 4, 22}, "DONE", 16,
-                               engine::TextAnchor::MiddleRight, Color{120, 240, 150, 255});
+        // The claimed stamp lies across the faded picture.
+        auto& mark =
+            ui::label(cell.gameObject(), "Claimed", {0, numberH + 10, cellW, 40}, "DONE",
+                      readable::minFontSize + 4, engine::TextAnchor::MiddleCenter, Color{120, 240, 150, 255});
         mark.bold = true;
         slot.claimedMark = &mark.gameObject();
         items.push_back(slot);

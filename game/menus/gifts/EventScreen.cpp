@@ -25,6 +25,9 @@ using engine::GameObject;
 
 const std::vector<std::string> pageNames{"Daily", "Vip", "Growth", "Video"};
 const std::vector<std::string> tabNames{"Daily", "VIP", "Growth", "Video"};
+// The tabs' fingertip areas (88 high around their centres) start under the
+// title bar's, which ends 88 down, and the pages start where they end.
+constexpr float tabsTop = 106, pageTop = 176;
 
 /// The screen of the menu scene being shown; cleared with it.
 class EventScreenHolder : public engine::Component {
@@ -62,10 +65,10 @@ EventScreen EventScreen::build(GameObject& canvas, const GiftScreenContext& cont
     screen.root = &root;
     std::vector<GameObject*> pages;
     for (const auto& name : pageNames) {
-        pages.push_back(&ui::node(root, name, {0, 160, 1280, 560}));
+        pages.push_back(&ui::node(root, name, {0, pageTop, 1280, 720 - pageTop}));
         pages.back()->setActive(false);
     }
-    auto& tabs = ui::node(root, "Tabs", {20, 90, 1240, 52});
+    auto& tabs = ui::node(root, "Tabs", {20, tabsTop, 1240, 52});
     const auto tabButtons = ItemWidgets::addTabs(tabs, tabNames, 200, [pages](int chosen) {
         for (size_t i = 0; i < pages.size(); ++i) pages[i]->setActive(static_cast<int>(i) == chosen);
     });
@@ -76,8 +79,8 @@ EventScreen EventScreen::build(GameObject& canvas, const GiftScreenContext& cont
     buildDaily(*pages[0], screen, context);
 
     auto& vip = pages[1]->addComponent<VipGiftManager>(context);
-    auto& vipPages = ui::node(*pages[1], "Pages", {40, 150, 1200, 400});
-    auto& bar = ui::node(*pages[1], "Progress", {40, 0, 1200, 140});
+    auto& vipPages = ui::node(*pages[1], "Pages", {40, 168, 1200, 340});
+    auto& bar = ui::node(*pages[1], "Progress", {40, 0, 1200, 160});
     vip.Init(vipPages, bar);
     screen.vip = &vip;
 

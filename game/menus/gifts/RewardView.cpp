@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/ReadableSizes.h"
 #include "game/common/SlotItem.h"
 #include "game/menus/inventory/ItemWidgets.h"
 #include "game/root/DataHolder.h"
@@ -87,19 +88,24 @@ RewardView addRewardView(engine::GameObject& parent, const std::string& name, en
                          bool withName) {
     auto& tile = ui::node(parent, name, r);
     RewardView view;
-    const float side = std::min(r.w * 0.62f, r.h * (withName ? 0.5f : 0.62f));
-    auto& icon =
-        ui::node(tile, "Icon", {(r.w - side) / 2, r.h * 0.06f, side, side}).addComponent<engine::Image>();
+    // The amount row is at least tall enough for a readable line and the name
+    // for two (a long name wraps); the picture takes what the rows leave.
+    const float rowRoom = readable::minFontSize * 1.25f, top = r.h * 0.06f;
+    const float amountH = std::max(r.h * 0.2f, rowRoom),
+                nameH = withName ? std::max(r.h * 0.18f, 2 * rowRoom) : 0;
+    const float side = std::min({r.w * 0.62f, r.h * (withName ? 0.5f : 0.62f), r.h - top - amountH - nameH});
+    auto& icon = ui::node(tile, "Icon", {(r.w - side) / 2, top, side, side}).addComponent<engine::Image>();
     icon.raycastTarget = false;
     view.icon = &icon;
-    const float below = r.h * 0.06f + side;
-    view.amount = &ui::label(tile, "Amount", {0, below, r.w, r.h * 0.2f}, "", std::max(16.f, r.h * 0.16f),
-                             engine::TextAnchor::MiddleCenter, Color{255, 226, 120, 255});
+    const float below = top + side;
+    view.amount =
+        &ui::label(tile, "Amount", {0, below, r.w, amountH}, "", std::max(readable::minFontSize, r.h * 0.16f),
+                   engine::TextAnchor::MiddleCenter, Color{255, 226, 120, 255});
     view.amount->bold = true;
-    if (withName)
-        view.name = &ui::label(tile, "Name", {0, below + r.h * 0.2f, r.w, r.h * 0.18f}, "",
-                               std::max(14.f, r.h * 0.11f), engine::TextAnchor::MiddleCenter,
-                               Color{210, 214, 230, 255});
+    if (!withName) return view;
+    view.name = &ui::label(tile, "Name", {0, below + amountH, r.w, nameH}, "", readable::minFontSize,
+                           engine::TextAnchor::MiddleCenter, Color{210, 214, 230, 255});
+    view.name->wrap = true;
     return view;
 }
 

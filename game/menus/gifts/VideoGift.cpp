@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ads/AdsController.h"
+#include "game/art/ReadableSizes.h"
 #include "game/data/GameError.h"
 #include "game/economy/GiftClaims.h"
 #include "game/event/VideoGiftData.h"
@@ -27,10 +28,10 @@ void VideoGift::Init(engine::GameObject& holder) {
         const float x = 20 + static_cast<float>(i) * 172;
         auto& card = ui::panel(holder, "Step" + std::to_string(i), {x, 40, 156, 300}, Color{34, 40, 66, 255});
         auto& face = card.gameObject();
-        ui::label(face, "Number", {0, 8, 156, 30}, "Video " + std::to_string(i + 1), 20,
+        ui::label(face, "Number", {0, 8, 156, 30}, "Video " + std::to_string(i + 1), readable::minFontSize,
                   engine::TextAnchor::MiddleCenter, Color{200, 206, 226, 255});
         Step step;
-        step.view = addRewardView(face, "Item", {10, 44, 136, 150}, true);
+        step.view = addRewardView(face, "Item", {2, 44, 152, 160}, true);
         step.view.show(gifts[i].asItem());
         step.rewardBtn =
             &ui::button(face, "Reward", {14, 220, 128, 56}, "WATCH", Color{60, 150, 220, 255}, 22);

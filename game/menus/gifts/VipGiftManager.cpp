@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/ReadableSizes.h"
 #include "game/data/CustomInt.h"
 #include "game/data/GameError.h"
 #include "game/economy/GiftClaims.h"
@@ -40,34 +41,34 @@ void VipGiftSlot::setRewardBtn(bool isEnable) {
 void VipGiftManager::Init(engine::GameObject& pages, engine::GameObject& bar) {
     const auto& tiers = context_.claims.books().vip.stackGifts;
     const auto& points = context_.playerDefine.iapGiftPoint;
-    tierName = &ui::label(pages, "TierName", {300, 10, 600, 50}, "", 34, engine::TextAnchor::MiddleCenter,
+    tierName = &ui::label(pages, "TierName", {300, 0, 600, 50}, "", 34, engine::TextAnchor::MiddleCenter,
                           reachedColor);
     tierName->bold = true;
-    ui::button(pages, "Prev", {20, 150, 80, 120}, "<", Color{60, 72, 110, 255}, 40).whenClicked([this] {
+    ui::button(pages, "Prev", {10, 100, 90, 120}, "<", Color{60, 72, 110, 255}, 40).whenClicked([this] {
         prev();
     });
-    ui::button(pages, "Next", {1100, 150, 80, 120}, ">", Color{60, 72, 110, 255}, 40).whenClicked([this] {
+    ui::button(pages, "Next", {1100, 100, 90, 120}, ">", Color{60, 72, 110, 255}, 40).whenClicked([this] {
         next();
     });
     for (size_t t = 0; t < tiers.size(); ++t) {
         VipGiftSlot slot;
         slot.id = static_cast<int>(t);
-        slot.panel = &ui::node(pages, "Tier" + std::to_string(t), {120, 70, 960, 330});
+        slot.panel = &ui::node(pages, "Tier" + std::to_string(t), {120, 54, 960, 280});
         const size_t count = std::min<size_t>(tiers[t].items.size(), maxItems);
         const float width = 190,
                     start =
                         (960 - width * static_cast<float>(count) - 20 * static_cast<float>(count - 1)) / 2;
         for (size_t k = 0; k < count; ++k) {
             const float x = start + static_cast<float>(k) * (width + 20);
-            ui::panel(*slot.panel, "Tile" + std::to_string(k), {x, 0, width, 210}, Color{34, 40, 66, 255})
+            ui::panel(*slot.panel, "Tile" + std::to_string(k), {x, 0, width, 200}, Color{34, 40, 66, 255})
                 .raycastTarget = false;
             RewardView view =
-                addRewardView(*slot.panel, "Item" + std::to_string(k), {x, 0, width, 210}, true);
+                addRewardView(*slot.panel, "Item" + std::to_string(k), {x, 0, width, 200}, true);
             view.show(tiers[t].items[k]);
             slot.slots.push_back(view);
         }
         slot.rewardBtn =
-            &ui::button(*slot.panel, "Reward", {380, 240, 200, 64}, "CLAIM", Color{60, 170, 90, 255});
+            &ui::button(*slot.panel, "Reward", {380, 216, 200, 64}, "CLAIM", Color{60, 170, 90, 255});
         slot.rewardBtn->whenClicked([this, t] { reward(static_cast<int>(t)); });
         slot.panel->setActive(false);
         vipGiftStacks.push_back(slot);
@@ -82,18 +83,26 @@ void VipGiftManager::Init(engine::GameObject& pages, engine::GameObject& bar) {
     iapStackGift.fill = &fill;
     iapStackGift.total =
         &ui::label(bar, "Total", {trackX, 0, 300, 36}, "", 24, engine::TextAnchor::MiddleLeft);
-    iapStackGift.nextThreshold = &ui::label(bar, "NextThreshold", {0, 108, 120, 28}, "", 20,
-                                            engine::TextAnchor::MiddleCenter, Color{200, 206, 226, 255});
+    iapStackGift.nextThreshold =
+        &ui::label(bar, "NextThreshold", {0, 128, 140, 30}, "", readable::minFontSize,
+                   engine::TextAnchor::MiddleCenter, Color{200, 206, 226, 255});
     const float last = points.empty() ? 1 : std::max(points.back(), 1.f);
-    for (size_t t = 0; t < points.size() && t < tiers.size(); ++t) {
-        const float x = trackX + trackW * points[t] / last;
+    const size_t count = std::min(points.size(), tiers.size());
+    for (size_t t = 0; t < count; ++t) {
+        // The tick stands on the track at the tier's threshold; the tier's
+        // button sits in an even row under the track, since thresholds lie
+        // too close together for a fingertip between them.
+        ui::panel(track, "Tick" + std::to_string(t), {trackW * points[t] / last - 3, -6, 6, 34},
+                  Color{230, 234, 246, 255})
+            .raycastTarget = false;
+        const float x = trackX + trackW * (static_cast<float>(t) + 0.5f) / static_cast<float>(count);
         iapStackGift.tierX.push_back(x);
         auto& marker =
-            ui::panel(bar, "Marker" + std::to_string(t), {x - 34, 64, 68, 44}, Color{120, 200, 255, 120});
+            ui::panel(bar, "Marker" + std::to_string(t), {x - 74, 66, 148, 64}, Color{120, 200, 255, 120});
         marker.raycastTarget = false;
         iapStackGift.markers.push_back(&marker.gameObject());
-        auto& gift = ui::button(bar, "GiftStack" + std::to_string(t), {x - 28, 68, 56, 36},
-                                "VIP" + std::to_string(t + 1), darkColor, 16);
+        auto& gift = ui::button(bar, "GiftStack" + std::to_string(t), {x - 66, 70, 132, 56},
+                                "VIP" + std::to_string(t + 1), darkColor, readable::minFontSize + 2);
         gift.whenClicked([this, t] { onStackClick(static_cast<int>(t)); });
         iapStackGift.tierGifts.push_back(&gift);
         iapStackGift.tierIcons.push_back(gift.image());

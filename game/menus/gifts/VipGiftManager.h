@@ -26,8 +26,9 @@ struct VipGiftSlot {
     void setRewardBtn(bool isEnable);
 };
 
-/// The purchase-points bar: the fill, one gift button per tier (GiftStack)
-/// at its threshold, lit when reached, the total and the next threshold.
+/// The purchase-points bar: the fill with a tick at each tier's threshold,
+/// one gift button per tier (GiftStack) in an even row under it, lit when
+/// reached, the total and the next threshold under its tier's button.
 struct IAPStackGift {
     engine::Image* fill = nullptr;
     engine::Text* total = nullptr;

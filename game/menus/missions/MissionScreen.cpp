@@ -16,6 +16,10 @@ namespace ui = engine::ui;
 using engine::GameObject;
 
 const std::vector<std::string> tabNames{"Missions", "Achievements"};
+// The tabs sit a fingertip below the title bar (an 88-high bar holds BACK's
+// touch area) and
+// the lists start where the tabs' touch areas end.
+constexpr float tabsTop = 106, pageTop = 176;
 
 /// The screen of the menu scene being shown; cleared with it.
 class MissionScreenHolder : public engine::Component {
@@ -39,18 +43,18 @@ MissionScreen MissionScreen::build(GameObject& canvas, const GiftScreenContext& 
     screen.root = &root;
     std::vector<GameObject*> pages;
     for (const auto& name : tabNames) {
-        pages.push_back(&ui::node(root, name, {0, 156, 1280, 564}));
+        pages.push_back(&ui::node(root, name, {0, pageTop, 1280, 720 - pageTop}));
         pages.back()->setActive(false);
     }
-    auto& tabs = ui::node(root, "Tabs", {20, 90, 1240, 52});
+    auto& tabs = ui::node(root, "Tabs", {20, tabsTop, 1240, 52});
     ItemWidgets::addTabs(tabs, tabNames, 260, [pages](int chosen) {
         for (size_t i = 0; i < pages.size(); ++i) pages[i]->setActive(static_cast<int>(i) == chosen);
     });
     auto& missions = pages[0]->addComponent<MissionWrapper>(context);
-    missions.init(addQuestList(*pages[0], "List", {20, 0, 1240, 548}));
+    missions.init(addQuestList(*pages[0], "List", {20, 0, 1240, 720 - pageTop}));
     screen.missions = &missions;
     auto& achievements = pages[1]->addComponent<AchievementWrapper>(context);
-    achievements.init(addQuestList(*pages[1], "List", {20, 0, 1240, 548}));
+    achievements.init(addQuestList(*pages[1], "List", {20, 0, 1240, 720 - pageTop}));
     screen.achievements = &achievements;
     pages[0]->setActive(true);
     root.addComponent<MissionScreenHolder>(screen);

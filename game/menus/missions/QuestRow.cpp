@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/ReadableSizes.h"
 
 namespace game {
 namespace {
@@ -43,14 +44,14 @@ QuestRow& QuestList::addRow(const std::string& code) {
     badge.raycastTarget = false;
     ui::label(badge.gameObject(), "Letter", {0, 0, 76, 76}, code.substr(0, 1), 36).bold = true;
     row.detail = &ui::label(face, "Detail", {106, 8, 640, 44}, "", 24, engine::TextAnchor::MiddleLeft);
-    auto& track = ui::panel(face, "Track", {106, 60, 500, 26}, Color{20, 24, 40, 255}).gameObject();
-    auto& fill = ui::node(track, "Fill", {0, 0, 500, 26}).addComponent<engine::Image>();
+    auto& track = ui::panel(face, "Track", {106, 58, 500, 32}, Color{20, 24, 40, 255}).gameObject();
+    auto& fill = ui::node(track, "Fill", {0, 0, 500, 32}).addComponent<engine::Image>();
     fill.color = Color{90, 200, 120, 255};
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillOrigin = engine::Image::OriginLeft;
     row.progress = &fill;
-    row.progressText = &ui::label(track, "Count", {0, 0, 500, 26}, "", 18);
+    row.progressText = &ui::label(track, "Count", {0, 0, 500, 32}, "", readable::minFontSize);
     row.gift = addRewardView(face, "Gift", {780, 4, 150, 96}, false);
     row.rewardBtn = &ui::button(face, "Reward", {960, 22, 200, 60}, "CLAIM", Color{60, 170, 90, 255});
     auto& mark = ui::label(face, "Claimed", {960, 22, 200, 60}, "CLAIMED", 24,

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ChestArt.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/ReadableSizes.h"
 #include "game/effects/GoldLettering.h"
 #include "game/menus/gifts/RewardView.h"
 #include "game/menus/shop/PackageSlot.h"
@@ -42,12 +43,13 @@ engine::Text& text(GameObject& parent, const std::string& name, engine::UiRect r
     return label;
 }
 
-/// A red ribbon in a card's corner with two lines of text.
+/// A red ribbon in a card's corner with two lines of text, as high as two
+/// lines at the least readable size need.
 engine::Text& banner(GameObject& card, engine::UiRect r, GameObject*& badge) {
     auto& panel = ui::panel(card, "Banner", r, Color{214, 48, 60, 255});
     panel.raycastTarget = false;
     badge = &panel.gameObject();
-    return text(*badge, "Text", {0, 0, r.w, r.h}, 20);
+    return text(*badge, "Text", {0, 0, r.w, r.h}, readable::minFontSize);
 }
 
 /// The buy button with the current price on it; the old price (struck
@@ -108,15 +110,14 @@ RubyTabSlot& addGemPack(GameObject& parent, const std::string& name, engine::UiR
     slot.checkout = &checkout;
     slot.obtain = &obtain;
     slot.background = root.getComponent<engine::Image>();
-    slot.nameText = &text(root, "Name", {16, 8, r.w - 196, 44}, 26, TextAnchor::MiddleLeft);
+    slot.nameText = &text(root, "Name", {14, 8, r.w - 220, 44}, 24, TextAnchor::MiddleLeft);
     GoldLettering::apply(*slot.nameText);
     const float side = 80.f + static_cast<float>(rank) * 8;
     slot.icon =
         &picture(root, "Icon", {20 + (130 - side) / 2, 56 + (130 - side) / 2, side, side}, rubyIcon());
     slot.amount = &text(root, "Amount", {140, 64, r.w - 146, 100}, 34);
     GoldLettering::apply(*slot.amount);
-    slot.bannerText = &banner(root, {r.w - 178, 6, 170, 58}, slot.firstTimeBanner);
-    slot.bannerText->fontSize = 17;
+    slot.bannerText = &banner(root, {r.w - 198, 6, 190, 62}, slot.firstTimeBanner);
     addPrices(slot, root, {(r.w - 200) / 2, r.h - 72, 200, 60}, false);
     slot.SetGemData(offer);
     return slot;
@@ -129,9 +130,8 @@ SlotItemInShop& addItemOffer(GameObject& parent, const std::string& name, engine
     auto& slot = root.addComponent<SlotItemInShop>();
     slot.checkout = &checkout;
     slot.obtain = &obtain;
-    slot.view = addRewardView(root, "Item", {20, 60, r.w - 40, 260}, true);
-    slot.bannerText = &banner(root, {10, 8, r.w - 20, 50}, slot.firstTimeBanner);
-    slot.bannerText->fontSize = 18;
+    slot.view = addRewardView(root, "Item", {20, 76, r.w - 40, 250}, true);
+    slot.bannerText = &banner(root, {10, 8, r.w - 20, 62}, slot.firstTimeBanner);
     addPrices(slot, root, {(r.w - 210) / 2, r.h - 84, 210, 66}, false);
     slot.init(offer);
     return slot;
@@ -147,7 +147,7 @@ RubySlot& addStamina(GameObject& parent, engine::UiRect r, ShopObtain& obtain, i
     GoldLettering::apply(*slot.amount);
     ui::label(root, "Caption", {0, 268, r.w, 40}, "Energy", 26, TextAnchor::MiddleCenter,
               Color{190, 230, 200, 255});
-    slot.bonusText = &banner(root, {r.w - 170, 8, 162, 54}, slot.bonusBanner);
+    slot.bonusText = &banner(root, {r.w - 170, 8, 162, 62}, slot.bonusBanner);
     auto& buy = ui::button(root, "Buy", {(r.w - 220) / 2, r.h - 96, 220, 72}, "", Color{200, 50, 90, 255});
     picture(buy.gameObject(), "Ruby", {22, 16, 40, 40}, rubyIcon());
     slot.price = &text(buy.gameObject(), "Price", {68, 0, 140, 72}, 34, TextAnchor::MiddleLeft);

@@ -41,7 +41,10 @@ using engine::GameObject;
 using engine::TextAnchor;
 using Shop::ShopDefine;
 
-constexpr engine::UiRect panelArea{30, 160, 1220, 540};
+// The tabs' fingertip areas (88 high around their centres) lie between the
+// Close button's, which ends 88 down, and the panels.
+constexpr float tabsTop = 100;
+constexpr engine::UiRect panelArea{30, 176, 1220, 540};
 const char* const tabNames[ShopManager::tabCount] = {"Package", "Ruby", "Items", "Stamina", "NoAds"};
 const char* const tabCaptions[ShopManager::tabCount] = {"PACKAGES", "GEMS", "ITEMS", "STAMINA", "NO ADS"};
 
@@ -63,7 +66,7 @@ std::vector<engine::SpriteRef> tabPictures() {
 }
 
 void addTabs(GameObject& root, ShopManager& shop) {
-    auto& tabs = ui::node(root, "Tabs", {30, 86, 1220, 64});
+    auto& tabs = ui::node(root, "Tabs", {30, tabsTop, 1220, 64});
     for (int i = 0; i < ShopManager::tabCount; ++i) {
         auto& button = ui::button(tabs, tabNames[i], {i * 248.f, 0, 236, 64}, tabCaptions[i],
                                   Color{255, 255, 255, 255}, 28);
