@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HudWidgets.h"
@@ -97,10 +98,13 @@ TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& 
     box.raycastTarget = false;
     tutorial.txtContent =
         &label(box.gameObject(), "Content", centre, {0, -10}, {840, 110}, 30, "", {40, 30, 20, 255});
-    label(box.gameObject(), "Tap", {0.5f, 1}, {0, -18}, {400, 30}, 18, "Tap to continue",
+    label(box.gameObject(), "Tap", {0.5f, 1}, {0, -20}, {400, 30}, readable::minFontSize, "Tap to continue",
           {120, 100, 80, 255});
-    button(root, "BtnSkip", {1, 0}, {-90, 110}, {140, 56}, "SKIP", {200, 80, 60, 255},
-           [&tutorial] { tutorial.skip(); });
+    // Under the pause button, a whole fingertip tall: a tap beside it
+    // continues rather than skips.
+    constexpr float skipHeight = readable::minTouchSize;
+    button(root, "BtnSkip", {1, 0}, {-82, 112 + skipHeight / 2}, {140, skipHeight}, "SKIP",
+           {200, 80, 60, 255}, [&tutorial] { tutorial.skip(); });
     tutorial.joystick = hud.joystickCanvas;
     tutorial.btnAtt = hud.attackCanvas;
     tutorial.btnJump = hud.jumpCanvas;
