@@ -12,6 +12,11 @@
     >"$WORK/setup" 2>&1 || fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
 rubies=$(grep -o '"ruby":[0-9]*' "$WORK/setup" | tail -1 | cut -d: -f2)
 [ -n "$rubies" ] || fail "the player's rubies are not shown: $(tail -1 "$WORK/setup")"
+# The same player on to 1-5, the first level with a boss.
+cp -r "$WORK/past" "$WORK/boss"
+"$TARROWIND" --headless --data-dir "$WORK/boss" --clock 2026-12-20T10:10:00 --seed 2 \
+    --exec 'wait 1; battle 1-2 0 bot; battle 1-3 0 bot; battle 1-4 0 bot' >"$WORK/setup" 2>&1 ||
+    fail "playing on to 1-5: $(tail -3 "$WORK/setup")"
 
 # shown SAVE STEPS PATHS... : the tree of PATHS after STEPS, run on a copy of
 # SAVE ("" for a new player), so no screen changes another's save.
@@ -53,6 +58,7 @@ declare -A screens=(
     [tutorial-drag-hint]="|$tutorial; press Canvas/TutorialGroup/BtnSkip; wait 0.3
         press Canvas/Notification/Panel/Ok; wait 0.5|Canvas"
     [battle]="past|$play|Canvas"
+    [boss]="boss|${play/Level1/Level5}; fight bot 36|Canvas"
     [locked-skill-hint]="past|$play; press Canvas/BtnSkill3/Locked; wait 0.3|Canvas"
     [pause]="past|$play; key Escape down; wait 0.1; key Escape up; wait 0.5|Canvas"
     [victory]="past|$victory|Canvas"
@@ -74,6 +80,7 @@ declare -A expects=(
     [tutorial-ready]='Are you ready\?'
     [tutorial-drag-hint]='Drag to move!'
     [battle]='BtnPause '
+    [boss]='^  BossInfo \('
     [locked-skill-hint]='Learn .* in the skill tree'
     [pause]='PAUSED'
     [victory]='VICTORY'

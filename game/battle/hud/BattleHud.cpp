@@ -139,16 +139,17 @@ void buildTurnWidgets(engine::GameObject& parent, GameManager& gm, BattleHud& hu
     gm.pointAnimator = &points;
     gm.mapTurnObj = hud.mapTurnObj = &map.gameObject();
 
-    // Boss bar under the clock, filled by BossInfo.
+    // Boss bar under the clock, filled by BossInfo; as wide as the space
+    // between the hero's panel and the pause button's column leaves.
     auto& boss =
-        image(parent, "BossInfo", topCentre, {0, 116}, {560, 64}, sprite("panel"), {40, 14, 18, 220});
+        image(parent, "BossInfo", topCentre, {0, 116}, {470, 64}, sprite("panel"), {40, 14, 18, 220});
     boss.raycastTarget = false;
     auto& info = boss.gameObject().addComponent<BossInfo>();
     info.avatarImage = &image(boss.gameObject(), "Avatar", {0, 0.5f}, {30, 0}, {46, 46}, sprite("circle"),
                               {200, 60, 60, 255});
     info.nameText =
-        &label(boss.gameObject(), "Name", {0.5f, 0}, {20, 18}, {400, 30}, readable::minFontSize, "");
-    info.fill = &bar(boss.gameObject(), "Bar", {0.5f, 1}, {20, -14}, {480, 18}, {230, 40, 40, 255});
+        &label(boss.gameObject(), "Name", {0.5f, 0}, {20, 18}, {380, 30}, readable::minFontSize, "");
+    info.fill = &bar(boss.gameObject(), "Bar", {0.5f, 1}, {20, -14}, {390, 18}, {230, 40, 40, 255});
     boss.gameObject().setActive(false);
     gm.BossInfoObj = hud.bossBar = &boss.gameObject();
     hud.bossInfo = &info;
