@@ -264,12 +264,12 @@ GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& co
     buildDefeat(lose, result, gm);
     result.groupLose = &lose;
 
-    result.txtTime = &statRow(panel, "Time", "Time", {-330, -40});
-    result.txtRecord = &statRow(panel, "Record", "Record", {30, -40});
-    result.txtGold = &statRow(panel, "Gold", "Gold", {-330, 0});
-    result.txtRuby = &statRow(panel, "Ruby", "Rubies", {30, 0});
-    result.txtExp = &statRow(panel, "Exp", "Experience", {-330, 40});
-    result.txtBonus = &statRow(panel, "Bonus", "Star bonus", {30, 40});
+    result.txtTime = &statRow(panel, "Time", "Time", {-270, -40});
+    result.txtRecord = &statRow(panel, "Record", "Record", {90, -40});
+    result.txtGold = &statRow(panel, "Gold", "Gold", {-270, 0});
+    result.txtRuby = &statRow(panel, "Ruby", "Rubies", {90, 0});
+    result.txtExp = &statRow(panel, "Exp", "Experience", {-270, 40});
+    result.txtBonus = &statRow(panel, "Bonus", "Star bonus", {90, 40});
     buildLoot(panel, result);
 
     label(panel, "LevelCaption", centre, {-300, 200}, {120, 30}, readable::minFontSize, "Level",
