@@ -107,4 +107,15 @@ $faults"
     [ -z "$small" ] || fail "$name draws a button smaller than a fingertip:
 $small"
 done
+# The developer's info panel of a --dev battle, each of its tabs in turn.
+steps="wait 2; press Canvas/DevInfo; wait 0.3"
+for tab in Hero Enemies BgMusic BossMusic AllEnemies Level; do
+    steps="$steps; press Canvas/PopupInfo/Tabs/$tab; wait 0.2; tree Canvas/PopupInfo"
+done
+out=$(in_window --dev --window-size 1280x720 --data-dir "$WORK/past" --clock 2026-12-20T10:30:00 --play 1-1 0 \
+    --exec "$steps" 2>"$WORK/err") || fail "showing the developer's panel: $(tail -3 "$WORK/err")"
+[ "$(grep -c '^PopupInfo (0,0)' <<<"$out")" = 6 ] || fail "the developer's panel is not shown on each tab"
+faults=$(size_faults "$out")
+[ -z "$faults" ] || fail "the developer's panel breaks the phone sizes:
+$faults"
 echo "ok"
