@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/flow/EnemyInfo.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/flow/PopupInfo.h"
@@ -22,6 +23,11 @@ namespace {
 
 using namespace LevelWidgets;
 using engine::Vec2;
+
+/// The panel's small print: its tabs, rows and captions.
+constexpr float smallFont = readable::minFontSize;
+/// Rows holding buttons stand a fingertip apart.
+constexpr float buttonRowStep = readable::minTouchSize + 4;
 
 engine::GameObject& addGroup(engine::GameObject& panel, const char* name) {
     auto& group = addBox(panel, name, {0.5f, 0.5f}, {0, 40}, {940, 480});
@@ -55,20 +61,21 @@ EnemyInfo& makeEnemyRow(engine::GameObject& parent) {
     auto& row = addBox(parent, "Row" + std::to_string(index), {0.5f, 0}, {0, 24.f + 40.f * index}, {900, 36});
     auto& info = row.addComponent<EnemyInfo>();
     for (int i = 0; i < 4; ++i)
-        info.texts[static_cast<size_t>(i)] =
-            &addText(row, "Col" + std::to_string(i), {0, 0.5f}, {110.f + 225.f * i, 0}, {220, 36}, 20, "");
+        info.texts[static_cast<size_t>(i)] = &addText(row, "Col" + std::to_string(i), {0, 0.5f},
+                                                      {110.f + 225.f * i, 0}, {220, 36}, smallFont, "");
     return info;
 }
 
 void buildTabs(engine::GameObject& root, PopupInfo& info) {
-    auto& tabs = addBox(root, "Tabs", {0.5f, 0}, {0, 90}, {1000, 56});
+    // Below RESUME by a fingertip, so neither presses the other.
+    auto& tabs = addBox(root, "Tabs", {0.5f, 0}, {0, 132}, {1000, 56});
     const std::pair<const char*, void (PopupInfo::*)()> buttons[] = {
         {"Hero", &PopupInfo::btnHeroTab},          {"Enemies", &PopupInfo::btnEnemiesTab},
         {"BgMusic", &PopupInfo::btnBgMusic},       {"BossMusic", &PopupInfo::btnBossMusic},
         {"AllEnemies", &PopupInfo::btnAllEnemies}, {"Level", &PopupInfo::btnLevel}};
     float x = -420;
     for (const auto& [name, action] : buttons) {
-        addButton(tabs, name, {0.5f, 0.5f}, {x, 0}, {160, 48}, name, 0x3F7FBFFF, 18)
+        addButton(tabs, name, {0.5f, 0.5f}, {x, 0}, {160, 48}, name, 0x3F7FBFFF, smallFont)
             .whenClicked([&info, action = action] { (info.*action)(); });
         x += 168;
     }
@@ -83,10 +90,10 @@ void buildLevelGroup(engine::GameObject& group, PopupInfo& info) {
     info.txtNumSkill = &addField(group, "NumSkill", {-110, -50}, "num skill");
     addButton(group, "SetNumSkill", {0.5f, 0.5f}, {110, -50}, {180, 56}, "SET", 0x3F7FBFFF)
         .whenClicked([&info] { info.setNumSkill(); });
-    addText(group, "MusicLabel", {0.5f, 0.5f}, {-280, 60}, {160, 30}, 20, "Music");
+    addText(group, "MusicLabel", {0.5f, 0.5f}, {-280, 60}, {160, 30}, smallFont, "Music");
     info.musicSlider = &addSlider(group, "Music", {40, 60});
     info.listen(info.musicSlider->onValueChanged, [&info](float) { info.onMusicChange(); });
-    addText(group, "SoundLabel", {0.5f, 0.5f}, {-280, 120}, {160, 30}, 20, "Sound");
+    addText(group, "SoundLabel", {0.5f, 0.5f}, {-280, 120}, {160, 30}, smallFont, "Sound");
     info.soundSlider = &addSlider(group, "Sound", {40, 120});
     info.listen(info.soundSlider->onValueChanged, [&info](float) { info.onSoundChange(); });
 }
@@ -94,17 +101,16 @@ void buildLevelGroup(engine::GameObject& group, PopupInfo& info) {
 void addMusicRow(engine::GameObject& parent, const std::string& name, const engine::ClipPtr& clip, bool boss,
                  PopupInfo& info, GameManager& battle) {
     const int index = static_cast<int>(parent.children().size());
-    auto& row =
-        addBox(parent, "Clip" + std::to_string(index), {0.5f, 0}, {0, 30.f + 60.f * index}, {900, 52});
+    auto& row = addBox(parent, "Clip" + std::to_string(index), {0.5f, 0}, {0, 64.f + buttonRowStep * index},
+                       {900, 52});
     auto& test = row.addComponent<MusicTest>();
     test.nameLabel = &addText(row, "Name", {0, 0.5f}, {200, 0}, {380, 48}, 22, name);
     test.bgAudioSource = battle.bgAudio;
     test.audioBossComing = &battle._audioBossComing;
     test.onShow(name, info.audioSource, clip, boss);
-    addButton(row, "Listen", {1, 0.5f}, {-300, 0}, {160, 48}, "LISTEN", 0x3F7FBFFF, 18).whenClicked([&test] {
-        test.listen();
-    });
-    addButton(row, "Use", {1, 0.5f}, {-110, 0}, {160, 48}, "USE", 0x3C9D5BFF, 18).whenClicked([&test] {
+    addButton(row, "Listen", {1, 0.5f}, {-300, 0}, {160, 48}, "LISTEN", 0x3F7FBFFF, smallFont)
+        .whenClicked([&test] { test.listen(); });
+    addButton(row, "Use", {1, 0.5f}, {-110, 0}, {160, 48}, "USE", 0x3C9D5BFF, smallFont).whenClicked([&test] {
         test.setup();
     });
 }
@@ -134,7 +140,8 @@ PopupInfo& buildPopupInfo(engine::GameObject& canvas, GameManager& battle) {
     info.groupBossMusic = &addGroup(root, "GroupBossMusic");
     info.bossMusicContainer = info.groupBossMusic;
     info.groupAllEnemies = &addGroup(root, "GroupAllEnemies");
-    battle.allEnemiesText = &addText(*info.groupAllEnemies, "Text", {0.5f, 0.5f}, {0, 0}, {900, 460}, 20, "");
+    battle.allEnemiesText =
+        &addText(*info.groupAllEnemies, "Text", {0.5f, 0.5f}, {0, 0}, {900, 460}, smallFont, "");
     info.groupLevel = &addGroup(root, "GroupLevel");
     buildLevelGroup(*info.groupLevel, info);
     info.groupHero->setActive(true);
@@ -155,10 +162,11 @@ PopupInfo& buildPopupInfo(engine::GameObject& canvas, GameManager& battle) {
     root.setActive(false);
 
     // Opening the panel pauses the battle, as the pause popup does.
-    addButton(canvas, "DevInfo", {0, 1}, {60, -40}, {100, 44}, "INFO", 0x6A4C93FF, 18).whenClicked([&info] {
-        info.engine().time().setTimeScale(0);
-        info.onShow();
-    });
+    addButton(canvas, "DevInfo", {0, 1}, {60, -40}, {100, 44}, "INFO", 0x6A4C93FF, smallFont)
+        .whenClicked([&info] {
+            info.engine().time().setTimeScale(0);
+            info.onShow();
+        });
     return info;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/flow/BossInfo.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/HudWidgets.h"
@@ -53,11 +54,13 @@ UIHeroInfo& buildHeroInfo(engine::GameObject& parent) {
     info.txtLevel =
         &label(panel.gameObject(), "Level", {0, 0.5f}, {50, 0}, {76, 76}, 28, "1", {30, 20, 10, 255});
     info.txtLevel->bold = true;
-    info.imgHP = &bar(panel.gameObject(), "HPBar", {0, 0.5f}, {230, -16}, {260, 30}, {220, 50, 50, 255});
-    info.txtHP = &label(info.imgHP->gameObject(), "HPText", centre, {0, 0}, {260, 30}, 20, "100%");
-    info.imgEXP = &bar(panel.gameObject(), "EXPBar", {0, 0.5f}, {230, 22}, {260, 20}, {70, 150, 250, 255});
+    // Both bars are tall enough for their percentages at the least readable size.
+    constexpr float barFont = readable::minFontSize;
+    info.imgHP = &bar(panel.gameObject(), "HPBar", {0, 0.5f}, {230, -19}, {260, 34}, {220, 50, 50, 255});
+    info.txtHP = &label(info.imgHP->gameObject(), "HPText", centre, {0, 0}, {260, 34}, barFont, "100%");
+    info.imgEXP = &bar(panel.gameObject(), "EXPBar", {0, 0.5f}, {230, 21}, {260, 30}, {70, 150, 250, 255});
     info.imgEXP->fillAmount = 0;
-    info.txtEXP = &label(info.imgEXP->gameObject(), "EXPText", centre, {0, 0}, {260, 20}, 15, "0%");
+    info.txtEXP = &label(info.imgEXP->gameObject(), "EXPText", centre, {0, 0}, {260, 30}, barFont, "0%");
 
     // The combo counter pops on every hit and fades when the hits stop.
     auto& combo = label(parent, "Combo", topRight, {-150, 190}, {260, 60}, 44, "", gold);
@@ -136,15 +139,17 @@ void buildTurnWidgets(engine::GameObject& parent, GameManager& gm, BattleHud& hu
     gm.pointAnimator = &points;
     gm.mapTurnObj = hud.mapTurnObj = &map.gameObject();
 
-    // Boss bar under the clock, filled by BossInfo.
+    // Boss bar under the clock, filled by BossInfo; as wide as the space
+    // between the hero's panel and the pause button's column leaves.
     auto& boss =
-        image(parent, "BossInfo", topCentre, {0, 112}, {560, 54}, sprite("panel"), {40, 14, 18, 220});
+        image(parent, "BossInfo", topCentre, {0, 116}, {470, 64}, sprite("panel"), {40, 14, 18, 220});
     boss.raycastTarget = false;
     auto& info = boss.gameObject().addComponent<BossInfo>();
     info.avatarImage = &image(boss.gameObject(), "Avatar", {0, 0.5f}, {30, 0}, {46, 46}, sprite("circle"),
                               {200, 60, 60, 255});
-    info.nameText = &label(boss.gameObject(), "Name", {0.5f, 0}, {20, 14}, {400, 24}, 20, "");
-    info.fill = &bar(boss.gameObject(), "Bar", {0.5f, 1}, {20, -14}, {480, 18}, {230, 40, 40, 255});
+    info.nameText =
+        &label(boss.gameObject(), "Name", {0.5f, 0}, {20, 18}, {380, 30}, readable::minFontSize, "");
+    info.fill = &bar(boss.gameObject(), "Bar", {0.5f, 1}, {20, -14}, {390, 18}, {230, 40, 40, 255});
     boss.gameObject().setActive(false);
     gm.BossInfoObj = hud.bossBar = &boss.gameObject();
     hud.bossInfo = &info;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HoldButton.h"
@@ -32,6 +33,15 @@ namespace {
 
 constexpr Vec2 bottomLeft{0, 1}, bottomRight{1, 1}, centre{0.5f, 0.5f};
 
+/// A skill button's disc: wide enough for "LOCKED" at the least readable
+/// size, and at least a fingertip, so neighbours are spaced by their discs.
+constexpr float skillSize = 96;
+/// The pause button's square: a whole fingertip.
+constexpr float pauseSize = readable::minTouchSize;
+/// The key tags' letters and the tag around them.
+constexpr float keyFont = readable::minFontSize;
+constexpr float keyTagHeight = keyFont + 8;
+
 /// One skill button's place, look and action.
 struct SkillSlot {
     const char* name;
@@ -45,17 +55,17 @@ struct SkillSlot {
     void (GameManager::*action)();
 };
 constexpr SkillSlot skillSlots[5] = {
-    {"BtnTornado", "SPIN", "TORNADO", {-265, -205}, {80, 170, 230, 255}, 8, &GameManager::skillSingle},
-    {"BtnFastPunch", "PUNCH", "FAST-PUNCH", {-150, -265}, {240, 140, 40, 255}, 6, &GameManager::skillUpgrade},
+    {"BtnTornado", "SPIN", "TORNADO", {-300, -230}, {80, 170, 230, 255}, 8, &GameManager::skillSingle},
+    {"BtnFastPunch", "PUNCH", "FAST-PUNCH", {-190, -300}, {240, 140, 40, 255}, 6, &GameManager::skillUpgrade},
     {"BtnSkill3",
      "ORB",
      "FAST-SHOOT SOLRAY NOVAORB",
-     {-380, -130},
+     {-400, -140},
      {170, 90, 230, 255},
      10,
      &GameManager::skillStarOrb},
-    {"BtnDragon", "PET", "SUMMON", {-60, -300}, {60, 190, 110, 255}, 20, &GameManager::callPetSupport},
-    {"BtnAura", "AURA", "", {-60, -420}, {250, 210, 60, 255}, 30, &GameManager::aura},
+    {"BtnDragon", "PET", "SUMMON", {-70, -330}, {60, 190, 110, 255}, 20, &GameManager::callPetSupport},
+    {"BtnAura", "AURA", "", {-70, -450}, {250, 210, 60, 255}, 30, &GameManager::aura},
 };
 
 /// An object with its own canvas, so the tutorial can draw it above the overlay.
@@ -68,10 +78,11 @@ engine::GameObject& liftable(engine::GameObject& parent, const std::string& name
 
 /// The key of the button's action under it, as wide as its name needs.
 void keyHint(engine::GameObject& parent, const std::string& key, float size) {
-    size = std::max(size, 16.f + 9.f * static_cast<float>(key.size()));
-    auto& tag = image(parent, "Key", {0.5f, 1}, {0, 4}, {size, 22}, sprite("pill"), {10, 10, 16, 220});
+    size = std::max(size, keyTagHeight + 0.62f * keyFont * static_cast<float>(key.size()));
+    auto& tag =
+        image(parent, "Key", {0.5f, 1}, {0, 4}, {size, keyTagHeight}, sprite("pill"), {10, 10, 16, 220});
     tag.raycastTarget = false;
-    label(tag.gameObject(), "Text", centre, {0, 0}, {size, 22}, 15, key, {230, 230, 230, 255});
+    label(tag.gameObject(), "Text", centre, {0, 0}, {size, keyTagHeight}, keyFont, key, {230, 230, 230, 255});
 }
 
 MoveController& movePad(engine::GameObject& parent, GameManager& gm, bool left) {
@@ -105,11 +116,12 @@ engine::GameObject& holdButton(engine::GameObject& parent, float size, const cha
 /// closes it.
 engine::Text& lockedNotice(engine::GameObject& parent) {
     auto& panel =
-        image(parent, "SkillLocked", {0.5f, 0}, {0, 170}, {760, 90}, sprite("panel"), {18, 22, 36, 235});
+        image(parent, "SkillLocked", {0.5f, 0}, {0, 180}, {1000, 124}, sprite("panel"), {18, 22, 36, 235});
     auto& close = panel.gameObject().addComponent<engine::Button>();
     close.whenClicked([&panel] { panel.gameObject().setActive(false); });
     panel.gameObject().setActive(false);
-    return label(panel.gameObject(), "Text", centre, {0, 0}, {730, 80}, 20, "", {235, 235, 240, 255});
+    return label(panel.gameObject(), "Text", centre, {0, 0}, {960, 108}, readable::minFontSize, "",
+                 {235, 235, 240, 255});
 }
 
 /// Says in `notice` where the skills `codes` (names separated by spaces)
@@ -132,14 +144,15 @@ void showLockedNotice(engine::Text& notice, const SkillData& skills, const std::
 
 ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, const std::string& key,
                                  GameManager& gm, engine::Text& notice) {
-    constexpr Vec2 size{84, 84};
+    constexpr Vec2 size{skillSize, skillSize};
     // The locked look stays behind the button: it shows when the battle
     // switches the button off for a skill not learned, keeps the key's
     // name, and a tap on it tells where the skill is learned.
     auto& locked = image(slot, "Locked", centre, {0, 0}, size, sprite("circle"), {70, 70, 78, 200});
     locked.gameObject().addComponent<engine::Button>().whenClicked(
         [&notice, &gm, skills = s.skills] { showLockedNotice(notice, gm.context().skills, skills); });
-    label(locked.gameObject(), "Lock", centre, {0, 0}, size, 18, "LOCKED", {170, 170, 180, 255});
+    label(locked.gameObject(), "Lock", centre, {0, 0}, size, readable::minFontSize, "LOCKED",
+          {170, 170, 180, 255});
     keyHint(locked.gameObject(), key, 40);
     auto& face = image(slot, "Button", centre, {0, 0}, size, sprite("circle"), s.color);
     auto& click = face.gameObject().addComponent<engine::Button>();
@@ -147,15 +160,16 @@ ButtonTimeCountDown& skillButton(engine::GameObject& slot, const SkillSlot& s, c
     click.whenClicked([&gm, action = s.action] { (gm.*action)(); });
     // The caption sits above the centre and the cooldown seconds below it,
     // so both read while the skill recharges.
-    label(face.gameObject(), "Caption", centre, {0, -14}, {84, 30}, 20, s.caption, {20, 20, 30, 255}).bold =
-        true;
+    label(face.gameObject(), "Caption", centre, {0, -16}, {skillSize, 30}, readable::minFontSize, s.caption,
+          {20, 20, 30, 255})
+        .bold = true;
     auto& overlay =
         image(face.gameObject(), "Cooldown", centre, {0, 0}, size, sprite("circle"), {0, 0, 0, 170});
     overlay.type = engine::Image::Type::Filled;
     overlay.fillMethod = engine::Image::FillMethod::Radial360;
     overlay.fillAmount = 0;
     overlay.raycastTarget = false;
-    auto& seconds = label(face.gameObject(), "Seconds", centre, {0, 14}, {84, 30}, 24, "");
+    auto& seconds = label(face.gameObject(), "Seconds", centre, {0, 16}, {skillSize, 30}, 24, "");
     seconds.bold = true;
     keyHint(face.gameObject(), key, 40);
     auto& countdown = face.gameObject().addComponent<ButtonTimeCountDown>();
@@ -185,16 +199,16 @@ void buildControls(engine::GameObject& parent, GameManager& gm, BattleHud& hud) 
     gm.spr_button.fill("circle");
     auto& notice = lockedNotice(parent);
     for (size_t i = 0; i < 5; ++i) {
-        auto& slot = liftable(parent, skillSlots[i].name, bottomRight, skillSlots[i].position, {84, 84},
-                              hud.skillCanvases[i]);
+        auto& slot = liftable(parent, skillSlots[i].name, bottomRight, skillSlots[i].position,
+                              {skillSize, skillSize}, hud.skillCanvases[i]);
         auto& countdown = skillButton(slot, skillSlots[i], keys.key(BattleActions::skills[i]), gm, notice);
         // AURA is always offered; the others wait for the battle's intro.
         countdown.isActive = i == 4;
         hud.skillButtons[i] = gm.btnTimeCountDowns[i] = &countdown;
     }
 
-    auto& pause = button(parent, "BtnPause", {1, 0}, {-50, 45}, {64, 64}, "II", {18, 22, 36, 220},
-                         [&gm] { gm.openPopupGamePause(); });
+    auto& pause = button(parent, "BtnPause", {1, 0}, {-12 - pauseSize / 2, 12 + pauseSize / 2},
+                         {pauseSize, pauseSize}, "II", {18, 22, 36, 220}, [&gm] { gm.openPopupGamePause(); });
     hud.btnPause = &pause;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HudWidgets.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Vec2 fullScreen{engine::Canvas::referenceWidth, engine::Canvas::referenceHeight};
 constexpr Color gold{255, 210, 80, 255};
+/// The pause popup's panel: tall enough that the two sliders and RESUME,
+/// each answering a fingertip over 88 pixels of height, keep apart.
+constexpr Vec2 pausePanel{560, 420};
 
 /// A full-screen layer with its own canvas order; built switched off so
 /// that its components' enable callbacks wait for the layer to open.
@@ -49,7 +53,7 @@ engine::Slider& volumeSlider(engine::GameObject& parent, const std::string& name
     auto* fillRect = fill.gameObject().getComponent<engine::RectTransform>();
     fillRect->anchorMin = {0, 0.2f};
     fillRect->anchorMax = {0, 0.8f};
-    auto& handle = image(track.gameObject(), "Handle", {0, 0.5f}, {0, 0}, {36, 36}, sprite("circle"),
+    auto& handle = image(track.gameObject(), "Handle", {0, 0.5f}, {0, 0}, {44, 44}, sprite("circle"),
                          {240, 240, 240, 255});
     auto& slider = track.gameObject().addComponent<engine::Slider>();
     slider.fillRect = fillRect;
@@ -61,12 +65,12 @@ engine::Slider& volumeSlider(engine::GameObject& parent, const std::string& name
 
 GamePausePopup& buildPausePopup(engine::GameObject& parent, GameManager& gm) {
     auto& root = layer(parent, "PopupGamePause", 20, {0, 0, 0, 150});
-    auto& panel = image(root, "Panel", centre, {0, 0}, {560, 380}, sprite("panel"), {28, 34, 54, 245});
+    auto& panel = image(root, "Panel", centre, {0, 0}, pausePanel, sprite("panel"), {28, 34, 54, 245});
     label(panel.gameObject(), "Title", {0.5f, 0}, {0, 50}, {400, 60}, 44, "PAUSED", gold).bold = true;
     auto& popup = root.addComponent<GamePausePopup>(gm.context().volumes);
     popup._gamemanager = &gm;
-    popup.sliderSound = &volumeSlider(panel.gameObject(), "Sound", -40);
-    popup.sliderMusic = &volumeSlider(panel.gameObject(), "Music", 30);
+    popup.sliderSound = &volumeSlider(panel.gameObject(), "Sound", -45);
+    popup.sliderMusic = &volumeSlider(panel.gameObject(), "Music", 50);
     popup.listen(popup.sliderSound->onValueChanged, [&popup](float) { popup.onSoundChange(); });
     popup.listen(popup.sliderMusic->onValueChanged, [&popup](float) { popup.onMusicChange(); });
     button(panel.gameObject(), "BtnResume", {0.5f, 1}, {0, -60}, {220, 64}, "RESUME", {60, 170, 90, 255},
@@ -77,10 +81,10 @@ GamePausePopup& buildPausePopup(engine::GameObject& parent, GameManager& gm) {
     close.addState("close",
                    {.duration = 0.2f, .events = {{0.2f, "gameResume"}}, .pose = [panelRect](float t) {
                         const float k = std::clamp(1 - t / 0.2f, 0.f, 1.f);
-                        panelRect->setSize({560 * (0.6f + 0.4f * k), 380 * (0.6f + 0.4f * k)});
+                        panelRect->setSize(pausePanel * (0.6f + 0.4f * k));
                     }});
     close.registerEvent("gameResume", [&popup, panelRect] {
-        panelRect->setSize({560, 380});
+        panelRect->setSize(pausePanel);
         popup.gameResume();
     });
     popup._animator = &close;
@@ -97,10 +101,13 @@ TutorialGamePlay& buildTutorialOverlay(engine::GameObject& parent, GameManager& 
     box.raycastTarget = false;
     tutorial.txtContent =
         &label(box.gameObject(), "Content", centre, {0, -10}, {840, 110}, 30, "", {40, 30, 20, 255});
-    label(box.gameObject(), "Tap", {0.5f, 1}, {0, -18}, {400, 30}, 18, "Tap to continue",
+    label(box.gameObject(), "Tap", {0.5f, 1}, {0, -20}, {400, 30}, readable::minFontSize, "Tap to continue",
           {120, 100, 80, 255});
-    button(root, "BtnSkip", {1, 0}, {-90, 110}, {140, 56}, "SKIP", {200, 80, 60, 255},
-           [&tutorial] { tutorial.skip(); });
+    // Under the pause button, a whole fingertip tall: a tap beside it
+    // continues rather than skips.
+    constexpr float skipHeight = readable::minTouchSize;
+    button(root, "BtnSkip", {1, 0}, {-82, 112 + skipHeight / 2}, {140, skipHeight}, "SKIP",
+           {200, 80, 60, 255}, [&tutorial] { tutorial.skip(); });
     tutorial.joystick = hud.joystickCanvas;
     tutorial.btnAtt = hud.attackCanvas;
     tutorial.btnJump = hud.jumpCanvas;

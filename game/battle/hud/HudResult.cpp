@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/drops/ItemEat.h"
 #include "game/battle/drops/LootCell.h"
 #include "game/battle/drops/MaterialItemsEat.h"
@@ -35,6 +36,14 @@ constexpr Vec2 centre{0.5f, 0.5f};
 constexpr Color gold{255, 210, 80, 255};
 constexpr Color panelColor{28, 34, 54, 250};
 constexpr float rowWidth = LootCell::size.x + 10;  // one loot row and its gap; the arrows slide by it
+/// The popup's panel, wide enough for four loot rows between two arrows a
+/// fingertip wide, and still clear of the upgrade shortcuts at its left.
+constexpr Vec2 panelSize{860, 600};
+constexpr float lootWidth = 4 * rowWidth;
+constexpr Vec2 arrowSize{readable::minTouchSize, 120};
+/// The upgrade shortcuts' card, open at the left edge of the screen.
+constexpr Vec2 upgradeSize{196, 220};
+constexpr float upgradeOpenX = 6 + upgradeSize.x / 2;
 
 /// A loot row (the drops' own row widgets) in the next cell of the row container.
 void lootTile(engine::GameObject& parent, const GameResult::LootRow& row) {
@@ -115,17 +124,20 @@ void buildStars(engine::GameObject& groupWin, GameResult& result) {
 
 void buildLoot(engine::GameObject& panel, GameResult& result) {
     const float height = LootCell::size.y + 10;
-    auto& view = image(panel, "Loot", centre, {0, 124}, {660, height}, sprite("panel"), {16, 20, 34, 255});
+    auto& view =
+        image(panel, "Loot", centre, {0, 124}, {lootWidth, height}, sprite("panel"), {16, 20, 34, 255});
     view.gameObject().addComponent<engine::RectMask>();
-    auto& rows = node(view.gameObject(), "ScrollParrent", {0, 0.5f}, {0, 0}, {660, height});
+    auto& rows = node(view.gameObject(), "ScrollParrent", {0, 0.5f}, {0, 0}, {lootWidth, height});
     rows.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
     result.scrollParrent = &rows;
     result.slideStep = rowWidth;
     result.child = lootTile;
     result.childItem = lootTile;
-    button(panel, "BtnDragLeft", centre, {-360, 124}, {44, 90}, "<", {60, 70, 100, 255},
+    // The arrows stand in the margins beside the rows, inside the panel.
+    const float arrowX = panelSize.x / 2 - 8 - arrowSize.x / 2;
+    button(panel, "BtnDragLeft", centre, {-arrowX, 124}, arrowSize, "<", {60, 70, 100, 255},
            [&result] { result.dragLeft(); });
-    button(panel, "BtnDragRight", centre, {360, 124}, {44, 90}, ">", {60, 70, 100, 255},
+    button(panel, "BtnDragRight", centre, {arrowX, 124}, arrowSize, ">", {60, 70, 100, 255},
            [&result] { result.dragRight(); });
 }
 
@@ -145,11 +157,14 @@ void buildDefeat(engine::GameObject& group, GameResult& result, GameManager* gm)
 }
 
 void buildUpgrade(engine::GameObject& root, GameResult& result) {
-    auto& group = image(root, "GroupUpgrade", {0, 0.5f}, {-120, 0}, {220, 220}, sprite("panel"), panelColor);
+    constexpr float hidden = -upgradeSize.x / 2 - 10;
+    auto& group =
+        image(root, "GroupUpgrade", {0, 0.5f}, {hidden, 0}, upgradeSize, sprite("panel"), panelColor);
     auto* rect = group.gameObject().getComponent<engine::RectTransform>();
-    button(group.gameObject(), "BtnSkillTree", centre, {0, -45}, {180, 60}, "SKILLS", {90, 140, 220, 255},
+    constexpr Vec2 shortcut{upgradeSize.x - 32, 64};
+    button(group.gameObject(), "BtnSkillTree", centre, {0, -48}, shortcut, "SKILLS", {90, 140, 220, 255},
            [&result] { result.btnSkillTree(); });
-    button(group.gameObject(), "BtnItemUpgrade", centre, {0, 45}, {180, 60}, "FORGE", {220, 140, 60, 255},
+    button(group.gameObject(), "BtnItemUpgrade", centre, {0, 48}, shortcut, "FORGE", {220, 140, 60, 255},
            [&result] { result.btnItemUpgrade(); });
     // Slides in from the left edge and back.
     auto& anim = group.gameObject().addComponent<engine::FrameAnimator>();
@@ -158,11 +173,12 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
             rect->anchoredPosition.x = from + (to - from) * std::clamp(t / 0.2f, 0.f, 1.f);
         };
     };
-    anim.addState("openUpgrade", {.duration = 0.2f, .pose = slide(-120, 118)});
-    anim.addState("closeUpgrade", {.duration = 0.2f, .pose = slide(118, -120)});
+    anim.addState("openUpgrade", {.duration = 0.2f, .pose = slide(hidden, upgradeOpenX)});
+    anim.addState("closeUpgrade", {.duration = 0.2f, .pose = slide(upgradeOpenX, hidden)});
     result.groupUpgrade = &anim;
     result.groupUpgradeObj = &group.gameObject();
-    button(root, "BtnUpgrade", {0, 0.5f}, {40, 170}, {64, 64}, "UP", {220, 140, 60, 255},
+    constexpr float upSize = readable::minTouchSize;
+    button(root, "BtnUpgrade", {0, 0.5f}, {8 + upSize / 2, 170}, {upSize, upSize}, "UP", {220, 140, 60, 255},
            [&result] { result.btnUpgrade(); });
 }
 
@@ -170,11 +186,11 @@ void buildUpgrade(engine::GameObject& root, GameResult& result) {
 // stars it is about, tapped on step by step. It stands left of the stars,
 // above the Time, Gold and Rubies rows, so it covers none of the takings.
 void buildExplanation(engine::GameObject& panel, GameResult& result) {
-    auto& box = image(panel, "PanelTutorial", centre, {-282, -138}, {230, 136}, sprite("panel"),
+    auto& box = image(panel, "PanelTutorial", centre, {-288, -145}, {250, 150}, sprite("panel"),
                       {250, 245, 225, 250});
     box.gameObject().addComponent<engine::Button>().whenClicked([&result] { result.showTutorial(); });
-    result.txtTutorial =
-        &label(box.gameObject(), "Text", centre, {0, 0}, {214, 124}, 18, "", {40, 30, 20, 255});
+    result.txtTutorial = &label(box.gameObject(), "Text", centre, {0, 0}, {234, 138}, readable::minFontSize,
+                                "", {40, 30, 20, 255});
     box.gameObject().setActive(false);
     result.panelTutorial = &box.gameObject();
 }
@@ -199,14 +215,15 @@ void buildGift(engine::GameObject& root, engine::GameObject& win, GameResult& re
     gift.txtGold = &label(panel, "Gold", centre, {-120, -10}, {200, 50}, 40, "0", gold);
     label(panel, "RubyCaption", centre, {120, -50}, {200, 34}, 22, "Rubies", {190, 190, 200, 255});
     gift.txtRuby = &label(panel, "Ruby", centre, {120, -10}, {200, 50}, 40, "0", {240, 90, 130, 255});
-    auto& reload = button(panel, "BtnReload", centre, {-130, 80}, {220, 64}, "", {90, 100, 130, 255},
+    auto& reload = button(panel, "BtnReload", centre, {-130, 60}, {220, 64}, "", {90, 100, 130, 255},
                           [&gift] { gift.btnReload(); });
     label(reload.gameObject(), "Caption", centre, {-30, 0}, {140, 64}, 24, "RELOAD");
     gift.txtReload = &label(reload.gameObject(), "Count", centre, {70, 0}, {70, 64}, 24, "2/2", gold);
-    button(panel, "BtnWatchVideo", centre, {130, 80}, {220, 64}, "WATCH VIDEO", {60, 150, 220, 255},
+    button(panel, "BtnWatchVideo", centre, {130, 60}, {220, 64}, "WATCH VIDEO", {60, 150, 220, 255},
            [&gift] { gift.btnWatchVideo(); });
-    button(panel, "BtnClose", centre, {0, 160}, {160, 50}, "CLOSE", {192, 80, 77, 255},
-           [&holder] { holder.setActive(false); });
+    // A row's height below the two offers, so a fingertip on one presses no other.
+    button(panel, "BtnClose", centre, {0, 60 + readable::minTouchSize + 6}, {180, 60}, "CLOSE",
+           {192, 80, 77, 255}, [&holder] { holder.setActive(false); });
 
     auto& notice =
         image(root, "GiftNotice", centre, {0, 0}, {520, 200}, sprite("panel"), {250, 245, 225, 250});
@@ -237,25 +254,26 @@ GameResult& buildResultPopup(engine::GameObject& parent, const ResultContext& co
     root.addComponent<engine::Image>().color = {0, 0, 0, 170};
     result.popup = &root;
     result._gameManager = gm;
-    auto& panel = image(root, "Panel", centre, {0, 20}, {820, 600}, sprite("panel"), panelColor).gameObject();
+    auto& panel = image(root, "Panel", centre, {0, 20}, panelSize, sprite("panel"), panelColor).gameObject();
 
-    auto& win = node(panel, "GroupWin", centre, {0, 0}, {820, 600});
+    auto& win = node(panel, "GroupWin", centre, {0, 0}, panelSize);
     label(win, "Title", centre, {0, -250}, {500, 60}, 50, "VICTORY", gold).bold = true;
     buildStars(win, result);
     result.groupWin = &win;
-    auto& lose = node(panel, "GroupLose", centre, {0, 0}, {820, 600});
+    auto& lose = node(panel, "GroupLose", centre, {0, 0}, panelSize);
     buildDefeat(lose, result, gm);
     result.groupLose = &lose;
 
-    result.txtTime = &statRow(panel, "Time", "Time", {-330, -40});
-    result.txtRecord = &statRow(panel, "Record", "Record", {30, -40});
-    result.txtGold = &statRow(panel, "Gold", "Gold", {-330, 0});
-    result.txtRuby = &statRow(panel, "Ruby", "Rubies", {30, 0});
-    result.txtExp = &statRow(panel, "Exp", "Experience", {-330, 40});
-    result.txtBonus = &statRow(panel, "Bonus", "Star bonus", {30, 40});
+    result.txtTime = &statRow(panel, "Time", "Time", {-270, -40});
+    result.txtRecord = &statRow(panel, "Record", "Record", {90, -40});
+    result.txtGold = &statRow(panel, "Gold", "Gold", {-270, 0});
+    result.txtRuby = &statRow(panel, "Ruby", "Rubies", {90, 0});
+    result.txtExp = &statRow(panel, "Exp", "Experience", {-270, 40});
+    result.txtBonus = &statRow(panel, "Bonus", "Star bonus", {90, 40});
     buildLoot(panel, result);
 
-    label(panel, "LevelCaption", centre, {-300, 200}, {120, 30}, 20, "Level", {190, 190, 200, 255});
+    label(panel, "LevelCaption", centre, {-300, 200}, {120, 30}, readable::minFontSize, "Level",
+          {190, 190, 200, 255});
     result.txtLevel = &label(panel, "Level", centre, {-230, 200}, {60, 30}, 26, "1", gold);
     result.levelSlider = &bar(panel, "LevelSlider", centre, {40, 200}, {440, 20}, {70, 150, 250, 255});
 

@@ -69,11 +69,13 @@ HouseAdsView::Panel HouseAdsView::makePanel(const char* name, uint32_t rgba) {
     panel.status = &addText(*panel.root, "Status", {0.5f, 0.75f}, {600, 60}, 26);
 
     auto& close = panel.root->createChild("Close");
-    close.addComponent<engine::RectTransform>().place({1, 0}, {-20, 20}, {72, 72}, {1, 0});
+    // A whole fingertip (88 canvas pixels, about 44 points on a phone).
+    constexpr Vec2 closeSize{88, 88};
+    close.addComponent<engine::RectTransform>().place({1, 0}, {-20, 20}, closeSize, {1, 0});
     close.addComponent<engine::Image>().color = engine::Color::rgba(0xE0E0E0FF);
     panel.close = &close.addComponent<engine::Button>();
     panel.close->whenClicked([this] { provider_.closeByPlayer(); });
-    auto& label = addText(close, "Label", {0.5f, 0.5f}, {72, 72}, 36);
+    auto& label = addText(close, "Label", {0.5f, 0.5f}, closeSize, 40);
     label.text = "X";
     label.color = engine::Color::rgba(0x202020FF);
     panel.root->setActive(false);
