@@ -57,9 +57,9 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
-// " touch=WxH" for a button a press at its centre reaches: the size of the
-// area that presses it, followed by " crowded" where part of that area
-// presses something else.
+// " touch=WxH" for a control a press at its centre reaches: the size of the
+// area that presses it, followed by " crowded" where part of the fingertip
+// at its middle presses something else.
 void printTouch(std::ostream& out, engine::UiInput& ui, const engine::GameObject& object) {
     const auto shown = engine::visibleRect(object);
     if (!shown || ui.pressHandlerAt(shown->center()) != engine::pressHandlerOf(object)) return;
@@ -76,7 +76,9 @@ void printTree(std::ostream& out, engine::UiInput& ui, const engine::GameObject&
     if (!object.activeSelf()) out << " [inactive]";
     const auto p = object.transform().position;
     out << " (" << number(p.x) << "," << number(p.y) << ")";
-    bool button = false;
+    // A control that takes presses (a button, a slider, a hold pad) shows
+    // its touch area, unless it is a button switched off.
+    bool presses = engine::pressHandlerOf(object) != nullptr && object.activeInHierarchy();
     for (const auto& component : object.components()) {
         if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
             out << " text=\"" << oneLine(text->plainText()) << "\" font=" << std::lround(text->fontSize);
@@ -85,11 +87,11 @@ void printTree(std::ostream& out, engine::UiInput& ui, const engine::GameObject&
             if (!text->fits()) out << " clipped";
         } else if (const auto* b = dynamic_cast<const engine::Button*>(component.get())) {
             out << " button" << (b->interactable ? "" : " [not interactable]");
-            button = b->interactable && object.activeInHierarchy();
+            presses = presses && b->interactable;
         }
     }
     printRect(out, object);
-    if (button) printTouch(out, ui, object);
+    if (presses) printTouch(out, ui, object);
     out << "\n";
     if (!object.activeSelf()) return;  // the active tree only
     for (const auto* child : object.children()) printTree(out, ui, *child, depth + 1);

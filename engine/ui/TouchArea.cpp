@@ -1,11 +1,13 @@
 #include "engine/ui/TouchArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/VisibleRect.h"
 
@@ -25,6 +27,14 @@ void along(float from, float to, float step, Each each) {
         each(from + (to - from) * static_cast<float>(i) / static_cast<float>(gaps));
 }
 
+// The fingertip at the middle of `area`: as much of it as the least touch
+// size, or all of it where there is none.
+UiRect fingertip(const UiRect& area, float least) {
+    if (least <= 0) return area;
+    const float w = std::min(area.w, least), h = std::min(area.h, least);
+    return {area.center().x - w * 0.5f, area.center().y - h * 0.5f, w, h};
+}
+
 }  // namespace
 
 PointerHandler* pressHandlerOf(const GameObject& widget) {
@@ -38,10 +48,12 @@ std::optional<TouchReach> touchReach(UiInput& ui, const GameObject& widget) {
     const auto shown = visibleRect(widget);
     if (!handler || !shown || shown->w <= 0 || shown->h <= 0 || !widget.activeInHierarchy())
         return std::nullopt;
-    TouchReach reach{ui.touchArea(*shown), true};
+    // The area grows around the whole widget, as the interface grows it,
+    // even where a scroll view shows only part of it.
+    TouchReach reach{ui.touchArea(widget.getComponent<RectTransform>()->rect()), true};
     const auto clip = clipOf(widget);
-    // Inset by half a pixel: the area's far edges belong to the next pixel.
-    const UiRect a = reach.area;
+    // Inset by half a pixel: the far edges belong to the next pixel.
+    const UiRect a = fingertip(reach.area, ui.minTouchSize);
     along(a.x + 0.5f, a.right() - 0.5f, 8, [&](float x) {
         along(a.y + 0.5f, a.bottom() - 0.5f, 8, [&](float y) {
             const Vec2 p{x, y};

@@ -90,11 +90,11 @@ void buildLevelGroup(engine::GameObject& group, PopupInfo& info) {
     info.txtNumSkill = &addField(group, "NumSkill", {-110, -50}, "num skill");
     addButton(group, "SetNumSkill", {0.5f, 0.5f}, {110, -50}, {180, 56}, "SET", 0x3F7FBFFF)
         .whenClicked([&info] { info.setNumSkill(); });
-    addText(group, "MusicLabel", {0.5f, 0.5f}, {-280, 60}, {160, 30}, smallFont, "Music");
-    info.musicSlider = &addSlider(group, "Music", {40, 60});
+    addText(group, "MusicLabel", {0.5f, 0.5f}, {-280, 44}, {160, 30}, smallFont, "Music");
+    info.musicSlider = &addSlider(group, "Music", {40, 44});
     info.listen(info.musicSlider->onValueChanged, [&info](float) { info.onMusicChange(); });
-    addText(group, "SoundLabel", {0.5f, 0.5f}, {-280, 120}, {160, 30}, smallFont, "Sound");
-    info.soundSlider = &addSlider(group, "Sound", {40, 120});
+    addText(group, "SoundLabel", {0.5f, 0.5f}, {-280, 144}, {160, 30}, smallFont, "Sound");
+    info.soundSlider = &addSlider(group, "Sound", {40, 144});
     info.listen(info.soundSlider->onValueChanged, [&info](float) { info.onSoundChange(); });
 }
 
@@ -162,7 +162,7 @@ PopupInfo& buildPopupInfo(engine::GameObject& canvas, GameManager& battle) {
     root.setActive(false);
 
     // Opening the panel pauses the battle, as the pause popup does.
-    addButton(canvas, "DevInfo", {0, 1}, {60, -40}, {100, 44}, "INFO", 0x6A4C93FF, smallFont)
+    addButton(canvas, "DevInfo", {0, 1}, {460, -40}, {100, 56}, "INFO", 0x6A4C93FF, smallFont)
         .whenClicked([&info] {
             info.engine().time().setTimeScale(0);
             info.onShow();
