@@ -112,7 +112,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     EXPECT_EQ(listRedraws, 1);
     EXPECT_TRUE(shown("Canvas/Craft/Panel/Empty"));  // no scroll left to select
     EXPECT_FALSE(shown("Canvas/Craft/Panel/Prices"));
-    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell0"));
+    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Content/Cell0"));
 }
 
 TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {
@@ -121,12 +121,12 @@ TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {
     giveMaterials();
     openCraft();
     EXPECT_EQ(panel().currentScroll, std::string(scrollCode) + "|1");
-    click("Canvas/Craft/List/Cells/Cell1");
+    click("Canvas/Craft/List/Cells/Content/Cell1");
     EXPECT_EQ(panel().currentScroll, "RING-KAIRO-BLUE-SCROLL|2");
     click("Canvas/Craft/List/Tabs/Materials");
-    EXPECT_EQ(text("Canvas/Craft/List/Cells/Cell1/Count"), "10");
-    EXPECT_FALSE(press("Canvas/Craft/List/Cells/Cell0"));  // materials are only shown
-    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell2"));
+    EXPECT_EQ(text("Canvas/Craft/List/Cells/Content/Cell1/Count"), "10");
+    EXPECT_FALSE(press("Canvas/Craft/List/Cells/Content/Cell0"));  // materials are only shown
+    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Content/Cell2"));
 }
 
 TEST_F(CraftScreenTest, AScrollsPopupLeadsToItsRecipe) {
