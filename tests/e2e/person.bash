@@ -39,7 +39,14 @@ ask() {
 # or below a hidden object, whose children the tree leaves out).
 line_of() {
     ask "tree"
-    LINE=$(awk -v path="$1" '
+    LINE=$(line_in "$ANSWER" "$1")
+}
+
+# line_in TREE PATH: the line of the object at PATH in the `tree` output
+# TREE, whose first line is PATH's first part; empty when PATH is not in
+# it or lies below a hidden object.
+line_in() {
+    awk -v path="$2" '
         BEGIN { n = split(path, part, "/"); depth = 1 }
         {
             match($0, /^ */); indent = RLENGTH / 2
@@ -49,7 +56,7 @@ line_of() {
                 if (depth == n) { print; exit }
                 depth++
             }
-        }' <<<"$ANSWER")
+        }' <<<"$1"
 }
 
 # shows PATH: the object at PATH is on screen: it and every object above it

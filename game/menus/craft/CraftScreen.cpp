@@ -7,9 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ItemIcon.h"
+#include "game/art/ReadableSizes.h"
+#include "game/items/Inventory.h"
 #include "game/menus/craft/CrafItem.h"
 #include "game/menus/craft/FlyingLight.h"
 #include "game/menus/craft/ScrollList.h"
@@ -23,8 +28,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::TextAnchor;
 
-constexpr int listColumns = 8;
-constexpr float listStep = 62;
+// The list's cells stand a fingertip and a little apart, in rows scrolled
+// under the tabs.
+constexpr int listColumns = 5, listRows = 5;
+constexpr float listStep = readable::minTouchSize + 2, listCell = listStep - 6;
+constexpr float tabsTop = 6, cellsTop = tabsTop + 52 + (readable::minTouchSize - 52) / 2;
+constexpr float screenTop = 100, screenHeight = 612;
 constexpr float craftSeconds = 1.0f;  // the "Craft" animation, before the piece shows
 const Color captionColor{190, 196, 220, 255};
 
@@ -34,18 +43,39 @@ engine::Image& picture(GameObject& parent, const std::string& name, engine::UiRe
     return image;
 }
 
+engine::ScrollView& scrolledRows(GameObject& box) {
+    auto& viewport = ui::node(box, "Cells", {15, cellsTop, listColumns * listStep, listRows * listStep});
+    viewport.addComponent<engine::RectMask>();
+    auto& content = ui::node(viewport, "Content", {0, 0, listColumns * listStep, listRows * listStep});
+    auto& view = viewport.addComponent<engine::ScrollView>();
+    view.viewport = viewport.getComponent<engine::RectTransform>();
+    view.content = content.getComponent<engine::RectTransform>();
+    view.scrollSensitivity = listStep;
+    return view;
+}
+
 ScrollList& buildList(GameObject& root, CrafItem& panel) {
-    auto& box = ui::panel(root, "List", {20, 90, 532, 616}, Color{30, 36, 58, 255}).gameObject();
-    auto& cellsBox = ui::node(box, "Cells", {18, 76, listColumns * listStep, 7 * listStep});
+    auto& box =
+        ui::panel(root, "List", {20, screenTop, 480, screenHeight}, Color{30, 36, 58, 255}).gameObject();
+    ScrollList::Rows rows{&scrolledRows(box), listColumns, listStep, nullptr};
+    auto& content = rows.view->content->gameObject();
     std::vector<ItemWidgets::ItemCell> cells;
-    for (int i = 0; i < listColumns * 7; ++i)
-        cells.push_back(ItemWidgets::addCell(cellsBox, "Cell" + std::to_string(i),
-                                             {static_cast<float>(i % listColumns) * listStep,
-                                              static_cast<float>(i / listColumns) * listStep, 58, 58}));
-    auto& list = cellsBox.addComponent<ScrollList>(panel, cells);
+    const float inset = (listStep - listCell) / 2;
+    for (int i = 0; i < Inventory::gridCells; ++i)
+        cells.push_back(ItemWidgets::addCell(
+            content, "Cell" + std::to_string(i),
+            {static_cast<float>(i % listColumns) * listStep + inset,
+             static_cast<float>(i / listColumns) * listStep + inset, listCell, listCell}));
+    auto& hint =
+        ui::label(box, "More",
+                  {15, cellsTop + listRows * listStep, listColumns * listStep,
+                   screenHeight - cellsTop - listRows * listStep},
+                  "Drag the list to see more", readable::minFontSize, TextAnchor::MiddleCenter, captionColor);
+    rows.moreHint = &hint.gameObject();
+    auto& list = content.addComponent<ScrollList>(panel, cells, rows);
     for (size_t i = 0; i < cells.size(); ++i) cells[i].button->whenClicked([&list, i] { list.tap(i); });
-    auto& tabs = ui::node(box, "Tabs", {18, 14, 496, 52});
-    ItemWidgets::addTabs(tabs, {"Scrolls", "Materials"}, 240, [&list](int i) {
+    auto& tabs = ui::node(box, "Tabs", {15, tabsTop, 450, 52});
+    ItemWidgets::addTabs(tabs, {"Scrolls", "Materials"}, 217, [&list](int i) {
         list.setMode(i == 0 ? ScrollList::Mode::Scrolls : ScrollList::Mode::Materials);
     });
     return list;
@@ -60,11 +90,11 @@ void buildProduct(GameObject& panel, CrafItem& craft) {
     orb.sprite = engine::builtinSprite("circle");
     orb.color = Color{255, 240, 160, 0};
     craft.lightingOrb = &orb.gameObject();
-    craft.productName = &ui::label(panel, "ProductName", {284, 20, 400, 44}, "", 28, TextAnchor::MiddleLeft);
+    craft.productName = &ui::label(panel, "ProductName", {284, 20, 440, 44}, "", 28, TextAnchor::MiddleLeft);
     craft.productName->bold = true;
     for (int i = 0; i < 4; ++i)
         craft.productOptions.push_back(&ui::label(panel, "Option" + std::to_string(i + 1),
-                                                  {284, 68 + i * 34.f, 400, 32}, "", 22,
+                                                  {284, 68 + i * 34.f, 440, 32}, "", 22,
                                                   TextAnchor::MiddleLeft));
     for (int c = 0; c < itemColorCount; ++c)
         craft.scrollLevels.push_back(scrollIcon(static_cast<ItemColor>(c)));
@@ -77,26 +107,26 @@ void buildRows(GameObject& panel, CrafItem& craft) {
         const float y = 254 + static_cast<float>(i) * 70;
         auto& row = craft.slotRequries[i];
         row.icon = &picture(panel, "Row" + std::to_string(i + 1) + "Icon", {24, y, 60, 60});
-        row.name = &ui::label(panel, "Row" + std::to_string(i + 1) + "Name", {100, y, 380, 60}, "", 24,
+        row.name = &ui::label(panel, "Row" + std::to_string(i + 1) + "Name", {100, y, 420, 60}, "", 24,
                               TextAnchor::MiddleLeft);
-        row.number = &ui::label(panel, "Row" + std::to_string(i + 1) + "Number", {480, y, 196, 60}, "", 28,
+        row.number = &ui::label(panel, "Row" + std::to_string(i + 1) + "Number", {520, y, 196, 60}, "", 28,
                                 TextAnchor::MiddleRight);
         row.number->bold = true;
     }
 }
 
 void buildPrices(GameObject& panel, CrafItem& craft) {
-    auto& prices = ui::node(panel, "Prices", {24, 480, 652, 112});
+    auto& prices = ui::node(panel, "Prices", {24, 480, 692, 112});
     craft.prices = &prices;
     engine::Button* gold = nullptr;
     engine::Button* ruby = nullptr;
-    craft.goldCost_txt = &ItemWidgets::addPriceButton(prices, "Gold", {0, 0, 316, 112}, "CRAFT WITH GOLD",
+    craft.goldCost_txt = &ItemWidgets::addPriceButton(prices, "Gold", {0, 0, 336, 112}, "CRAFT WITH GOLD",
                                                       Color{200, 150, 40, 255}, gold);
-    craft.rubyCost_txt = &ItemWidgets::addPriceButton(prices, "Ruby", {336, 0, 316, 112}, "CRAFT WITH RUBIES",
+    craft.rubyCost_txt = &ItemWidgets::addPriceButton(prices, "Ruby", {356, 0, 336, 112}, "CRAFT WITH RUBIES",
                                                       Color{200, 60, 100, 255}, ruby);
     gold->whenClicked([&craft] { craft.craft(0); });
     ruby->whenClicked([&craft] { craft.craft(1); });
-    auto& empty = ItemWidgets::addParagraph(panel, "Empty", {24, 230, 652, 200}, 28, captionColor);
+    auto& empty = ItemWidgets::addParagraph(panel, "Empty", {24, 230, 692, 200}, 28, captionColor);
     empty.text = "You have no scroll yet. Scrolls drop from marked enemies in battle.";
     empty.alignment = TextAnchor::MiddleCenter;
     craft.emptyState = &empty.gameObject();
@@ -159,7 +189,8 @@ CraftScreen buildCraftScreen(GameObject& canvasRoot) {
     auto& animator = root.addComponent<engine::FrameAnimator>();
     auto& craft = root.addComponent<CrafItem>();
     craft.animator = &animator;
-    auto& panel = ui::panel(root, "Panel", {572, 90, 688, 616}, Color{30, 36, 58, 255}).gameObject();
+    auto& panel =
+        ui::panel(root, "Panel", {520, screenTop, 740, screenHeight}, Color{30, 36, 58, 255}).gameObject();
     buildProduct(panel, craft);
     buildRows(panel, craft);
     buildPrices(panel, craft);

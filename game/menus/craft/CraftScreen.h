@@ -24,7 +24,7 @@ struct CraftScreen {
 /// paths from the root:
 ///   Craft/TitleBar/Back
 ///   Craft/List/Tabs/Scrolls, Craft/List/Tabs/Materials   the list's two modes
-///   Craft/List/Cells/Cell0 … Cell55               the listed items
+///   Craft/List/Cells/Content/Cell0 … Cell51       the listed items (scrolled)
 ///   Craft/Panel/Prices/Gold, Craft/Panel/Prices/Ruby   the craft buttons
 ///   Craft/GetItem/Ok                              after a craft: the new piece
 ///   Craft/NotEnoughMaterial/Ok, Craft/NotEnoughGold/Ok, Craft/NotEnoughRuby/Ok

@@ -1,6 +1,8 @@
 #include "game/menus/craft/ScrollList.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/craft/CrafItem.h"
@@ -37,8 +39,17 @@ void ScrollList::redraw() {
         }
     }
     for (size_t i = used; i < cells_.size(); ++i) cells_[i].hide();
+    fitRows(used);
     if (mode_ == Mode::Scrolls)
         panel_.onClickToAScroll(keys_.empty() ? nullptr : inventory.getScrollByKey(keys_[0]));
+}
+
+void ScrollList::fitRows(size_t used) {
+    const auto columns = static_cast<size_t>(rows_.columns);
+    const float height = static_cast<float>((used + columns - 1) / columns) * rows_.rowStep;
+    rows_.view->content->sizeDelta.y = height;
+    rows_.view->clamp();
+    rows_.moreHint->setActive(height > rows_.view->viewport->sizeDelta.y);
 }
 
 void ScrollList::tap(size_t index) {

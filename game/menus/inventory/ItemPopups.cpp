@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/ReadableSizes.h"
 #include "game/items/ScrollItemInven.h"
 #include "game/menus/inventory/Extend.h"
 #include "game/menus/inventory/InventoryManager.h"
@@ -104,16 +105,19 @@ Popup& buildStackPopup(GameObject& canvas, const std::string& name) {
     auto& panel = popupPanel(*popup.parrent);
     ui::label(panel, "SellCaption", {40, 226, 400, 36}, "How many to sell", 22, TextAnchor::MiddleLeft,
               Color{190, 196, 220, 255});
-    popup.sellSlider = &ui::slider(panel, "Slider", {130, 302, 440, 26}, 1);
+    // The slider keeps clear of the step buttons by its handle's fingertip
+    // area at either end.
+    const float stepSize = readable::minTouchSize, top = 272;
+    popup.sellSlider = &ui::slider(panel, "Slider", {170, top + (stepSize - 26) / 2, 380, 26}, 1);
     popup.listen(popup.sellSlider->onValueChanged, [&popup](float v) { popup.onSellSliderChange(v); });
     // One step at a time, for keys, pads and careful fingers.
-    ui::button(panel, "Less", {40, 286, 70, 58}, "-", closeColor, 32).whenClicked([&popup] {
+    ui::button(panel, "Less", {40, top, stepSize, stepSize}, "-", closeColor, 36).whenClicked([&popup] {
         popup.sellSlider->setValue(static_cast<float>(popup.sellNumber - 1));
     });
-    ui::button(panel, "More", {590, 286, 70, 58}, "+", closeColor, 32).whenClicked([&popup] {
+    ui::button(panel, "More", {590, top, stepSize, stepSize}, "+", closeColor, 36).whenClicked([&popup] {
         popup.sellSlider->setValue(static_cast<float>(popup.sellNumber + 1));
     });
-    popup.numberSellText = &ui::label(panel, "Number", {660, 286, 100, 58}, "", 26);
+    popup.numberSellText = &ui::label(panel, "Number", {684, top, 90, stepSize}, "", 26);
     return popup;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/art/ItemIcon.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/items/MainItemsDefine.h"
 #include "game/menus/counters/Counter.h"
 #include "game/root/DataHolder.h"
@@ -23,6 +24,9 @@ using engine::GameObject;
 using engine::TextAnchor;
 
 const Color itemFace{88, 96, 124, 255};
+// The title bar is a fingertip high, so the fingertip areas of its buttons
+// end at its bottom edge, never in the screen's content.
+constexpr float titleBarHeight = readable::minTouchSize;
 
 /// Position of `code` in a catalogue list, or -1.
 template <class List>
@@ -39,18 +43,22 @@ void addWallet(GameObject& bar, float x) {
     };
     const Purse purses[] = {{"Gold", "GOLD", {250, 200, 60, 255}}, {"Ruby", "RUBY", {240, 70, 110, 255}}};
     for (const Purse& p : purses) {
-        auto& box = ui::panel(bar, p.name + std::string("Box"), {x, 10, 170, 52}, Color{20, 24, 40, 220})
+        auto& box = ui::panel(bar, p.name + std::string("Box"), {x, 12, 170, 64}, Color{20, 24, 40, 220})
                         .gameObject();
-        ui::panel(box, "Badge", {8, 10, 32, 32}, p.badge).sprite = engine::builtinSprite("circle");
-        ui::label(box, "Caption", {46, 2, 120, 18}, p.caption, 16, TextAnchor::MiddleLeft,
+        ui::panel(box, "Badge", {8, 16, 32, 32}, p.badge).sprite = engine::builtinSprite("circle");
+        ui::label(box, "Caption", {46, 4, 120, 26}, p.caption, readable::minFontSize, TextAnchor::MiddleLeft,
                   Color{190, 196, 220, 255});
-        auto& count = ui::label(box, p.name, {46, 18, 120, 32}, "", 24, TextAnchor::MiddleLeft);
+        auto& count = ui::label(box, p.name, {46, 30, 120, 30}, "", 26, TextAnchor::MiddleLeft);
         count.gameObject().addComponent<Counter>();
         x += 184;
     }
 }
 
 }  // namespace
+
+engine::UiRect titleButtonRect(float x, float width) {
+    return {x, (titleBarHeight - 64) / 2, width, 64};
+}
 
 engine::SpriteRef pictureOf(ItemType type, const std::string& code) {
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
@@ -135,11 +143,14 @@ ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) 
     cell.corner =
         &ui::label(object, "Count", {2, s * 0.62f, s - 8, s * 0.36f}, "", 22, TextAnchor::MiddleRight);
     cell.corner->bold = true;
+    // The mark is a disc just large enough for its letter at the least
+    // readable size.
+    const float markSize = std::max(s * 0.3f, readable::minFontSize + 8);
     auto& mark =
-        ui::panel(object, "Equipped", {s * 0.04f, s * 0.04f, s * 0.3f, s * 0.3f}, Color{80, 210, 110, 255});
+        ui::panel(object, "Equipped", {s * 0.04f, s * 0.04f, markSize, markSize}, Color{80, 210, 110, 255});
     mark.sprite = engine::builtinSprite("circle");
     mark.raycastTarget = false;
-    ui::label(mark.gameObject(), "E", {0, 0, s * 0.3f, s * 0.3f}, "E", 16).bold = true;
+    ui::label(mark.gameObject(), "E", {0, 0, markSize, markSize}, "E", readable::minFontSize).bold = true;
     cell.equipped = &mark.gameObject();
     auto& padlock =
         ui::node(object, "Lock", {s * 0.28f, s * 0.24f, s * 0.44f, s * 0.52f}).addComponent<engine::Image>();
@@ -153,12 +164,12 @@ ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) 
 GameObject& addScreen(GameObject& canvas, const std::string& name, const std::string& title) {
     auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
     root.addComponent<engine::Image>().color = Color{18, 22, 36, 255};
-    auto& bar = ui::panel(root, "TitleBar", {0, 0, 1280, 76}, Color{30, 36, 58, 255}).gameObject();
-    ui::label(bar, "Title", {200, 8, 420, 60}, title, 36, TextAnchor::MiddleLeft).bold = true;
+    auto& bar =
+        ui::panel(root, "TitleBar", {0, 0, 1280, titleBarHeight}, Color{30, 36, 58, 255}).gameObject();
+    ui::label(bar, "Title", {200, 14, 420, 60}, title, 36, TextAnchor::MiddleLeft).bold = true;
     addWallet(bar, 700);
-    ui::button(bar, "Back", {20, 10, 160, 56}, "BACK", Color{192, 80, 77, 255}, 24).whenClicked([&root] {
-        root.setActive(false);
-    });
+    ui::button(bar, "Back", titleButtonRect(20, 160), "BACK", Color{192, 80, 77, 255}, 24)
+        .whenClicked([&root] { root.setActive(false); });
     root.setActive(false);
     return root;
 }
@@ -171,8 +182,12 @@ engine::Text& addPriceButton(GameObject& parent, const std::string& name, engine
                              const std::string& caption, Color color, engine::Button*& button) {
     button = &ui::button(parent, name, r, "", color);
     auto& face = button->gameObject();
-    ui::label(face, "Caption", {0, r.h * 0.06f, r.w, r.h * 0.34f}, caption, 20).bold = true;
-    auto& price = ui::label(face, "Price", {0, r.h * 0.4f, r.w, r.h * 0.52f}, "", 30);
+    // The caption keeps the least readable size; the price takes the rest
+    // of the face, at most 30 high.
+    const float margin = r.h * 0.06f, captionH = std::max(r.h * 0.34f, readable::minFontSize + 2);
+    const float priceH = r.h - captionH - 2 * margin;
+    ui::label(face, "Caption", {0, margin, r.w, captionH}, caption, readable::minFontSize).bold = true;
+    auto& price = ui::label(face, "Price", {0, margin + captionH, r.w, priceH}, "", std::min(30.f, priceH));
     price.bold = true;
     return price;
 }

@@ -58,11 +58,16 @@ struct ItemCell {
     engine::GameObject& object() const;
 };
 
+/// Where a button of the title bar made by addScreen stands: 64 high in the
+/// middle of the bar, which is as high as its fingertip area.
+engine::UiRect titleButtonRect(float x, float width);
+
 /// An `r.w` x `r.w` cell called `name` under `parent`.
 ItemCell addCell(engine::GameObject& parent, const std::string& name, engine::UiRect r);
 
 /// A full-screen item screen `name` under the canvas root, hidden: an opaque
-/// backdrop (it blocks the menu below), a title bar with `title`, the gold
+/// backdrop (it blocks the menu below), a title bar 88 high (content goes
+/// below it) with `title`, the gold
 /// and ruby counters and a "Back" button that hides the screen.
 engine::GameObject& addScreen(engine::GameObject& canvas, const std::string& name, const std::string& title);
 

@@ -25,12 +25,19 @@ void LibraryPage::onEnable() {
     select(0);
 }
 
+namespace {
+// The highlight shows this far around the chosen cell, in the gap between
+// cells.
+constexpr float highlightRim = 3;
+}  // namespace
+
 void LibraryPage::select(size_t index) {
     if (index >= codes_.size()) return;
     const engine::UiRect cell = cells_[index].object().getComponent<engine::RectTransform>()->rect();
     const engine::UiRect parent = highlight_.parent()->getComponent<engine::RectTransform>()->rect();
     highlight_.getComponent<engine::RectTransform>()->place(
-        {0, 0}, {cell.x - parent.x - 8, cell.y - parent.y - 8}, {cell.w + 16, cell.h + 16}, {0, 0});
+        {0, 0}, {cell.x - parent.x - highlightRim, cell.y - parent.y - highlightRim},
+        {cell.w + 2 * highlightRim, cell.h + 2 * highlightRim}, {0, 0});
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
     const NItem* definition = items.getByCode(kind_, codes_[index]);
     if (!definition) return;

@@ -37,7 +37,9 @@ inline constexpr std::array<Place, 16> places{{
 }};
 
 inline constexpr int columns = 7;
-inline constexpr float columnWidth = 120;
+/// Wide enough for the longest skill name at the least readable size; the
+/// tree is wider than its view and slides sideways.
+inline constexpr float columnWidth = 150;
 inline constexpr float rowHeight = 150;
 inline constexpr float firstRowY = 62;
 inline constexpr float nodeSize = 84;

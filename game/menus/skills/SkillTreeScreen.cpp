@@ -17,6 +17,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/art/SkillIcon.h"
 #include "game/menus/counters/Counter.h"
 #include "game/menus/skills/CharacterLibary.h"
@@ -46,9 +47,18 @@ const Color darkLine{70, 78, 100, 255};
 const Color lightLine{255, 214, 90, 255};
 const Color paleText{200, 206, 226, 255};
 constexpr float lineWidth = 6;
+// A node's level badge overlaps the bottom of its disc; its name stands
+// under the badge.
+constexpr float badgeTop = nodeSize - 22, badgeHeight = readable::minFontSize + 6;
+constexpr float nameTop = badgeTop + badgeHeight, nameHeight = readable::minFontSize + 6;
 // Below a node's name, where its lines start, and above a node's disc,
 // where they end.
-constexpr float lineStartBelow = 72, lineEndAbove = nodeSize / 2 + 2;
+constexpr float lineStartBelow = nameTop + nameHeight - nodeSize / 2, lineEndAbove = nodeSize / 2 + 2;
+// The tree's view and the skill's panel beside it share the screen's width.
+// The view shows six whole columns: a node cut by its edge would answer
+// presses off its shown part.
+constexpr float treeLeft = 12, treeTop = 92, treeViewWidth = 6 * columnWidth, gutter = 10;
+constexpr float detailWidth = 1280 - 2 * treeLeft - gutter - treeViewWidth, detailInner = detailWidth - 40;
 
 void playClick() {
     if (auto* sound = SoundManager::Instance()) sound->playAudio("ButtonClick");
@@ -133,11 +143,12 @@ SkillSlotUI& buildNode(GameObject& nodes, const Place& place, const Skill& skill
     });
     slot.icon = &icon;
     auto& level =
-        ui::panel(node, "Level", {columnWidth / 2 - 26, nodeSize - 20, 52, 24}, Color{14, 18, 32, 235});
+        ui::panel(node, "Level", {columnWidth / 2 - 34, badgeTop, 68, badgeHeight}, Color{14, 18, 32, 235});
     level.raycastTarget = false;
-    slot.levelTxt = &ui::label(level.gameObject(), "Text", {0, 0, 52, 24}, "", 16);
-    ui::label(node, "Name", {0, nodeSize + 4, columnWidth, 26}, skill.name, 17, TextAnchor::MiddleCenter,
-              paleText);
+    slot.levelTxt =
+        &ui::label(level.gameObject(), "Text", {0, 0, 68, badgeHeight}, "", readable::minFontSize);
+    ui::label(node, "Name", {0, nameTop, columnWidth, nameHeight}, skill.name, readable::minFontSize,
+              TextAnchor::MiddleCenter, paleText);
     screen.skillSlotUIs.push_back(&slot);
     return slot;
 }
@@ -162,13 +173,14 @@ void buildGroupFrame(GameObject& content, const Place& member, const std::vector
                                 engine::multiply(Color{170, 140, 250, 255}, tint));
         });
     frame.raycastTarget = false;
-    ui::label(content, std::string("ChoiceRule-") + member.code, {r.x, r.bottom() + 2, r.w, 26},
-              "Choose one: it closes the others", 17, TextAnchor::MiddleCenter, Color{200, 180, 255, 255});
+    ui::label(content, std::string("ChoiceRule-") + member.code, {r.x, r.bottom() + 2, r.w, nameHeight},
+              "Choose one: it closes the others", readable::minFontSize, TextAnchor::MiddleCenter,
+              Color{200, 180, 255, 255});
 }
 
 void buildTree(GameObject& root, SkillTreeManager& screen) {
     const auto& define = *DataHolder::Instance()->skillDefine;
-    auto& viewport = ui::node(root, "Tree", {16, 92, contentSize.x, contentSize.y});
+    auto& viewport = ui::node(root, "Tree", {treeLeft, treeTop, treeViewWidth, contentSize.y});
     viewport.addComponent<engine::RectMask>();
     auto& backdrop = viewport.addComponent<engine::Image>();
     backdrop.sprite = engine::builtinSprite("panel");
@@ -208,7 +220,7 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
 /// A payment button: its caption over a coin of the currency and the price.
 GameObject& payButton(GameObject& parent, const char* name, UiRect r, Color face, Color coin,
                       engine::Text*& price, std::function<void()> action) {
-    auto& button = ui::button(parent, name, r, "", face, 22);
+    auto& button = ui::button(parent, name, r, "", face, readable::minFontSize);
     auto* caption = button.gameObject().find("Label")->getComponent<engine::Text>();
     caption->text = "UPGRADE";
     caption->gameObject().getComponent<engine::RectTransform>()->place({0, 0}, {0, 8}, {r.w, 30}, {0, 0});
@@ -225,38 +237,43 @@ GameObject& payButton(GameObject& parent, const char* name, UiRect r, Color face
 }
 
 void buildDetail(GameObject& root, SkillTreeManager& screen) {
-    auto& panel = ui::panel(root, "Detail", {868, 92, 396, 612}, Color{22, 28, 48, 235}).gameObject();
-    auto& preview = ui::node(panel, "Icon", {20, 20, 96, 96}).addComponent<engine::Image>();
+    auto& panel =
+        ui::panel(root, "Detail", {1280 - treeLeft - detailWidth, treeTop, detailWidth, contentSize.y},
+                  Color{22, 28, 48, 235})
+            .gameObject();
+    auto& preview = ui::node(panel, "Icon", {20, 22, 84, 84}).addComponent<engine::Image>();
     preview.raycastTarget = false;
     screen.preview = &preview;
-    screen.nameTxt = &ui::label(panel, "Name", {132, 22, 250, 44}, "", 30, TextAnchor::MiddleLeft);
+    screen.nameTxt =
+        &ui::label(panel, "Name", {116, 22, detailWidth - 128, 44}, "", 28, TextAnchor::MiddleLeft);
     screen.nameTxt->bold = true;
-    screen.levelTxt = &ui::label(panel, "Level", {132, 68, 250, 34}, "", 24, TextAnchor::MiddleLeft,
-                                 Color{255, 214, 90, 255});
-    auto& pips = ui::node(panel, "Pips", {20, 130, 356, 28});
+    screen.levelTxt = &ui::label(panel, "Level", {116, 68, detailWidth - 128, 34}, "", 24,
+                                 TextAnchor::MiddleLeft, Color{255, 214, 90, 255});
+    auto& pips = ui::node(panel, "Pips", {20, 130, detailInner, 28});
+    const float pipStep = detailInner / SkillTreeManager::pipCount;
     for (int i = 0; i < SkillTreeManager::pipCount; ++i) {
-        const UiRect r{static_cast<float>(i) * 36 + 2, 0, 28, 28};
+        const UiRect r{static_cast<float>(i) * pipStep + (pipStep - 26) / 2, 1, 26, 26};
         auto& socket = ui::panel(pips, "Pip" + std::to_string(i + 1), r, Color{50, 56, 80, 255});
         socket.sprite = engine::builtinSprite("circle");
-        auto& lit = ui::panel(socket.gameObject(), "Lit", {4, 4, 20, 20}, lightLine);
+        auto& lit = ui::panel(socket.gameObject(), "Lit", {4, 4, 18, 18}, lightLine);
         lit.sprite = engine::builtinSprite("circle");
         screen.skillLevelNode[static_cast<size_t>(i)] = &lit.gameObject();
     }
-    screen.desTxt =
-        &ui::label(panel, "Description", {20, 176, 356, 200}, "", 21, TextAnchor::UpperLeft, paleText);
-    screen.lvlReq = &ui::label(panel, "Requirement", {20, 388, 356, 80}, "", 24, TextAnchor::MiddleCenter,
-                               Color{255, 120, 90, 255});
+    screen.desTxt = &ui::label(panel, "Description", {20, 176, detailInner, 200}, "", readable::minFontSize,
+                               TextAnchor::UpperLeft, paleText);
+    screen.lvlReq = &ui::label(panel, "Requirement", {20, 388, detailInner, 80}, "", 24,
+                               TextAnchor::MiddleCenter, Color{255, 120, 90, 255});
     screen.lvlReq->bold = true;
-    auto& maxed = ui::label(panel, "Maxed", {20, 388, 356, 80}, "Max level reached!", 24,
+    auto& maxed = ui::label(panel, "Maxed", {20, 388, detailInner, 80}, "Max level reached!", 24,
                             TextAnchor::MiddleCenter, Color{120, 230, 140, 255});
     maxed.bold = true;
     screen.maxedTxt = &maxed.gameObject();
     screen.goldBtn =
-        &payButton(panel, "Gold", {20, 490, 172, 100}, Color{170, 120, 30, 255}, Color{250, 200, 60, 255},
-                   screen.goldTxt, [&screen] { screen.callUpgardeSkill(0); });
-    screen.rubyBtn =
-        &payButton(panel, "Ruby", {204, 490, 172, 100}, Color{160, 40, 80, 255}, Color{240, 70, 110, 255},
-                   screen.rubyTxt, [&screen] { screen.callUpgardeSkill(1); });
+        &payButton(panel, "Gold", {20, 490, (detailInner - 16) / 2, 100}, Color{170, 120, 30, 255},
+                   Color{250, 200, 60, 255}, screen.goldTxt, [&screen] { screen.callUpgardeSkill(0); });
+    screen.rubyBtn = &payButton(panel, "Ruby", {detailWidth / 2 + 8, 490, (detailInner - 16) / 2, 100},
+                                Color{160, 40, 80, 255}, Color{240, 70, 110, 255}, screen.rubyTxt,
+                                [&screen] { screen.callUpgardeSkill(1); });
 }
 
 void buildWarning(GameObject& root, SkillTreeManager& screen) {
@@ -288,18 +305,19 @@ void buildLibrary(GameObject& root, GameObject& header) {
     auto& library = panel.addComponent<CharacterLibary>();
     auto& title = LevelWidgets::addText(panel, "Title", {0.5f, 0}, {0, 40}, {600, 50}, 32, "SKILL LIBRARY");
     title.bold = true;
-    library.nameTxt = &ui::label(panel, "Name", {660, 110, 350, 50}, "", 32, TextAnchor::MiddleLeft);
+    library.nameTxt = &ui::label(panel, "Name", {690, 110, 320, 50}, "", 32, TextAnchor::MiddleLeft);
     library.nameTxt->bold = true;
     library.desTxt =
-        &ui::label(panel, "Description", {660, 170, 350, 300}, "", 24, TextAnchor::UpperLeft, paleText);
+        &ui::label(panel, "Description", {690, 170, 320, 300}, "", 24, TextAnchor::UpperLeft, paleText);
     const auto& define = *DataHolder::Instance()->skillDefine;
     for (size_t i = 0; i < places.size(); ++i) {
         const Skill* skill = define.getSkill(places[i].code);
         if (!skill) continue;
-        const UiRect r{30.f + static_cast<float>(i % 4) * 152, 86.f + static_cast<float>(i / 4) * 124, 144,
-                       116};
+        const UiRect r{30.f + static_cast<float>(i % 4) * columnWidth + 5,
+                       86.f + static_cast<float>(i / 4) * 124, columnWidth, 116};
         auto& cell = ui::node(panel, places[i].code, r);
-        auto& icon = ui::node(cell, "Icon", {42, 4, 60, 60}).addComponent<engine::Image>();
+        auto& icon =
+            ui::node(cell, "Icon", {(columnWidth - 68) / 2, 2, 68, 68}).addComponent<engine::Image>();
         icon.sprite = skillIcon(skill->icon);
         auto& click = icon.gameObject().addComponent<engine::Button>();
         click.targetGraphic = &icon;
@@ -307,7 +325,8 @@ void buildLibrary(GameObject& root, GameObject& header) {
             playClick();
             library.onClickSkill(code);
         });
-        ui::label(cell, "Name", {0, 68, 144, 28}, skill->name, 19, TextAnchor::MiddleCenter, paleText);
+        ui::label(cell, "Name", {0, 74, columnWidth, nameHeight}, skill->name, readable::minFontSize,
+                  TextAnchor::MiddleCenter, paleText);
     }
     auto& close = LevelWidgets::addButton(panel, "Close", {1, 0}, {-46, 46}, {64, 64}, "X", 0xC0504DFF);
     close.whenClicked([&dim] {
@@ -315,34 +334,40 @@ void buildLibrary(GameObject& root, GameObject& header) {
         dim.setActive(false);
     });
     dim.setActive(false);
-    auto& open = ui::button(header, "Library", {600, 14, 200, 56}, "LIBRARY", Color{70, 90, 150, 255}, 22);
+    auto& open = ui::button(header, "Library", {600, 16, 200, 60}, "LIBRARY", Color{70, 90, 150, 255}, 22);
     open.whenClicked([&dim] {
         playClick();
         dim.setActive(true);
     });
 }
 
+/// The two currency readouts share the width of the skill's panel below them.
+constexpr float currencyWidth = (detailWidth - gutter) / 2;
+
 /// A currency readout of the header: a coin and a counter.
 void currency(GameObject& header, const char* name, float x, Color coin) {
     auto& box =
-        ui::panel(header, name + std::string("Box"), {x, 14, 190, 56}, Color{20, 24, 40, 230}).gameObject();
-    auto& badge = ui::panel(box, "Coin", {12, 12, 32, 32}, coin);
+        ui::panel(header, name + std::string("Box"), {x, 16, currencyWidth, 60}, Color{20, 24, 40, 230})
+            .gameObject();
+    auto& badge = ui::panel(box, "Coin", {12, 14, 32, 32}, coin);
     badge.sprite = engine::builtinSprite("circle");
-    ui::label(box, name, {54, 8, 128, 40}, "", 26, TextAnchor::MiddleLeft)
+    ui::label(box, name, {54, 10, currencyWidth - 60, 40}, "", 26, TextAnchor::MiddleLeft)
         .gameObject()
         .addComponent<Counter>();
 }
 
 GameObject& buildHeader(GameObject& root) {
     auto& header = ui::node(root, "Header", {0, 0, 1280, 84});
-    auto& back = ui::button(header, "Back", {16, 14, 150, 56}, "BACK", Color{192, 80, 77, 255}, 24);
+    // The header's buttons keep their fingertip areas between the screen's
+    // top edge and the tree.
+    auto& back = ui::button(header, "Back", {16, 16, 150, 60}, "BACK", Color{192, 80, 77, 255}, 24);
     back.whenClicked([&root] {
         playClick();
         root.setActive(false);
     });
     ui::label(header, "Title", {186, 14, 400, 56}, "SKILL TREE", 36, TextAnchor::MiddleLeft).bold = true;
-    currency(header, "Gold", 868, Color{250, 200, 60, 255});
-    currency(header, "Ruby", 1074, Color{240, 70, 110, 255});
+    currency(header, "Gold", 1280 - treeLeft - detailWidth, Color{250, 200, 60, 255});
+    currency(header, "Ruby", 1280 - treeLeft - currencyWidth, Color{240, 70, 110, 255});
     return header;
 }
 

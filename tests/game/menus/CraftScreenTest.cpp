@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VisibleRect.h"
+#include "game/items/Inventory.h"
 #include "game/items/NItemDefine.h"
 #include "game/menus/craft/CrafItem.h"
 #include "game/player/PlayerData.h"
@@ -112,7 +116,7 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     EXPECT_EQ(listRedraws, 1);
     EXPECT_TRUE(shown("Canvas/Craft/Panel/Empty"));  // no scroll left to select
     EXPECT_FALSE(shown("Canvas/Craft/Panel/Prices"));
-    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell0"));
+    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Content/Cell0"));
 }
 
 TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {
@@ -121,12 +125,42 @@ TEST_F(CraftScreenTest, TheListSelectsTheFirstScrollAndATapSelectsAnother) {
     giveMaterials();
     openCraft();
     EXPECT_EQ(panel().currentScroll, std::string(scrollCode) + "|1");
-    click("Canvas/Craft/List/Cells/Cell1");
+    click("Canvas/Craft/List/Cells/Content/Cell1");
     EXPECT_EQ(panel().currentScroll, "RING-KAIRO-BLUE-SCROLL|2");
     click("Canvas/Craft/List/Tabs/Materials");
-    EXPECT_EQ(text("Canvas/Craft/List/Cells/Cell1/Count"), "10");
-    EXPECT_FALSE(press("Canvas/Craft/List/Cells/Cell0"));  // materials are only shown
-    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Cell2"));
+    EXPECT_EQ(text("Canvas/Craft/List/Cells/Content/Cell1/Count"), "10");
+    EXPECT_FALSE(press("Canvas/Craft/List/Cells/Content/Cell0"));  // materials are only shown
+    EXPECT_FALSE(shown("Canvas/Craft/List/Cells/Content/Cell2"));
+}
+
+// More scrolls than the list's view holds: the list drags far enough to
+// show the last one and no further, and says there is more while it can.
+TEST_F(CraftScreenTest, ALongListDragsToItsLastScroll) {
+    inv().currentOpenSlotResource = game::Inventory::gridCells;
+    for (int i = 0; i < 31; ++i) giveScroll();
+    giveMaterials();
+    openCraft();
+    const std::string cells = "Canvas/Craft/List/Cells", last = cells + "/Content/Cell30";
+    auto& view = *object(cells).getComponent<engine::ScrollView>();
+    const auto viewRect = *engine::visibleRect(object(cells));
+    auto shownHeight = [&](const std::string& path) {
+        const auto r = engine::visibleRect(object(path));
+        return r ? std::max(r->h, 0.f) : 0.f;
+    };
+    EXPECT_TRUE(shown("Canvas/Craft/List/More"));
+    EXPECT_EQ(shownHeight(last), 0.f);  // below the view
+
+    view.scrollBy({0, -100000});
+    const float cellHeight = object(last).getComponent<engine::RectTransform>()->rect().h;
+    EXPECT_EQ(shownHeight(last), cellHeight);
+    // The last row ends the dragged list.
+    EXPECT_LE(viewRect.bottom() - engine::visibleRect(object(last))->bottom(), cellHeight);
+    click(last);
+    EXPECT_EQ(panel().currentScroll, std::string(scrollCode) + "|31");
+
+    click("Canvas/Craft/List/Tabs/Materials");  // two stacks: nothing to drag
+    EXPECT_FALSE(shown("Canvas/Craft/List/More"));
+    EXPECT_EQ(view.verticalNormalizedPosition(), 1.f);
 }
 
 TEST_F(CraftScreenTest, AScrollsPopupLeadsToItsRecipe) {

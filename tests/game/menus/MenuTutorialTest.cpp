@@ -269,7 +269,7 @@ TEST_F(MenuTutorialTest, ChestCraftAndSkillPressesPayNothingWhileASequencePlays)
         ASSERT_TRUE(press("Canvas/Menu/Inventory"));
         ASSERT_TRUE(press("Canvas/Inventory/Hero/Craft"));
         step();
-        ASSERT_TRUE(press("Canvas/Craft/List/Cells/Cell0"));
+        ASSERT_TRUE(press("Canvas/Craft/List/Cells/Content/Cell0"));
         ASSERT_TRUE(press("Canvas/Craft/Panel/Prices/Gold"));
         step(3);
         ASSERT_TRUE(press("Canvas/Menu/Skills"));
