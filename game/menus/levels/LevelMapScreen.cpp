@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/effects/Bobbing.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/menus/levels/PrePlay.h"
@@ -74,7 +75,7 @@ void buildPage(engine::GameObject& root, SelectLevel& screen, Chapter& chapter, 
     pageObject.addComponent<engine::RectTransform>().stretch();
     screen.levelsStack.push_back(&pageObject);
     const int first = (page % 2) * 10 + 1;
-    addText(pageObject, "Range", {0.5f, 0}, {0, 100}, {340, 30}, 20,
+    addText(pageObject, "Range", {0.5f, 0}, {0, 100}, {340, 32}, readable::minFontSize,
             "Levels " + std::to_string(first) + "-" + std::to_string(first + 9), 0xFFFFFFC0);
     std::vector<engine::Image*> paths(10, nullptr);
     for (int i = 1; i < 10; ++i) paths[i] = &addPath(pageObject, i, chapter.darkLineSprite);
