@@ -137,9 +137,11 @@ SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const LevelMapContext
     addButton(root, "Back", {0, 0}, {100, 52}, {160, 60}, "BACK", 0xC0504DFF).whenClicked([&root] {
         root.setActive(false);
     });
-    auto& prev = addButton(root, "Prev", {0, 0.58f}, {56, 0}, {80, 80}, "<", 0x3F7FBFFF);
+    // The page arrows are drawn a fingertip wide, not only answered so.
+    const engine::Vec2 arrow{readable::minTouchSize, readable::minTouchSize};
+    auto& prev = addButton(root, "Prev", {0, 0.58f}, {56, 0}, arrow, "<", 0x3F7FBFFF);
     prev.whenClicked([&screen] { screen.prevMap(); });
-    auto& next = addButton(root, "Next", {1, 0.58f}, {-56, 0}, {80, 80}, ">", 0x3F7FBFFF);
+    auto& next = addButton(root, "Next", {1, 0.58f}, {-56, 0}, arrow, ">", 0x3F7FBFFF);
     next.whenClicked([&screen] { screen.nextMap(); });
     screen.backBtn = &prev.gameObject();
     screen.nextBtn = &next.gameObject();

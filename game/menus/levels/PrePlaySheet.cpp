@@ -90,7 +90,8 @@ void buildActions(engine::GameObject& root, PrePlay& sheet) {
         addButton(root, "Video", {0.5f, 0.5f}, {-250, 214}, {240, 76}, "VIDEO: +10% stats", 0x9B59B6FF, 24);
     video.whenClicked([&sheet] { sheet.watchVideo(); });
     sheet.watchVideoBtn = &video.gameObject();
-    addButton(root, "Close", {0.5f, 0.5f}, {sheetWidth / 2 - 54, -254}, {80, 80}, "X", 0xC0504DFF)
+    addButton(root, "Close", {0.5f, 0.5f}, {sheetWidth / 2 - 56, -254},
+              {readable::minTouchSize, readable::minTouchSize}, "X", 0xC0504DFF)
         .whenClicked([&root] { root.setActive(false); });
 }
 
