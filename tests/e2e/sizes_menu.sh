@@ -56,7 +56,13 @@ declare -A save steps shows below
 add() { save[$1]=$2 steps[$1]=$3 shows[$1]=$4 below[$1]=${5:-}; }
 add name-entry new "wait 0.1" '^  EnterName (0,0)'
 add tutorial new "press Canvas/EnterName/Panel/Ok; wait 1" '^ *Message (0,0) rect='
+add tutorial-map new "press Canvas/EnterName/Panel/Ok; wait 1; press Canvas/Menu/Play; wait 1" \
+    'text="Your journey starts at level 1-1'
+add tutorial-sheet new "press Canvas/EnterName/Panel/Ok; wait 1; press Canvas/Menu/Play; wait 1
+press Canvas/SelectLevel/Page0/Level1; wait 1" 'text="A fight costs 10 energy'
 add menu seen "wait 0.1" '^  Menu (0,0)'
+add menu-offers seen "call PropertyService.Set EndDiscountStarterPackageWithNoAdsDateTime 2026-12-20T12:00:00
+scene MainMenu; wait 1" '^    StarterPack (0,0) button'
 add settings seen "press Canvas/TopBar/Settings; wait 0.5" '^  Settings (0,0)'
 add profile seen "press Canvas/TopBar/Profile; wait 0.5" '^  Profile (0,0)'
 add quit seen "key Escape down; wait 0.1; key Escape up; wait 0.5" '^  QuitGame (0,0)'
