@@ -90,13 +90,32 @@ for name in "${!steps[@]}"; do
 on $name:
 $faults"
 done
+# The tip line under the menu, one tip drawn at random each time the menu
+# opens: sixty openings show the tips, each read as the walk reads a screen.
+rm -rf "$WORK/run" && cp -r "$WORK/seen" "$WORK/run"
+openings="wait 1"
+for _ in $(seq 60); do openings+="; scene MainMenu; wait 0.1; tree Canvas/Tip"; done
+tips=$(in_window --window-size 1280x720 --data-dir "$WORK/run" --clock 2026-12-20T10:30:00 --seed 3 \
+    --exec "$openings" 2>"$WORK/err") || fail "opening the menu: $(tail -3 "$WORK/err")"
+[ "$(grep -c '^Tip (0,0) text="Tip: ' <<<"$tips")" = 60 ] || fail "the menu shows no tip line: $tips"
+[ "$(sort -u <<<"$tips" | wc -l)" -gt 1 ] || fail "every opening shows the same tip: $tips"
+faults=$(size_faults "$(sort -u <<<"$tips")"; sort -u <<<"$tips" | grep ' clipped' || true)
+[ -z "$faults" ] || failures+="
+on the tip line:
+$faults"
+
 # The warning that progress cannot be saved: a write meets the always-full
 # device standing where the store writes its temporary file.
 rm -rf "$WORK/run" && cp -r "$WORK/seen" "$WORK/run"
 person_start --window-size 1280x720 --data-dir "$WORK/run" --clock 2026-12-20T10:30:00 --seed 3
 ask "wait 1"
-ln -s /dev/full "$WORK/run/prefs.tmp"
-ask "call PlayerData.addGold 5; wait 0.3; tree Canvas/SaveProblem"
+# A failed write removes the link, and a write already under way may meet
+# it first: the link stands again before each change until one shows.
+for _ in $(seq 20); do
+    [ -L "$WORK/run/prefs.tmp" ] || ln -s /dev/full "$WORK/run/prefs.tmp"
+    ask "call PlayerData.addGold 1; wait 0.2; tree Canvas/SaveProblem"
+    ! grep -q '^  Panel (0,0)' <<<"$ANSWER" || break
+done
 person_end
 grep -q '^  Panel (0,0)' <<<"$ANSWER" || fail "the save warning is not on screen: $ANSWER"
 faults=$(size_faults "$ANSWER"; grep ' clipped' <<<"$ANSWER" || true)
