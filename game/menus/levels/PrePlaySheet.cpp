@@ -22,9 +22,10 @@ using namespace LevelWidgets;
 constexpr int scrollSlots = 3;
 constexpr int materialSlots = 6;
 /// The sheet is wide enough for nine drop slots whose names, at a size a
-/// phone reads, wrap word by word ("Legendary / Kairo / Gloves").
-constexpr float sheetWidth = 1120;
-constexpr float slotWidth = 116;
+/// phone reads, wrap word by word ("Legendary / Kairo / Gloves"): a slot
+/// holds the longest word of the catalogue's names.
+constexpr float sheetWidth = 1200;
+constexpr float slotWidth = 126;
 /// Three lines of a drop's name.
 constexpr float slotNameHeight = 80;
 
@@ -44,26 +45,29 @@ void addDropSlot(engine::GameObject& row, const std::string& name, float x, Icon
 void buildDrops(engine::GameObject& panel, PrePlay& sheet) {
     addText(panel, "DropsTitle", {0, 0}, {120, 196}, {200, 30}, 22, "Possible drops", 0xFFE08AFF);
     auto& row = addBox(panel, "Drops", {0.5f, 0}, {0, 291}, {sheetWidth - 40, 150});
+    // The scrolls, then a small gap, then the materials.
     for (int i = 0; i < scrollSlots; ++i)
-        addDropSlot(row, "Scroll" + std::to_string(i + 1), 70.f + slotWidth * i, sheet.scrollIcons,
+        addDropSlot(row, "Scroll" + std::to_string(i + 1), 4 + slotWidth * (i + 0.5f), sheet.scrollIcons,
                     sheet.scrollNames);
     for (int k = 0; k < materialSlots; ++k)
-        addDropSlot(row, "Material" + std::to_string(k + 1), 430.f + slotWidth * k, sheet.materialIcons,
-                    sheet.materialNames);
+        addDropSlot(row, "Material" + std::to_string(k + 1), 16 + slotWidth * (scrollSlots + k + 0.5f),
+                    sheet.materialIcons, sheet.materialNames);
 }
 
 void buildBonuses(engine::GameObject& panel, PrePlay& sheet) {
-    addImage(panel, "GoldIcon", {0, 0}, {150, 400}, {36, 36}, 0xF2C230FF, engine::builtinSprite("circle"));
-    addText(panel, "GoldLabel", {0, 0}, {250, 400}, {150, 36}, 22, "Gold bonus", 0xFFFFFFC0);
-    sheet.goldBonus = &addText(panel, "GoldBonus", {0, 0}, {360, 400}, {110, 36}, 26, "0", 0xFFD23FFF);
-    addImage(panel, "ExpIcon", {0, 0}, {490, 400}, {36, 36}, 0x6FD3F7FF, engine::builtinSprite("circle"));
-    addText(panel, "ExpLabel", {0, 0}, {580, 400}, {150, 36}, 22, "Exp bonus", 0xFFFFFFC0);
-    sheet.expBonus = &addText(panel, "ExpBonus", {0, 0}, {700, 400}, {110, 36}, 26, "0", 0x9BE7FFFF);
+    const engine::Vec2 top{0.5f, 0};  // x from the sheet's middle
+    addImage(panel, "GoldIcon", top, {-410, 400}, {36, 36}, 0xF2C230FF, engine::builtinSprite("circle"));
+    addText(panel, "GoldLabel", top, {-310, 400}, {150, 36}, 22, "Gold bonus", 0xFFFFFFC0);
+    sheet.goldBonus = &addText(panel, "GoldBonus", top, {-200, 400}, {110, 36}, 26, "0", 0xFFD23FFF);
+    addImage(panel, "ExpIcon", top, {-70, 400}, {36, 36}, 0x6FD3F7FF, engine::builtinSprite("circle"));
+    addText(panel, "ExpLabel", top, {20, 400}, {150, 36}, 22, "Exp bonus", 0xFFFFFFC0);
+    sheet.expBonus = &addText(panel, "ExpBonus", top, {140, 400}, {110, 36}, 26, "0", 0x9BE7FFFF);
 }
 
 void buildStarTimes(engine::GameObject& panel, PrePlay& sheet) {
-    sheet.starTimes = &addText(panel, "StarTimes", {0, 0}, {340, 448}, {460, 36}, 22, "", 0xFFD23FFF);
-    sheet.record = &addText(panel, "Record", {0, 0}, {800, 448}, {440, 36}, 22, "", 0xE8E8E8FF);
+    const engine::Vec2 top{0.5f, 0};  // x from the sheet's middle
+    sheet.starTimes = &addText(panel, "StarTimes", top, {-220, 448}, {460, 36}, 22, "", 0xFFD23FFF);
+    sheet.record = &addText(panel, "Record", top, {240, 448}, {440, 36}, 22, "", 0xE8E8E8FF);
 }
 
 void buildTitles(engine::GameObject& panel, PrePlay& sheet) {
