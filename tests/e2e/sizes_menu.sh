@@ -90,6 +90,24 @@ for name in "${!steps[@]}"; do
 on $name:
 $faults"
 done
+# The pre-play sheet of every level of both chapters, opened as its node
+# opens it: each level's description and drop names from the designer data.
+sheets="$map"
+for chapter in 1 2; do
+    for level in $(seq 0 19); do sheets+="; call SelectLevel.selectLevel $level; wait 0.1; tree Canvas/PrePlay/Panel"; done
+    sheets+="; press Canvas/SelectLevel/Next; wait 0.3; press Canvas/SelectLevel/Next; wait 0.3"
+done
+rm -rf "$WORK/run" && cp -r "$WORK/seen" "$WORK/run"
+out=$(in_window --window-size 1280x720 --data-dir "$WORK/run" --clock 2026-12-20T10:30:00 --seed 3 \
+    --exec "$sheets" 2>"$WORK/err") || fail "opening the sheets: $(tail -3 "$WORK/err")"
+for level in 1-1 1-20 2-1 2-20; do
+    expect_line "^  Name \(0,0\) text=\"$level\"" "$out" "the walk opens the sheet of $level"
+done
+faults=$(size_faults "$out"; grep ' clipped' <<<"$out" || true)
+[ -z "$faults" ] || failures+="
+on the levels' pre-play sheets:
+$faults"
+
 # The tip line under the menu, one tip drawn at random each time the menu
 # opens: sixty openings show the tips, each read as the walk reads a screen.
 rm -rf "$WORK/run" && cp -r "$WORK/seen" "$WORK/run"
