@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
+#include "game/art/ReadableSizes.h"
 #include "game/battle/result/GameResult.h"
 #include "game/data/SimpleTimer.h"
 #include "game/menus/chests/ChestManager.h"
@@ -114,40 +115,44 @@ engine::Text& counter(GameObject& parent, const char* name, engine::UiRect r, fl
     return text;
 }
 
+constexpr float currencyWidth = 176;
+
 /// A currency box: caption, counter and a coloured badge.
 GameObject& currency(GameObject& bar, const char* name, const char* caption, float x, Color badge) {
-    auto& box =
-        ui::panel(bar, name + std::string("Box"), {x, 12, 170, 52}, Color{20, 24, 40, 220}).gameObject();
-    auto& dot = ui::panel(box, "Badge", {8, 10, 32, 32}, badge);
+    auto& box = ui::panel(bar, name + std::string("Box"), {x, 6, currencyWidth, 64}, Color{20, 24, 40, 220})
+                    .gameObject();
+    auto& dot = ui::panel(box, "Badge", {8, 16, 32, 32}, badge);
     dot.sprite = engine::builtinSprite("circle");
-    ui::label(box, "Caption", {46, 2, 120, 18}, caption, 16, TextAnchor::MiddleLeft,
-              Color{190, 196, 220, 255});
-    counter(box, name, {46, 18, 120, 32}, 24);
+    ui::label(box, "Caption", {46, 3, currencyWidth - 52, 28}, caption, readable::minFontSize,
+              TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
+    counter(box, name, {46, 30, currencyWidth - 52, 32}, 24);
     return box;
 }
 
 void buildTopBar(GameObject& canvas, UIController& shell) {
     auto& bar = ui::panel(canvas, "TopBar", {0, 0, 1280, 76}, Color{14, 18, 32, 230}).gameObject();
-    counter(bar, "nameinbg", {20, 6, 380, 34}, 26).bold = true;
-    auto& track = ui::panel(bar, "ExpTrack", {20, 46, 300, 18}, Color{40, 44, 58, 255});
-    auto& fill = ui::node(track.gameObject(), "ExpSlider", {0, 0, 300, 18});
+    counter(bar, "nameinbg", {20, 4, 380, 36}, 26).bold = true;
+    auto& track = ui::panel(bar, "ExpTrack", {20, 48, 300, 16}, Color{40, 44, 58, 255});
+    auto& fill = ui::node(track.gameObject(), "ExpSlider", {0, 0, 300, 16});
     auto& fillImage = fill.addComponent<engine::Image>();
     fillImage.color = Color{90, 170, 250, 255};
     fillImage.type = engine::Image::Type::Filled;
     fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
     fillImage.fillOrigin = engine::Image::OriginLeft;
     fill.addComponent<Counter>();
-    counter(bar, "Exp", {330, 40, 80, 30}, 20);
+    counter(bar, "Exp", {328, 38, 84, 36}, readable::minFontSize);
 
-    auto& energy = currency(bar, "Energy", "ENERGY", 430, Color{90, 220, 120, 255});
-    auto& countDown = ui::label(energy, "CountDown", {100, 18, 66, 32}, "", 16, TextAnchor::MiddleRight,
-                                Color{160, 230, 170, 255});
+    constexpr float firstBox = 420, boxStep = currencyWidth + 6;
+    auto& energy = currency(bar, "Energy", "ENERGY", firstBox, Color{90, 220, 120, 255});
+    // Beside the energy, under the caption: "04:58" until the next point.
+    auto& countDown = ui::label(energy, "CountDown", {92, 30, 78, 32}, "", readable::minFontSize,
+                                TextAnchor::MiddleRight, Color{160, 230, 170, 255});
     energy.addComponent<CountDownEnergy>(&countDown);
-    currency(bar, "Gold", "GOLD", 610, Color{250, 200, 60, 255});
-    currency(bar, "Ruby", "RUBY", 790, Color{240, 70, 110, 255});
-    currency(bar, "Skip", "SKIP", 970, Color{150, 120, 240, 255});
-    auto& settings =
-        ui::button(bar, "Settings", {1156, 10, 110, 56}, "Settings", Color{90, 96, 120, 255}, 20);
+    currency(bar, "Gold", "GOLD", firstBox + boxStep, Color{250, 200, 60, 255});
+    currency(bar, "Ruby", "RUBY", firstBox + 2 * boxStep, Color{240, 70, 110, 255});
+    currency(bar, "Skip", "SKIP", firstBox + 3 * boxStep, Color{150, 120, 240, 255});
+    auto& settings = ui::button(bar, "Settings", {1150, 6, 122, 64}, "Settings", Color{90, 96, 120, 255},
+                                readable::minFontSize);
     settings.whenClicked([&shell] {
         if (shell._settingsPopup) shell._settingsPopup->setActive(true);
     });
@@ -159,9 +164,9 @@ void buildStats(GameObject& canvas) {
     const char* captions[] = {"HP", "ATK", "DEF"};
     for (int i = 0; i < 3; ++i) {
         const float x = 14.f + i * 142;
-        ui::label(box, captions[i] + std::string("Name"), {x, 8, 50, 40}, captions[i], 20,
+        ui::label(box, captions[i] + std::string("Name"), {x, 8, 56, 40}, captions[i], readable::minFontSize,
                   TextAnchor::MiddleLeft, Color{190, 196, 220, 255});
-        counter(box, names[i], {x + 52, 8, 86, 40}, 24);
+        counter(box, names[i], {x + 58, 8, 80, 40}, 24);
     }
 }
 
@@ -178,8 +183,8 @@ void buildMenuButtons(GameObject& canvas, UIController& shell) {
         const engine::UiRect r{(i % 4) * 172.f, 170.f + (i / 4) * 120, 164, 108};
         auto& b = ui::button(menu, screens[i], r, screens[i], Color{60, 72, 110, 255}, 24);
         b.interactable = false;
-        ui::label(b.gameObject(), "Lock", {0, 70, 164, 30}, "locked", 18, TextAnchor::MiddleCenter,
-                  Color{200, 200, 210, 200});
+        ui::label(b.gameObject(), "Lock", {0, 72, 164, 32}, "locked", readable::minFontSize,
+                  TextAnchor::MiddleCenter, Color{200, 200, 210, 200});
     }
     auto& noAds = ui::button(menu, "NoAds", {0, 420, 330, 50}, "No Ads", Color{60, 72, 110, 255}, 22);
     shell._noAdsButton = &noAds.gameObject();
@@ -267,7 +272,7 @@ void buildMainMenuScene(engine::Scene& scene, GameSession& session) {
     buildTopBar(canvas, shell);
     buildStats(canvas);
     buildMenuButtons(canvas, shell);
-    buildTip(canvas, {40, 664, 1200, 52}, 20);
+    buildTip(canvas, {40, 664, 1200, 54}, readable::minFontSize);
 
     SelectLevel& levels = buildLevelMap(canvas, session.levelMapContext());
     shell.selectLevel = &levels.gameObject();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/effects/Bobbing.h"
 #include "game/menus/levels/NotifierSelecmap.h"
 #include "game/menus/levels/PrePlay.h"
@@ -74,7 +75,7 @@ void buildPage(engine::GameObject& root, SelectLevel& screen, Chapter& chapter, 
     pageObject.addComponent<engine::RectTransform>().stretch();
     screen.levelsStack.push_back(&pageObject);
     const int first = (page % 2) * 10 + 1;
-    addText(pageObject, "Range", {0.5f, 0}, {0, 100}, {340, 30}, 20,
+    addText(pageObject, "Range", {0.5f, 0}, {0, 100}, {340, 32}, readable::minFontSize,
             "Levels " + std::to_string(first) + "-" + std::to_string(first + 9), 0xFFFFFFC0);
     std::vector<engine::Image*> paths(10, nullptr);
     for (int i = 1; i < 10; ++i) paths[i] = &addPath(pageObject, i, chapter.darkLineSprite);
@@ -136,9 +137,11 @@ SelectLevel& buildLevelMap(engine::GameObject& canvasRoot, const LevelMapContext
     addButton(root, "Back", {0, 0}, {100, 52}, {160, 60}, "BACK", 0xC0504DFF).whenClicked([&root] {
         root.setActive(false);
     });
-    auto& prev = addButton(root, "Prev", {0, 0.58f}, {56, 0}, {80, 80}, "<", 0x3F7FBFFF);
+    // The page arrows are drawn a fingertip wide, not only answered so.
+    const engine::Vec2 arrow{readable::minTouchSize, readable::minTouchSize};
+    auto& prev = addButton(root, "Prev", {0, 0.58f}, {56, 0}, arrow, "<", 0x3F7FBFFF);
     prev.whenClicked([&screen] { screen.prevMap(); });
-    auto& next = addButton(root, "Next", {1, 0.58f}, {-56, 0}, {80, 80}, ">", 0x3F7FBFFF);
+    auto& next = addButton(root, "Next", {1, 0.58f}, {-56, 0}, arrow, ">", 0x3F7FBFFF);
     next.whenClicked([&screen] { screen.nextMap(); });
     screen.backBtn = &prev.gameObject();
     screen.nextBtn = &next.gameObject();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/art/LevelWidgets.h"
+#include "game/art/ReadableSizes.h"
 #include "game/menus/levels/Profile.h"
 
 namespace game {
@@ -38,9 +39,9 @@ Profile& buildProfilePage(engine::GameObject& canvasRoot) {
         value.alignment = engine::TextAnchor::MiddleLeft;
         profile.*(rows[i].second) = &value;
     }
-    addButton(root, "Close", {0.5f, 0.5f}, {320, -260}, {64, 64}, "X", 0xC0504DFF).whenClicked([&root] {
-        root.setActive(false);
-    });
+    addButton(root, "Close", {0.5f, 0.5f}, {310, -250}, {readable::minTouchSize, readable::minTouchSize}, "X",
+              0xC0504DFF)
+        .whenClicked([&root] { root.setActive(false); });
     return profile;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/ReadableSizes.h"
 #include "game/data/Prefs.h"
 
 namespace game {
@@ -17,7 +18,8 @@ SaveProblemNotice& SaveProblemNotice::build(engine::GameObject& canvas, engine::
     auto& background = engine::ui::panel(holder, "Panel", {0, 0, r.w, r.h}, {150, 30, 30, 235});
     background.raycastTarget = false;  // a notice, not a wall: play goes on beneath it
     notice.panel = &background.gameObject();
-    notice.message = &engine::ui::label(*notice.panel, "Message", {12, 0, r.w - 24, r.h}, "", 20);
+    notice.message =
+        &engine::ui::label(*notice.panel, "Message", {12, 0, r.w - 24, r.h}, "", readable::minFontSize);
     notice.message->raycastTarget = false;
     notice.panel->setActive(false);
     return notice;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiShapes.h"
+#include "game/art/ReadableSizes.h"
 #include "game/menus/tutorial/TutorialFinger.h"
 #include "game/menus/tutorial/TutorialManager.h"
 #include "game/menus/tutorial/TutorialSequences.h"
@@ -43,9 +44,10 @@ void buildMessage(engine::GameObject& guide, menus::TutorialManager& tutorial) {
                                engine::ui_shapes::roundedRect(out, r, 12, clear, clear, 4, gold);
                            });
     frame.raycastTarget = false;
-    auto& text = ui::label(box.gameObject(), "Text", {20, 8, 480, 118}, "", 28);
+    auto& text = ui::label(box.gameObject(), "Text", {20, 6, 480, 112}, "", 28);
     text.raycastTarget = false;
-    ui::button(box.gameObject(), "Skip", {336, 128, 172, 38}, "SKIP TUTORIAL", Color{96, 100, 124, 255}, 18)
+    ui::button(box.gameObject(), "Skip", {292, 120, 216, 50}, "SKIP TUTORIAL", Color{96, 100, 124, 255},
+               readable::minFontSize)
         .whenClicked([&tutorial] { tutorial.skip(); });
     tutorial.messageBox = &box.gameObject();
     tutorial.message = &text;
