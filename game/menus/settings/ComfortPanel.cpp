@@ -197,7 +197,7 @@ engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::Ga
             settingsPopup.setActive(true);
         });
     root.setActive(false);
-    ui::button(popupPanel(settingsPopup), "Comfort", {30, 250, 160, 64}, "Comfort", switchColor)
+    ui::button(popupPanel(settingsPopup), "Comfort", {30, 300, 160, 64}, "Comfort", switchColor)
         .whenClicked([&root, &settingsPopup] {
             settingsPopup.setActive(false);
             root.setActive(true);

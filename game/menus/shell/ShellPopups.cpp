@@ -113,15 +113,16 @@ GameObject* makeQuitGame(GameObject& canvas, RateUs* rate) {
 }
 
 GameObject* makeSettings(GameObject& canvas) {
-    auto& root = popupFrame(canvas, "Settings", 600, 340, "Settings");
+    // The sliders stand a fingertip apart, and both clear of the buttons.
+    auto& root = popupFrame(canvas, "Settings", 600, 400, "Settings");
     auto& panel = popupPanel(root);
     auto& base = animatePopup<PopupsBase>(root);
     auto& setting = root.addComponent<Setting>();
     ui::label(panel, "MusicName", {40, 90, 160, 50}, "Music", 28, TextAnchor::MiddleLeft);
     setting.musicSlider = &ui::slider(panel, "Music", {210, 105, 340, 20}, 1);
-    ui::label(panel, "SoundName", {40, 160, 160, 50}, "Sound", 28, TextAnchor::MiddleLeft);
-    setting.soundSlider = &ui::slider(panel, "Sound", {210, 175, 340, 20}, 1);
-    okButton(panel, "Close", 200, 250, "Close").whenClicked([&base] { base.onClose(); });
+    ui::label(panel, "SoundName", {40, 180, 160, 50}, "Sound", 28, TextAnchor::MiddleLeft);
+    setting.soundSlider = &ui::slider(panel, "Sound", {210, 195, 340, 20}, 1);
+    okButton(panel, "Close", 200, 300, "Close").whenClicked([&base] { base.onClose(); });
     root.setActive(false);
     return &root;
 }
