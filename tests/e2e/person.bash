@@ -202,3 +202,23 @@ fight_with_keys() {
     done
     fail "the battle did not end within $1 s"
 }
+
+# win_1_1_attacking_with KEY LABEL: another run on the shared save plays 1-1
+# from the menu; the attack button names LABEL, the fight attacks with KEY
+# and ends in a victory.
+win_1_1_attacking_with() {
+    person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T11:00:00 --seed 1
+    ask "wait 1"
+    click Canvas/Menu/Play
+    click Canvas/SelectLevel/Page0/Level1
+    click Canvas/PrePlay/Play
+    wait_for Canvas/LoadFake 10
+    wait_gone Canvas/LoadFake 10
+    text_of Canvas/BtnAttack/Face/Key/Text
+    [ "$TEXT" = "$2" ] || fail "the attack button names $2: $TEXT"
+    ATTACK_KEY=$1 fight_with_keys 400
+    shows Canvas/Result/PopupResult || fail "the battle fought with $1 ends in its result"
+    text_of Canvas/Result/PopupResult/Panel/GroupWin/Title
+    [ "$TEXT" = "VICTORY" ] || fail "1-1 fought with $1 for attack is won: $TEXT"
+    person_end
+}

@@ -32,17 +32,4 @@ click Canvas/Settings/Panel/Close
 person_end
 
 # Another run: the key is the player's still.
-person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T11:00:00 --seed 1
-ask "wait 1"
-click Canvas/Menu/Play
-click Canvas/SelectLevel/Page0/Level1
-click Canvas/PrePlay/Play
-wait_for Canvas/LoadFake 10
-wait_gone Canvas/LoadFake 10
-text_of Canvas/BtnAttack/Face/Key/Text
-[ "$TEXT" = "F" ] || fail "the attack button shows the player's key: $TEXT"
-ATTACK_KEY=F fight_with_keys 400
-shows Canvas/Result/PopupResult || fail "the battle fought with F ends in its result"
-text_of Canvas/Result/PopupResult/Panel/GroupWin/Title
-[ "$TEXT" = "VICTORY" ] || fail "1-1 fought with F for attack is won: $TEXT"
-person_end
+win_1_1_attacking_with F F

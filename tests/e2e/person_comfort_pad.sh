@@ -42,18 +42,6 @@ ask "wait 0.5"
 click Canvas/Settings/Panel/Close
 person_end
 
-# Another run: the button is the player's still, and it attacks.
-person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T11:00:00 --seed 1
-ask "wait 1"
-click Canvas/Menu/Play
-click Canvas/SelectLevel/Page0/Level1
-click Canvas/PrePlay/Play
-wait_for Canvas/LoadFake 10
-wait_gone Canvas/LoadFake 10
-text_of Canvas/BtnAttack/Face/Key/Text
-[ "$TEXT" = "Space" ] || fail "the attack button names the keyboard's key: $TEXT"
-ATTACK_KEY=GamepadY fight_with_keys 400
-shows Canvas/Result/PopupResult || fail "the battle fought with the pad's Y ends in its result"
-text_of Canvas/Result/PopupResult/Panel/GroupWin/Title
-[ "$TEXT" = "VICTORY" ] || fail "1-1 fought with the pad's Y for attack is won: $TEXT"
-person_end
+# Another run: the button is the player's still, and it attacks (the
+# attack button names the keyboard's key).
+win_1_1_attacking_with GamepadY Space
