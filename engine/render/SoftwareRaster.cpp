@@ -22,6 +22,18 @@ inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
     return pack((r * a + dr * ia + 127) / 255, (g * a + dg * ia + 127) / 255, (b * a + db * ia + 127) / 255);
 }
 
+// static_cast<int>(std::ceil(v)), without the library call the baseline
+// instruction set needs for it: a float this large is whole already.
+inline int ceilToInt(float v) {
+    if (!(std::abs(v) < 8388608.f)) return static_cast<int>(std::ceil(v));
+    const int whole = static_cast<int>(v);  // towards zero
+    return whole + (static_cast<float>(whole) < v);
+}
+
+inline int toFixed(float v) {
+    return static_cast<int>(v * 65536.0f);
+}
+
 }  // namespace
 
 SoftwareRaster::Clip SoftwareRaster::Clip::intersect(const Clip& o) const {
@@ -71,24 +83,37 @@ void SoftwareRaster::clear(const Clip& clip, Color c) {
     }
 }
 
+// Fills the pixels of row y whose centres lie in [xl, xr) with one colour.
+void SoftwareRaster::flatSpan(const Clip& area, int y, float xl, float xr, Color color) {
+    const int x0 = std::max(area.x0, ceilToInt(xl - 0.5f));
+    const int x1 = std::min(area.x1, ceilToInt(xr - 0.5f));
+    if (x0 >= x1) return;
+    uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+    if (color.a == 255) {
+        std::fill(row + x0, row + x1, pack(color.r, color.g, color.b));
+    } else if (color.a > 0) {
+        for (int x = x0; x < x1; ++x) row[x] = blend(row[x], color.r, color.g, color.b, color.a);
+    }
+}
+
 // Fills the pixels of row y whose centres lie in [xl, xr), with colour
-// channels starting at cl (at x = xl) and changing by dcdx per pixel.
-// Channels step in 16.16 fixed point: no float conversion per pixel.
-void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const float* cl, const float* dcdx) {
-    const int first = static_cast<int>(std::ceil(xl - 0.5f));
+// channels starting at cl (at x = xl) and changing by the shading's steps
+// per pixel. Channels step in 16.16 fixed point: no float conversion per pixel.
+void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const float* cl,
+                          const Shading& shading) {
+    const int first = ceilToInt(xl - 0.5f);
     const int x0 = std::max(area.x0, first);
-    const int x1 = std::min(area.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+    const int x1 = std::min(area.x1, ceilToInt(xr - 0.5f));
     if (x0 >= x1) return;
     // The colours start at the span's own first pixel and step from there
     // in whole fixed-point steps, so a pixel gets the same colour whichever
     // part of the canvas is being drawn again.
     const float step = (first + 0.5f) - xl;
     uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-    auto fixed = [](float v) { return static_cast<int>(v * 65536.0f); };
-    int c[4], d[4];
+    const int* d = shading.step;
+    int c[4];
     for (int k = 0; k < 4; ++k) {
-        d[k] = fixed(dcdx[k]);
-        const int64_t start = fixed(std::clamp(cl[k] + dcdx[k] * step, 0.f, 255.f) + 0.5f);
+        const int64_t start = toFixed(std::clamp(cl[k] + shading.dcdx[k] * step, 0.f, 255.f) + 0.5f);
         c[k] = static_cast<int>(
             std::clamp<int64_t>(start + int64_t{d[k]} * (x0 - first), INT32_MIN / 2, INT32_MAX / 2));
     }
@@ -99,6 +124,13 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
             std::fill(row + x0, row + x1, pack(r, g, b));
         } else if (a > 0) {
             for (int x = x0; x < x1; ++x) row[x] = blend(row[x], r, g, b, a);
+        }
+        return;
+    }
+    if (d[3] == 0 && channel(c[3]) >= 255) {  // opaque throughout: no blending
+        for (int x = x0; x < x1; ++x) {
+            row[x] = pack(channel(c[0]), channel(c[1]), channel(c[2]));
+            c[0] += d[0], c[1] += d[1], c[2] += d[2];
         }
         return;
     }
@@ -117,8 +149,8 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
     // paying for every triangle.
     const float top = std::min({a.position.y, b.position.y, c.position.y});
     const float bottom = std::max({a.position.y, b.position.y, c.position.y});
-    const int firstY = std::max(area.y0, static_cast<int>(std::ceil(top - 0.5f)));
-    const int endY = std::min(area.y1, static_cast<int>(std::ceil(bottom - 0.5f)));
+    const int firstY = std::max(area.y0, ceilToInt(top - 0.5f));
+    const int endY = std::min(area.y1, ceilToInt(bottom - 0.5f));
     if (area.firstRow(firstY) >= endY) return;
     const float doubled = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                           (c.position.x - a.position.x) * (b.position.y - a.position.y);
@@ -127,19 +159,23 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
     const float col[3][4] = {{float(a.color.r), float(a.color.g), float(a.color.b), float(a.color.a)},
                              {float(b.color.r), float(b.color.g), float(b.color.b), float(b.color.a)},
                              {float(c.color.r), float(c.color.g), float(c.color.b), float(c.color.a)}};
-    float dcdx[4], dcdy[4];
+    Shading shading;
+    float dcdy[4];
     const float inv = 1.0f / doubled;
     for (int k = 0; k < 4; ++k) {
         const float d1 = col[1][k] - col[0][k], d2 = col[2][k] - col[0][k];
-        dcdx[k] = (d1 * (c.position.y - a.position.y) - d2 * (b.position.y - a.position.y)) * inv;
+        shading.dcdx[k] = (d1 * (c.position.y - a.position.y) - d2 * (b.position.y - a.position.y)) * inv;
         dcdy[k] = (d2 * (b.position.x - a.position.x) - d1 * (c.position.x - a.position.x)) * inv;
+        shading.step[k] = toFixed(shading.dcdx[k]);
     }
+    // A triangle of one colour (an outline) has that colour at every pixel.
+    const bool flat = a.color == b.color && a.color == c.color;
     // Rows from top to bottom between the highest and the lowest vertex;
     // the long edge runs from the top vertex to the bottom one.
     Vec2 p[3] = {a.position, b.position, c.position};
     std::sort(p, p + 3, [](Vec2 u, Vec2 v) { return u.y < v.y; });
-    const int y0 = std::max(area.y0, static_cast<int>(std::ceil(p[0].y - 0.5f)));
-    const int y1 = std::min(area.y1, static_cast<int>(std::ceil(p[2].y - 0.5f)));
+    const int y0 = std::max(area.y0, ceilToInt(p[0].y - 0.5f));
+    const int y1 = std::min(area.y1, ceilToInt(p[2].y - 0.5f));
     if (y0 >= y1) return;
     auto slope = [](Vec2 u, Vec2 v) { return v.y > u.y ? (v.x - u.x) / (v.y - u.y) : 0.f; };
     const float sLong = slope(p[0], p[2]), sTop = slope(p[0], p[1]), sBottom = slope(p[1], p[2]);
@@ -149,9 +185,13 @@ void SoftwareRaster::triangle(const Clip& clip, Vertex a, Vertex b, Vertex c) {
         float xl = p[0].x + sLong * (yc - p[0].y);
         float xr = yc < p[1].y ? p[0].x + sTop * (yc - p[0].y) : p[1].x + sBottom * (yc - p[1].y);
         if (xl > xr) std::swap(xl, xr);
+        if (flat) {
+            flatSpan(area, y, xl, xr, a.color);
+            continue;
+        }
         float cl[4];
-        for (int k = 0; k < 4; ++k) cl[k] = col[0][k] + dcdx[k] * (xl - ax) + dcdy[k] * (yc - ay);
-        span(area, y, xl, xr, cl, dcdx);
+        for (int k = 0; k < 4; ++k) cl[k] = col[0][k] + shading.dcdx[k] * (xl - ax) + dcdy[k] * (yc - ay);
+        span(area, y, xl, xr, cl, shading);
     }
 }
 

@@ -61,7 +61,14 @@ class SoftwareRaster {
                     Color tint);
 
   private:
-    void span(const Clip& clip, int y, float xl, float xr, const float* cl, const float* dcdx);
+    /// How a triangle's colour changes along a row: per pixel, and the same
+    /// in 16.16 fixed point, the step every span of it takes.
+    struct Shading {
+        float dcdx[4];
+        int step[4];
+    };
+    void span(const Clip& clip, int y, float xl, float xr, const float* cl, const Shading& shading);
+    void flatSpan(const Clip& clip, int y, float xl, float xr, Color color);
     std::vector<uint32_t> pixels_;
     int width_ = 0, height_ = 0;
 };
