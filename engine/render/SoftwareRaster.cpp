@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFans.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,11 @@ inline int ceilToInt(float v) {
     const int whole = static_cast<int>(v);  // towards zero
     return whole + (static_cast<float>(whole) < v);
 }
+
+/// How far (in colour levels) a fan's vertex may lie off the colour plane it
+/// is drawn with: its colour was rounded to a whole level, as were the three
+/// the plane is taken from.
+constexpr float planeTolerance = 2.5f;
 
 inline int toFixed(float v) {
     return static_cast<int>(v * 65536.0f);
@@ -204,14 +210,122 @@ void SoftwareRaster::mesh(const Clip& clip, const DrawItem& item, const RenderFr
                 Camera::worldToCanvas(frame.camera, v.position, frame.canvasWidth, frame.canvasHeight);
         return v;
     };
-    const size_t count = m.indices.empty() ? m.vertices.size() : m.indices.size();
-    for (size_t i = 0; i + 2 < count; i += 3) {
-        const uint32_t a = m.indices.empty() ? uint32_t(i) : m.indices[i];
-        const uint32_t b = m.indices.empty() ? uint32_t(i + 1) : m.indices[i + 1];
-        const uint32_t c = m.indices.empty() ? uint32_t(i + 2) : m.indices[i + 2];
+    auto draw = [&](size_t t) {
+        const uint32_t a = cornerOf(m, t, 0), b = cornerOf(m, t, 1), c = cornerOf(m, t, 2);
         if (a < m.vertices.size() && b < m.vertices.size() && c < m.vertices.size())
             triangle(clip, at(a), at(b), at(c));
+    };
+    // A shape's or a panel's fan is drawn as the convex polygon it tiles:
+    // one span a row instead of one for each of its thin triangles.
+    thread_local std::vector<Vertex> ring;
+    const size_t triangles = (m.indices.empty() ? m.vertices.size() : m.indices.size()) / 3;
+    for (size_t t = 0; t < triangles;) {
+        const size_t fan = closedFanLength(m, t);
+        if (fan == 0) {
+            draw(t++);
+            continue;
+        }
+        ring.clear();
+        for (size_t k = 0; k < fan; ++k) ring.push_back(at(cornerOf(m, t + k, 1)));
+        const Vertex centre = at(cornerOf(m, t, 0));
+        if (!convexAround(centre.position, ring) || !convexPolygon(clip, centre, ring)) {
+            for (size_t k = 0; k < fan; ++k) draw(t + k);
+        }
+        t += fan;
     }
+}
+
+bool SoftwareRaster::convexPolygon(const Clip& clip, const Vertex& centre, const std::vector<Vertex>& ring) {
+    const Clip area = clip.intersect(bounds());
+    float top = centre.position.y, bottom = top;
+    bool flat = true;
+    for (const Vertex& v : ring) {
+        top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+        flat = flat && v.color == centre.color;
+    }
+    const int y0 = std::max(area.y0, ceilToInt(top - 0.5f)), y1 = std::min(area.y1, ceilToInt(bottom - 0.5f));
+    if (area.firstRow(y0) >= y1) return true;
+    const Shading shading = flat ? Shading{} : shadingOf(centre, ring);
+    if (!flat && !onPlane(shading, centre, ring)) return false;
+    // Each row's ends: where its pixel centres' line meets the edges, worked
+    // out as the triangles of the fan would (from an edge's upper end), so
+    // the polygon covers the pixels they cover.
+    thread_local std::vector<float> left, right;
+    left.assign(static_cast<size_t>(y1 - y0), INFINITY);
+    right.assign(static_cast<size_t>(y1 - y0), -INFINITY);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        Vec2 u = ring[i].position, v = ring[(i + 1) % ring.size()].position;
+        if (u.y > v.y) std::swap(u, v);
+        if (!(v.y > u.y)) continue;
+        const float slope = (v.x - u.x) / (v.y - u.y);
+        const int from = std::max(y0, ceilToInt(u.y - 0.5f)), to = std::min(y1, ceilToInt(v.y - 0.5f));
+        for (int y = from; y < to; ++y) {
+            const float x = u.x + slope * (y + 0.5f - u.y);
+            const auto row = static_cast<size_t>(y - y0);
+            left[row] = std::min(left[row], x), right[row] = std::max(right[row], x);
+        }
+    }
+    for (int y = area.firstRow(y0); y < y1; y = area.nextRow(y)) {
+        const float xl = left[static_cast<size_t>(y - y0)], xr = right[static_cast<size_t>(y - y0)];
+        if (!(xl < xr)) continue;
+        if (flat) {
+            flatSpan(area, y, xl, xr, centre.color);
+            continue;
+        }
+        const float yc = y + 0.5f;
+        float cl[4];
+        for (int k = 0; k < 4; ++k)
+            cl[k] = shading.colour[k] + shading.dcdx[k] * (xl - centre.position.x) +
+                    shading.dcdy[k] * (yc - centre.position.y);
+        span(area, y, xl, xr, cl, shading);
+    }
+    return true;
+}
+
+// The colour plane through the centre and the two ring points farthest
+// apart from it and from each other.
+SoftwareRaster::Shading SoftwareRaster::shadingOf(const Vertex& centre, const std::vector<Vertex>& ring) {
+    const Vec2 c = centre.position;
+    size_t far = 0;
+    auto distance = [c](Vec2 p) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y); };
+    for (size_t i = 1; i < ring.size(); ++i)
+        if (distance(ring[i].position) > distance(ring[far].position)) far = i;
+    const Vec2 a = ring[far].position;
+    auto spread = [&](Vec2 p) { return std::abs((a.x - c.x) * (p.y - c.y) - (a.y - c.y) * (p.x - c.x)); };
+    size_t wide = far == 0 ? 1 : 0;
+    for (size_t i = 0; i < ring.size(); ++i)
+        if (spread(ring[i].position) > spread(ring[wide].position)) wide = i;
+    const Vec2 b = ring[wide].position;
+    const float doubled = (a.x - c.x) * (b.y - c.y) - (b.x - c.x) * (a.y - c.y);
+    const float inv = 1.0f / doubled;
+    const Color ca = ring[far].color, cb = ring[wide].color, cc = centre.color;
+    const float from[4] = {float(cc.r), float(cc.g), float(cc.b), float(cc.a)};
+    const float toA[4] = {float(ca.r), float(ca.g), float(ca.b), float(ca.a)};
+    const float toB[4] = {float(cb.r), float(cb.g), float(cb.b), float(cb.a)};
+    Shading shading;
+    for (int k = 0; k < 4; ++k) {
+        const float d1 = toA[k] - from[k], d2 = toB[k] - from[k];
+        shading.colour[k] = from[k];
+        shading.dcdx[k] = (d1 * (b.y - c.y) - d2 * (a.y - c.y)) * inv;
+        shading.dcdy[k] = (d2 * (a.x - c.x) - d1 * (b.x - c.x)) * inv;
+        shading.step[k] = toFixed(shading.dcdx[k]);
+    }
+    return shading;
+}
+
+// Whether every ring point's colour lies on the plane, but for the rounding
+// of colours to whole levels: a shape shaded from top to bottom does, a glow
+// bright at its centre does not.
+bool SoftwareRaster::onPlane(const Shading& shading, const Vertex& centre, const std::vector<Vertex>& ring) {
+    for (const Vertex& v : ring) {
+        const float dx = v.position.x - centre.position.x, dy = v.position.y - centre.position.y;
+        const float channel[4] = {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a)};
+        for (int k = 0; k < 4; ++k)
+            if (!(std::abs(shading.colour[k] + shading.dcdx[k] * dx + shading.dcdy[k] * dy - channel[k]) <=
+                  planeTolerance))
+                return false;
+    }
+    return true;
 }
 
 void SoftwareRaster::blendImage(const Clip& clip, const uint32_t* src, int pitch, int x, int y, int w, int h,
