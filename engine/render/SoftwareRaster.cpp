@@ -16,11 +16,17 @@ inline uint32_t pack(int r, int g, int b) {
     return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
 }
 
-// dst = src·a + dst·(1−a), all channels 0..255, alpha 0..255.
+// dst = src·a + dst·(1−a), all channels 0..255, alpha 0..255, each rounded
+// as (src·a + dst·(255−a) + 127) / 255. Red and blue are worked out side by
+// side in one word, 16 bits each, where no sum can reach the other's bits;
+// v / 255 is (v + 1 + v / 256) / 256 for every v below 65535.
 inline uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
-    const int ia = 255 - a;
-    const int dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-    return pack((r * a + dr * ia + 127) / 255, (g * a + dg * ia + 127) / 255, (b * a + db * ia + 127) / 255);
+    const auto alpha = static_cast<uint32_t>(a), rest = 255 - alpha;
+    uint32_t redBlue = (dst & 0x00FF00FFu) * rest + ((uint32_t(r) << 16) | uint32_t(b)) * alpha + 0x007F007Fu;
+    uint32_t green = ((dst >> 8) & 0xFFu) * rest + uint32_t(g) * alpha + 127;
+    redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    green = (green + 1 + (green >> 8)) >> 8;
+    return 0xFF000000u | redBlue | (green << 8);
 }
 
 // static_cast<int>(std::ceil(v)), without the library call the baseline

@@ -68,6 +68,25 @@ TEST_F(Raster, ColoursBlendByAlphaAndShadeAcrossTheTriangle) {
     }
 }
 
+// A see-through colour over the canvas rounds each channel to the nearest
+// level: (colour·alpha + below·(255 − alpha)) / 255.
+TEST_F(Raster, BlendingRoundsEveryChannelToTheNearestLevel) {
+    for (const int below : {0, 77, 255})
+        for (const int colour : {0, 200, 255})
+            for (const int alpha : {1, 128, 254}) {
+                const auto level = [](int v) { return static_cast<uint8_t>(v); };
+                raster.clear({level(below), level(255 - below), level(below / 2), 255});
+                const Color over{level(colour), level(255 - colour), level(colour / 3), level(alpha)};
+                rect(raster, raster.bounds(), 0, 0, 8, 8, over, over);
+                auto expected = [alpha](int c, int b) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
+                const uint32_t p = pixel(3, 3);
+                EXPECT_EQ(static_cast<int>((p >> 16) & 0xFF), expected(colour, below));
+                EXPECT_EQ(static_cast<int>((p >> 8) & 0xFF), expected(255 - colour, 255 - below));
+                EXPECT_EQ(static_cast<int>(p & 0xFF), expected(colour / 3, below / 2))
+                    << "below " << below << ", colour " << colour << ", alpha " << alpha;
+            }
+}
+
 TEST_F(Raster, NothingIsDrawnOutsideTheClip) {
     rect(raster, {4, 4, 8, 6}, 0, 0, 64, 48, {255, 255, 255, 255}, {255, 255, 255, 255});
     EXPECT_EQ(covered(raster, 0xFF000000u), 4 * 2);
