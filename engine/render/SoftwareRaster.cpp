@@ -129,8 +129,17 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
         c[k] = static_cast<int>(
             std::clamp<int64_t>(start + int64_t{d[k]} * (x0 - first), INT32_MIN / 2, INT32_MAX / 2));
     }
-    auto channel = [](int v) { return std::clamp(v >> 16, 0, 255); };
-    if (d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == 0) {
+    auto channel = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v >> 16, 0, 255)); };
+    // Each channel changes linearly along the span and clamping keeps the
+    // order, so a span whose channels end on the levels they start with
+    // (a long row of a gently shaded panel) is one colour throughout.
+    bool flat = true, inRange = true;
+    for (int k = 0; k < 4; ++k) {
+        const int64_t end = c[k] + int64_t{d[k]} * (x1 - 1 - x0);
+        flat = flat && channel(c[k]) == channel(end);
+        inRange = inRange && c[k] >= 0 && end >= 0 && c[k] < (256 << 16) && end < (256 << 16);
+    }
+    if (flat) {
         const int r = channel(c[0]), g = channel(c[1]), b = channel(c[2]), a = channel(c[3]);
         if (a >= 255) {
             std::fill(row + x0, row + x1, pack(r, g, b));
@@ -139,9 +148,9 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
         }
         return;
     }
-    if (d[3] == 0 && channel(c[3]) >= 255) {  // opaque throughout: no blending
+    if (inRange && d[3] == 0 && channel(c[3]) >= 255) {  // opaque, and no level to clamp
         for (int x = x0; x < x1; ++x) {
-            row[x] = pack(channel(c[0]), channel(c[1]), channel(c[2]));
+            row[x] = pack(c[0] >> 16, c[1] >> 16, c[2] >> 16);
             c[0] += d[0], c[1] += d[1], c[2] += d[2];
         }
         return;
