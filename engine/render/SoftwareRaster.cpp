@@ -148,10 +148,18 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
         }
         return;
     }
-    if (inRange && d[3] == 0 && channel(c[3]) >= 255) {  // opaque, and no level to clamp
-        for (int x = x0; x < x1; ++x) {
-            row[x] = pack(c[0] >> 16, c[1] >> 16, c[2] >> 16);
-            c[0] += d[0], c[1] += d[1], c[2] += d[2];
+    if (inRange && d[3] == 0) {  // one alpha, and no level to clamp
+        const int a = channel(c[3]);
+        if (a >= 255) {
+            for (int x = x0; x < x1; ++x) {
+                row[x] = pack(c[0] >> 16, c[1] >> 16, c[2] >> 16);
+                c[0] += d[0], c[1] += d[1], c[2] += d[2];
+            }
+        } else if (a > 0) {
+            for (int x = x0; x < x1; ++x) {
+                row[x] = blend(row[x], c[0] >> 16, c[1] >> 16, c[2] >> 16, a);
+                c[0] += d[0], c[1] += d[1], c[2] += d[2];
+            }
         }
         return;
     }
@@ -348,11 +356,21 @@ void SoftwareRaster::blendImage(const Clip& clip, const uint32_t* src, int pitch
     const Clip area = clip.intersect(bounds());
     const int x0 = std::max(area.x0, x), x1 = std::min(area.x1, x + w);
     const int y0 = std::max(area.y0, y), y1 = std::min(area.y1, y + h);
+    // Most text is white: its runs' own colours then need no tinting.
+    const bool white = tint == Color{255, 255, 255, 255};
     for (int py = area.firstRow(y0); py < y1; py = area.nextRow(py)) {
         const uint32_t* s = src + static_cast<size_t>(py - y) * pitch;
         uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
         for (int px = x0; px < x1; ++px) {
             const uint32_t p = s[px - x];
+            if (white) {
+                const int alpha = static_cast<int>(p >> 24);
+                if (alpha == 0) continue;
+                const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                          b = static_cast<int>(p & 0xFF);
+                row[px] = alpha >= 255 ? pack(r, g, b) : blend(row[px], r, g, b, alpha);
+                continue;
+            }
             const int alpha = static_cast<int>(p >> 24) * tint.a / 255;
             if (alpha == 0) continue;
             const int r = static_cast<int>((p >> 16) & 0xFF) * tint.r / 255;
