@@ -122,7 +122,8 @@ void SoftwareRaster::span(const Clip& area, int y, float xl, float xr, const flo
     // part of the canvas is being drawn again.
     const float step = (first + 0.5f) - xl;
     uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-    const int* d = shading.step;
+    const int d[4] = {shading.step[0], shading.step[1], shading.step[2],
+                      shading.step[3]};  // kept in registers
     int c[4];
     for (int k = 0; k < 4; ++k) {
         const int64_t start = toFixed(std::clamp(cl[k] + shading.dcdx[k] * step, 0.f, 255.f) + 0.5f);
