@@ -55,15 +55,30 @@ uint64_t fingerprint(const DrawItem& item) {
     return d.value();
 }
 
-uint64_t fingerprint(const RenderFrame& frame) {
+namespace {
+
+/// The frame's digest over its items' looks, each given by `look(item, i)`.
+template <class Look>
+uint64_t digestOf(const RenderFrame& frame, Look look) {
     Digest d;
     d.add(frame.canvasWidth);
     d.add(frame.canvasHeight);
     d.add(frame.clearColor);
     d.add(frame.camera.center);
     d.add(frame.camera.halfHeight);
-    for (const DrawItem& item : frame.items()) d.add(fingerprint(item));
+    for (size_t i = 0; i < frame.items().size(); ++i) d.add(look(frame.items()[i], i));
     return d.value();
+}
+
+}  // namespace
+
+uint64_t fingerprint(const RenderFrame& frame) {
+    return digestOf(frame, [](const DrawItem& item, size_t) { return fingerprint(item); });
+}
+
+uint64_t fingerprint(const RenderFrame& frame, std::vector<uint64_t>& looks) {
+    looks.resize(frame.items().size());
+    return digestOf(frame, [&looks](const DrawItem& item, size_t i) { return looks[i] = fingerprint(item); });
 }
 
 }  // namespace engine

@@ -51,6 +51,11 @@ class SoftwareRaster {
     /// only inside `clip`. Calls with clips that do not overlap may run on
     /// different threads at once: each touches only its own pixels.
     void triangle(const Clip& clip, Vertex a, Vertex b, Vertex c);
+    /// A convex polygon round `centre` (a fan's ring, see MeshFans), one span
+    /// a row, inside `clip`: the pixels its fan's triangles cover, in the
+    /// colours of one plane through the centre (a level or two from theirs).
+    /// False, drawing nothing, when the ring's colours lie on no plane.
+    bool convexPolygon(const Clip& clip, const Vertex& centre, const std::vector<Vertex>& ring);
     /// Every triangle of a mesh item of `frame` (indexed or not), its world
     /// coordinates taken through the frame's camera, inside `clip`;
     /// indices past the vertex list are skipped.
@@ -61,7 +66,17 @@ class SoftwareRaster {
                     Color tint);
 
   private:
-    void span(const Clip& clip, int y, float xl, float xr, const float* cl, const float* dcdx);
+    /// How a triangle's colour changes along a row: per pixel, and the same
+    /// in 16.16 fixed point, the step every span of it takes.
+    struct Shading {
+        float colour[4];  // at the point the plane is taken from
+        float dcdx[4], dcdy[4];
+        int step[4];
+    };
+    static Shading shadingOf(const Vertex& centre, const std::vector<Vertex>& ring);
+    static bool onPlane(const Shading& shading, const Vertex& centre, const std::vector<Vertex>& ring);
+    void span(const Clip& clip, int y, float xl, float xr, const float* cl, const Shading& shading);
+    void flatSpan(const Clip& clip, int y, float xl, float xr, Color color);
     std::vector<uint32_t> pixels_;
     int width_ = 0, height_ = 0;
 };

@@ -375,7 +375,7 @@ SoftwareRaster::Clip SdlPlatform::areaOf(const DrawItem& item, const RenderFrame
 void SdlPlatform::findChanges(const RenderFrame& frame) {
     drawing_.resize(frame.items().size());
     for (size_t i = 0; i < frame.items().size(); ++i)
-        drawing_[i] = {fingerprint(frame.items()[i]), areaOf(frame.items()[i], frame, texts_[i])};
+        drawing_[i] = {looks_[i], areaOf(frame.items()[i], frame, texts_[i])};
     const bool sameScene = !stale_ && frame.clearColor == drawnClear_ &&
                            frame.camera.center == drawnCamera_.center &&
                            frame.camera.halfHeight == drawnCamera_.halfHeight;
@@ -542,7 +542,7 @@ void SdlPlatform::draw(const RenderFrame& frame) {
 
 void SdlPlatform::present(const RenderFrame& frame) {
     lastShowMs_ = 0;
-    const uint64_t shown = fingerprint(frame);
+    const uint64_t shown = fingerprint(frame, looks_);
     if (shown == shown_ && !stale_) return;
     draw(frame);
     const Uint64 showStart = SDL_GetPerformanceCounter();
@@ -554,6 +554,7 @@ void SdlPlatform::present(const RenderFrame& frame) {
 }
 
 bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::path& file) {
+    const uint64_t shown = fingerprint(frame, looks_);
     draw(frame);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -570,7 +571,7 @@ bool SdlPlatform::screenshot(const RenderFrame& frame, const std::filesystem::pa
     if (!ok) Log::error("screenshot " + file.string() + " failed: " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     SDL_RenderPresent(renderer_);
-    shown_ = fingerprint(frame);
+    shown_ = shown;
     stale_ = false;
     return ok;
 }

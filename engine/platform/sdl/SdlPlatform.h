@@ -56,7 +56,9 @@ class SdlPlatform : public Window {
                                 const SDL_Surface* text) const;
     /// Fills `changed_` with the parts of the canvas that differ from the
     /// picture drawn last: the areas, old and new, of the items that
-    /// changed, or the whole canvas. Leaves the new frame's items in `drawn_`.
+    /// changed, or the whole canvas. Reads the items' fingerprints from
+    /// `looks_`, which present() and screenshot() fill first. Leaves the new
+    /// frame's items in `drawn_`.
     void findChanges(const RenderFrame& frame);
     bool changedWhole() const;
     /// The window shows the canvas unscaled, pixel for pixel.
@@ -85,9 +87,10 @@ class SdlPlatform : public Window {
     std::vector<SDL_Vertex> vertices_;  // reused every mesh
     std::vector<int> indices_;
     double frameInterval_ = 1.0 / 60;
-    bool software_ = false;  // the frame is rasterised on the CPU into canvasTexture_
-    uint64_t shown_ = 0;     // fingerprint of the frame on screen
-    bool stale_ = true;      // the screen must be drawn again whatever the frame
+    bool software_ = false;        // the frame is rasterised on the CPU into canvasTexture_
+    uint64_t shown_ = 0;           // fingerprint of the frame on screen
+    std::vector<uint64_t> looks_;  // each item's fingerprint, of the frame being drawn
+    bool stale_ = true;            // the screen must be drawn again whatever the frame
     SoftwareRaster raster_;
     std::unique_ptr<WorkerPool> rasterWorkers_;
     /// An item of the picture in the canvas texture: its look and its area.

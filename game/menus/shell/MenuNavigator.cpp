@@ -139,7 +139,10 @@ void MenuNavigator::onUpdate(float) {
     if (anyPressed(*input, {"Right", "GamepadDpright", "GamepadStickRight"})) move({1, 0});
     if (anyPressed(*input, {"Return", "GamepadA"})) confirm();
     if (anyPressed(*input, {"GamepadB"})) back();
-    // The frame follows its button and goes when the button does.
+    // The frame follows its button and goes when the button does; with no
+    // button focused it is hidden already, and the menu's buttons are not
+    // looked through every frame for it.
+    if (!focused_) return;
     const auto buttons = candidates();
     if (std::find(buttons.begin(), buttons.end(), focused_) == buttons.end()) {
         focused_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Sky, a triangle at `x` (canvas pixels), a label and a clipped panel.
+/// Sky, a triangle at `x` (canvas pixels), a shaded fan, a label and a
+/// clipped panel.
 void scene(RenderFrame& frame, float x) {
     frame.clear();
     DrawItem& sky = frame.add();
@@ -27,6 +29,23 @@ void scene(RenderFrame& frame, float x) {
     hero.mesh.vertices = {{{x, 300}, {255, 255, 255, 200}},
                           {{x + 120, 420}, {255, 0, 0, 255}},
                           {{x - 40, 460}, {0, 255, 0, 128}}};
+    // A shaded fan, as shapes and panels are tessellated (drawn as one
+    // polygon), drawn again in parts as the triangle crosses it.
+    DrawItem& shield = frame.add();
+    shield.space = Space::Canvas;
+    const Vec2 centre{430.37f, 380.61f};  // where the triangle passes over it
+    auto shade = [](Vec2 p) {             // across and down
+        return Color{uint8_t(200 - (p.y - 300) / 2), uint8_t(90 + (p.x - 360) / 2), 60, 230};
+    };
+    for (int i = 0; i < 20; ++i) {
+        auto point = [&](int k) {
+            const float angle = 6.2831853f * static_cast<float>(k % 20) / 20;
+            return Vec2{centre.x + 70 * std::cos(angle), centre.y + 55 * std::sin(angle)};
+        };
+        shield.mesh.vertices.insert(
+            shield.mesh.vertices.end(),
+            {{centre, shade(centre)}, {point(i), shade(point(i))}, {point(i + 1), shade(point(i + 1))}});
+    }
     DrawItem& label = frame.add();
     label.space = Space::Canvas;
     label.isText = true;

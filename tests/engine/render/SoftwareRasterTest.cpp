@@ -52,6 +52,39 @@ TEST_F(Raster, ColoursBlendByAlphaAndShadeAcrossTheTriangle) {
     EXPECT_GT((top >> 16) & 0xFF, 240u);
     EXPECT_GT(bottom & 0xFF, 240u);
     EXPECT_NEAR(static_cast<int>((middle >> 16) & 0xFF), 128, 8) << "red fades into blue";
+    // Shaded along the row, opaque, and half see-through.
+    for (const uint8_t alpha : {uint8_t{255}, uint8_t{128}}) {
+        const Color red{255, 0, 0, alpha}, blue{0, 0, 255, alpha};
+        raster.clear({0, 0, 0, 255});
+        raster.triangle(raster.bounds(), at(0, 0, red), at(64, 0, blue), at(64, 48, blue));
+        raster.triangle(raster.bounds(), at(0, 0, red), at(64, 48, blue), at(0, 48, red));
+        const uint32_t left = pixel(0, 30), right = pixel(63, 30), centre = pixel(32, 30);
+        const int full = alpha;
+        EXPECT_NEAR(static_cast<int>((left >> 16) & 0xFF), full, 8) << "red at the left, alpha " << full;
+        EXPECT_NEAR(static_cast<int>(right & 0xFF), full, 8) << "blue at the right, alpha " << full;
+        EXPECT_NEAR(static_cast<int>((centre >> 16) & 0xFF), full / 2, 8) << "alpha " << full;
+        EXPECT_NEAR(static_cast<int>(centre & 0xFF), full / 2, 8) << "alpha " << full;
+        EXPECT_EQ((centre >> 8) & 0xFF, 0u) << "no green anywhere, alpha " << full;
+    }
+}
+
+// A see-through colour over the canvas rounds each channel to the nearest
+// level: (colour·alpha + below·(255 − alpha)) / 255.
+TEST_F(Raster, BlendingRoundsEveryChannelToTheNearestLevel) {
+    for (const int below : {0, 77, 255})
+        for (const int colour : {0, 200, 255})
+            for (const int alpha : {1, 128, 254}) {
+                const auto level = [](int v) { return static_cast<uint8_t>(v); };
+                raster.clear({level(below), level(255 - below), level(below / 2), 255});
+                const Color over{level(colour), level(255 - colour), level(colour / 3), level(alpha)};
+                rect(raster, raster.bounds(), 0, 0, 8, 8, over, over);
+                auto expected = [alpha](int c, int b) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
+                const uint32_t p = pixel(3, 3);
+                EXPECT_EQ(static_cast<int>((p >> 16) & 0xFF), expected(colour, below));
+                EXPECT_EQ(static_cast<int>((p >> 8) & 0xFF), expected(255 - colour, 255 - below));
+                EXPECT_EQ(static_cast<int>(p & 0xFF), expected(colour / 3, below / 2))
+                    << "below " << below << ", colour " << colour << ", alpha " << alpha;
+            }
 }
 
 TEST_F(Raster, NothingIsDrawnOutsideTheClip) {
