@@ -25,6 +25,7 @@
 #include "game/menus/skills/SkillSlotUI.h"
 #include "game/menus/skills/SkillTreeLayout.h"
 #include "game/menus/skills/SkillTreeManager.h"
+#include "game/menus/skills/SlideArrows.h"
 #include "game/notifiers/SkillNotifer.h"
 #include "game/root/DataHolder.h"
 #include "game/skills/SkillDefine.h"
@@ -178,6 +179,24 @@ void buildGroupFrame(GameObject& content, const Place& member, const std::vector
               Color{200, 180, 255, 255});
 }
 
+// One edge's arrow: a dark tab drawn over the tree that takes no presses,
+// so a drag that starts on it still slides the tree.
+GameObject& slideArrow(GameObject& viewport, const char* name, float x, const char* glyph) {
+    constexpr float width = 40, height = 120;
+    auto& tab =
+        ui::panel(viewport, name, {x, (contentSize.y - height) / 2, width, height}, Color{10, 14, 28, 200});
+    tab.raycastTarget = false;
+    ui::label(tab.gameObject(), "Arrow", {0, 0, width, height}, glyph, 44);
+    return tab.gameObject();
+}
+
+void buildSlideArrows(GameObject& viewport, const LimitScrollSkill& limit) {
+    auto& arrows = viewport.addComponent<SlideArrows>();
+    arrows.limit = &limit;
+    arrows.left = &slideArrow(viewport, "MoreLeft", 0, "<");
+    arrows.right = &slideArrow(viewport, "MoreRight", treeViewWidth - 40, ">");
+}
+
 void buildTree(GameObject& root, SkillTreeManager& screen) {
     const auto& define = *DataHolder::Instance()->skillDefine;
     auto& viewport = ui::node(root, "Tree", {treeLeft, treeTop, treeViewWidth, contentSize.y});
@@ -193,7 +212,7 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
     scroll.vertical = false;
     auto& limit = viewport.addComponent<LimitScrollSkill>();
     limit.content = scroll.content;
-    limit.minX = std::min(0.f, contentSize.x - scroll.viewport->sizeDelta.x);
+    limit.minX = std::min(0.f, scroll.viewport->sizeDelta.x - contentSize.x);
 
     // One frame per choice group: its members list each other.
     std::set<std::set<std::string>> framed;
@@ -215,6 +234,7 @@ void buildTree(GameObject& root, SkillTreeManager& screen) {
         for (const auto& next : skill->nextSkill)
             if (const Place* to = placeOf(next)) slot.line.push_back(buildLine(dark, light, place, *to));
     }
+    buildSlideArrows(viewport, limit);
 }
 
 /// A payment button: its caption over a coin of the currency and the price.

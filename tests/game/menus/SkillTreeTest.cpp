@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VisibleRect.h"
 #include "game/menus/skills/SkillSlotUI.h"
 #include "game/menus/skills/SkillTreeManager.h"
 #include "game/skills/SkillActive.h"
@@ -264,3 +266,31 @@ TEST_F(SkillTreeTest, EveryTextFitsItsBox) {
 }
 
 }  // namespace
+
+// The tree is wider than its view: a drag slides its last column (Wisdom)
+// into view, and the edge arrows show on the side where more of it lies.
+TEST_F(SkillTreeTest, ADragSlidesTheLastColumnIntoViewAndTheArrowsFollow) {
+    openTree();
+    auto shownWidth = [this](const std::string& code) {
+        return engine::visibleRect(object(nodePath(code) + "/Icon"))->w;
+    };
+    const float fullWidth =
+        object(nodePath("ADD-EXP") + "/Icon").getComponent<engine::RectTransform>()->rect().w;
+    EXPECT_LT(shownWidth("ADD-EXP"), fullWidth) << "Wisdom starts beyond the view's right edge";
+    EXPECT_TRUE(shown(std::string(root) + "/Tree/MoreRight"));
+    EXPECT_FALSE(shown(std::string(root) + "/Tree/MoreLeft"));
+
+    auto& input = *game().engine().service<engine::Input>();
+    using K = engine::Input::PointerEvent::Kind;
+    input.pushPointer({K::Down, {600, 400}});
+    step();
+    for (float x = 560; x >= 200; x -= 40) {
+        input.pushPointer({K::Move, {x, 400}});
+        step();
+    }
+    input.pushPointer({K::Up, {200, 400}});
+    step(0.5);
+    EXPECT_EQ(shownWidth("ADD-EXP"), fullWidth) << "the drag brings Wisdom whole into view";
+    EXPECT_FALSE(shown(std::string(root) + "/Tree/MoreRight"));
+    EXPECT_TRUE(shown(std::string(root) + "/Tree/MoreLeft"));
+}
