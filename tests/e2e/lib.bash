@@ -33,6 +33,15 @@ TUTORIALS_SEEN='call TutorialData.setTutorial START 1; call TutorialData.setTuto
 call TutorialData.setTutorial UPGRADE 1; call TutorialData.setTutorial SKILL 1
 call TutorialData.setTutorial ACESSORIES 1; call TutorialData.setTutorial MISSION_VIDGIFT 1'
 
+# won_1_1 DIR [LINES] : sets up, headless on the shared clock and seed, a
+# player in DIR who has seen the menu tutorial and won 1-1 once, then runs
+# the console LINES; what it printed is in $WORK/setup.
+won_1_1() {
+    "$TARROWIND" --headless --data-dir "$1" --clock 2026-12-20T10:00:00 --seed 2 \
+        --exec "wait 1; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot${2:+; $2}" \
+        >"$WORK/setup" 2>&1 || fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
+}
+
 # run_menu SCRIPT : runs SCRIPT headless on the shared save, seed and clock,
 # after naming a new player who has seen the menu tutorial (a no-op press on
 # a named one); prints stdout.

@@ -6,9 +6,7 @@
 . "$(dirname "$0")/lib.bash"
 . "$(dirname "$0")/person.bash"
 
-"$TARROWIND" --headless --data-dir "$WORK/save" --clock 2026-12-20T10:00:00 --seed 2 \
-    --exec "wait 1; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot" >"$WORK/setup" 2>&1 ||
-    fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
+won_1_1 "$WORK/save"
 
 person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T10:30:00 --seed 1
 ask "wait 1"

@@ -7,9 +7,7 @@
 . "$(dirname "$0")/lib.bash"
 
 # A player past the tutorials who has won 1-1 once, and how many rubies they hold.
-"$TARROWIND" --headless --data-dir "$WORK/past" --clock 2026-12-20T10:00:00 --seed 2 \
-    --exec "wait 1; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot; get PlayerData" \
-    >"$WORK/setup" 2>&1 || fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
+won_1_1 "$WORK/past" "get PlayerData"
 rubies=$(grep -o '"ruby":[0-9]*' "$WORK/setup" | tail -1 | cut -d: -f2)
 [ -n "$rubies" ] || fail "the player's rubies are not shown: $(tail -1 "$WORK/setup")"
 # The same player on to 1-5, the first level with a boss.

@@ -9,9 +9,7 @@
 
 # A new player (the name entry, then the tutorial) and one who has seen the
 # tutorials and won 1-1 once.
-"$TARROWIND" --headless --data-dir "$WORK/seen" --clock 2026-12-20T10:00:00 --seed 2 \
-    --exec "wait 1; $TUTORIALS_SEEN; press Canvas/EnterName/Panel/Ok; battle 1-1 0 bot" >"$WORK/setup" 2>&1 ||
-    fail "setting up a won 1-1: $(tail -3 "$WORK/setup")"
+won_1_1 "$WORK/seen"
 # The same player with no energy and no skip ticket left, at the walk's time.
 cp -r "$WORK/seen" "$WORK/tired"
 energy=$("$TARROWIND" --headless --data-dir "$WORK/tired" --clock 2026-12-20T10:30:00 \
