@@ -78,6 +78,12 @@ std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const 
 }
 
 std::string ItemDefine::getName(ItemTypeUI type, const std::string& code) const {
+    // Energy has no picture in the table's rule, but it has a name: a tile
+    // paying energy (a video gift, a stamina offer) says what it pays.
+    if (type == ItemTypeUI::ENERGY) {
+        const Item* entry = getItem(type);
+        return entry ? entry->name : "";
+    }
     return describe(type, code, NamePick{});
 }
 

@@ -57,7 +57,8 @@ class ItemDefine {
     /// scroll picture for a random scroll (`code` is the rarity number), the
     /// kind's own icon for gold, rubies and skips; "" for anything else.
     std::string getIcon(ItemTypeUI type, const std::string& code) const;
-    /// The same choice for the name.
+    /// The same choice for the name, and energy named too (its tile has a
+    /// picture of its own).
     std::string getName(ItemTypeUI type, const std::string& code) const;
     /// The kind's icon scale, (1, 1) without an entry.
     Vector2 getScale(ItemTypeUI type) const;
