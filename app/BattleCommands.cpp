@@ -78,7 +78,7 @@ bool battleComing(GameRun& run) {
 bool fightOut(GameRun& run, game::GameManager& battle, game::BattleBot& bot, BattleMode mode,
               long maxFrames) {
     for (long frame = 0; frame < maxFrames; ++frame) {
-        if (battleDecided(battle)) return true;
+        if (battleDecided(battle, run.store())) return true;
         if (mode == BattleMode::Bot)
             bot.act(battle);
         else

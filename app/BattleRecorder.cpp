@@ -122,7 +122,7 @@ void BattleRecorder::endFrame() {
     }
     if (frame_ > 0) gameSeconds_ += engine_.time().deltaTime();
     // A continued defeat comes to a result again: each result is reported.
-    const bool decided = battleDecided(*battle);
+    const bool decided = battleDecided(*battle, store_);
     if (decided && !decided_) report(*battle);
     decided_ = decided;
     if (taking_) take(*battle, decided);

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/store/PrefStore.h"
 #include "game/battle/flow/GameManager.h"
 #include "game/battle/hero/Hero.h"
 #include "game/battle/result/GameResult.h"
 #include "game/battle/result/Timer.h"
-#include "game/data/Prefs.h"
 #include "game/services/BattleNotice.h"
 
 namespace app {
 namespace {
 
 // The tutorial battle's first turn is cleared and its closing notice waits.
-bool tutorialCleared(const game::GameManager& battle) {
-    return !battle.tutorialDone && game::Prefs::store().getInt("theFirstGamePlay") != 0 && battle.notice &&
+bool tutorialCleared(const game::GameManager& battle, const engine::PrefStore& store) {
+    return !battle.tutorialDone && store.getInt("theFirstGamePlay") != 0 && battle.notice &&
            battle.notice->showing();
 }
 
@@ -26,8 +26,8 @@ bool resultShowing(const game::GameManager& battle) {
     return battle.gameResult && battle.gameResult->popup && battle.gameResult->popup->activeInHierarchy();
 }
 
-bool battleDecided(const game::GameManager& battle) {
-    return tutorialCleared(battle) || (resultShowing(battle) && battle.gameResult->can_click);
+bool battleDecided(const game::GameManager& battle, const engine::PrefStore& store) {
+    return tutorialCleared(battle, store) || (resultShowing(battle) && battle.gameResult->can_click);
 }
 
 BattleReport BattleReport::of(const game::GameManager& battle, const std::string& level, int difficulty) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PrefStore;
+}
+
 namespace game {
 class GameManager;
 }
@@ -33,9 +37,10 @@ struct BattleReport {
     static BattleReport of(const game::GameManager& battle, const std::string& level, int difficulty);
 };
 
-/// A battle is decided when the tutorial's closing notice waits or the
-/// result popup shows with its buttons answering.
-bool battleDecided(const game::GameManager& battle);
+/// A battle is decided when the tutorial's closing notice waits (its first
+/// turn cleared, as `store` records it) or the result popup shows with its
+/// buttons answering.
+bool battleDecided(const game::GameManager& battle, const engine::PrefStore& store);
 /// The result popup is on screen.
 bool resultShowing(const game::GameManager& battle);
 

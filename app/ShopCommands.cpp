@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "game/economy/ShopObtain.h"
 #include "game/menus/shop/PackagesController.h"
+#include "game/menus/shop/ShopContext.h"
 #include "game/menus/shop/ShopManager.h"
-#include "game/services/property/PropertyManager.h"
+#include "game/services/property/IPropertyService.h"
 #include "game/services/purchase/LocalStoreService.h"
 #include "game/shop/ShopOffers.h"
 
@@ -35,7 +36,7 @@ nlohmann::ordered_json bought(const game::ShopObtain& obtain) {
 
 void printState(Console& console) {
     auto& session = console.game().session();
-    auto& property = game::PropertyManager::Instance()->PropertyService();
+    auto& property = session.shopContext().property;
     nlohmann::ordered_json line;
     const ShopManager* screen = ShopManager::Instance();
     line["open"] = screen && screen->gameObject().activeInHierarchy();

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
@@ -13,11 +12,6 @@
 
 namespace engine {
 namespace {
-
-std::optional<UiRect> clipOf(const GameObject& widget) {
-    const auto* graphic = widget.getComponent<Graphic>();
-    return graphic ? graphic->clipRect() : std::nullopt;
-}
 
 // Evenly spaced positions from `from` to `to` (both ends), at most `step` apart.
 template <typename Each>
@@ -51,7 +45,7 @@ std::optional<TouchReach> touchReach(UiInput& ui, const GameObject& widget) {
     // The area grows around the whole widget, as the interface grows it,
     // even where a scroll view shows only part of it.
     TouchReach reach{ui.touchArea(widget.getComponent<RectTransform>()->rect()), true};
-    const auto clip = clipOf(widget);
+    const auto clip = maskClip(widget);
     // Inset by half a pixel: the far edges belong to the next pixel.
     const UiRect a = fingertip(reach.area, ui.minTouchSize);
     along(a.x + 0.5f, a.right() - 0.5f, 8, [&](float x) {

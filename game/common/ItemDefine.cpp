@@ -49,9 +49,7 @@ std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, Pick 
         }
         default: {
             const Item* entry = getItem(type);
-            const bool shown = entry && (entry->type == ItemTypeUI::GOLD || entry->type == ItemTypeUI::RUBY ||
-                                         entry->type == ItemTypeUI::SKIP);
-            return shown ? pick.of(*entry) : "";
+            return entry && pick.ofKind(entry->type) ? pick.of(*entry) : "";
         }
     }
     return def ? pick.of(*def) : "";
@@ -59,13 +57,22 @@ std::string ItemDefine::describe(ItemTypeUI type, const std::string& code, Pick 
 
 namespace {
 
+bool coinLike(ItemTypeUI type) {
+    return type == ItemTypeUI::GOLD || type == ItemTypeUI::RUBY || type == ItemTypeUI::SKIP;
+}
+
+// Of the kinds paid by type alone, gold, rubies and skips have the table's
+// picture; energy, which has a picture of its own, is named too, so a tile
+// paying energy (a video gift, a stamina offer) says what it pays.
 struct IconPick {
+    bool ofKind(ItemTypeUI type) const { return coinLike(type); }
     const std::vector<std::string>& rarityList(const ItemDefine& d) const { return d.scrollIcons; }
     std::string of(const NItem& item) const { return item.icon; }
     std::string of(const ItemDefine::Item& item) const { return item.icon; }
 };
 
 struct NamePick {
+    bool ofKind(ItemTypeUI type) const { return coinLike(type) || type == ItemTypeUI::ENERGY; }
     const std::vector<std::string>& rarityList(const ItemDefine& d) const { return d.scrollName; }
     std::string of(const NItem& item) const { return item.name; }
     std::string of(const ItemDefine::Item& item) const { return item.name; }
@@ -78,12 +85,6 @@ std::string ItemDefine::getIcon(ItemTypeUI type, const std::string& code) const 
 }
 
 std::string ItemDefine::getName(ItemTypeUI type, const std::string& code) const {
-    // Energy has no picture in the table's rule, but it has a name: a tile
-    // paying energy (a video gift, a stamina offer) says what it pays.
-    if (type == ItemTypeUI::ENERGY) {
-        const Item* entry = getItem(type);
-        return entry ? entry->name : "";
-    }
     return describe(type, code, NamePick{});
 }
 

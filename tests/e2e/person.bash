@@ -222,3 +222,12 @@ win_1_1_attacking_with() {
     [ "$TEXT" = "VICTORY" ] || fail "1-1 fought with $1 for attack is won: $TEXT"
     person_end
 }
+
+# open_comfort_panel: from the menu, the top bar's Settings, then the
+# popup's Comfort, as a person clicks them; returns once the panel shows.
+open_comfort_panel() {
+    click Canvas/TopBar/Settings
+    wait_for Canvas/Settings/Panel/Comfort 3
+    click Canvas/Settings/Panel/Comfort
+    wait_for Canvas/Comfort/Panel/Attack 3
+}

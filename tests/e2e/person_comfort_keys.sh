@@ -10,10 +10,7 @@ won_1_1 "$WORK/save"
 
 person_start --window-size 1280x720 --data-dir "$WORK/save" --clock 2026-12-20T10:30:00 --seed 1
 ask "wait 1"
-click Canvas/TopBar/Settings
-wait_for Canvas/Settings/Panel/Comfort 3
-click Canvas/Settings/Panel/Comfort
-wait_for Canvas/Comfort/Panel/Attack 3
+open_comfort_panel
 text_of Canvas/Comfort/Panel/Attack/Label
 [ "$TEXT" = "Space" ] || fail "attack starts on Space: $TEXT"
 click Canvas/Comfort/Panel/Attack
