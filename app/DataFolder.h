@@ -16,4 +16,8 @@ class DataFolderError : public std::runtime_error {
 /// DataFolderError "cannot use the data folder PATH: REASON" when that fails.
 void makeDataFolder(const std::filesystem::path& folder);
 
+/// Makes the data folder and writes the log into its "log.txt" from now on;
+/// standard error keeps the errors, and every line when `mirror` (--dev).
+void openLog(const std::filesystem::path& folder, bool mirror);
+
 }  // namespace app

@@ -89,14 +89,6 @@ int runWindow(const app::Options& options) {
 
 }  // namespace
 
-// The log goes into the data folder; standard error keeps the errors, and
-// every line with --dev.
-void openLog(const app::Options& options) {
-    app::makeDataFolder(options.dataDir);
-    const auto file = options.dataDir / "log.txt";
-    if (!engine::Log::writeTo(file, options.dev)) engine::Log::error("cannot write the log " + file.string());
-}
-
 int main(int argc, char** argv) {
     try {
         const auto options = app::Options::parse(argc, argv);
@@ -104,7 +96,7 @@ int main(int argc, char** argv) {
             std::cout << app::Options::usage();
             return 0;
         }
-        openLog(options);
+        app::openLog(options.dataDir, options.dev);
         if (options.exportSave) {
             app::SaveTransfer::exportSave(options, std::cout);
             return 0;

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/BattleCommands.h"
+#include "app/DataFolder.h"
 #include "app/GameRun.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/data/Prefs.h"
@@ -33,6 +35,7 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         options.dataDir = dir;
         options.seeded = true;
         options.seed = 7;
+        app::openLog(dir, false);  // as the game does: lines into the data folder, not a terminal
         auto run = std::make_unique<app::GameRun>(
             options,
             std::make_unique<engine::FixedClock>(engine::DateTime::fromCivil(2026, 12, 20, 10, 0, 0)));
@@ -60,6 +63,7 @@ void BM_BattleBotHard2_20(benchmark::State& state) {
         wallSeconds += wall;
         if (refusal) state.SkipWithError(refusal->c_str());
         run.reset();
+        engine::Log::closeFile();
         std::filesystem::remove_all(dir);
     }
     if (battles == 0) return;
