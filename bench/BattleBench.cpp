@@ -3,6 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/BattleCommands.h"
 #include "app/DataFolder.h"
@@ -26,7 +29,8 @@ namespace {
 // `speedup` is the game seconds of the battles over the same wall time
 // (10,000 wanted).
 void BM_BattleBotHard2_20(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "tw-battle-bench";
+    // A folder of this process's own: runs side by side must not empty each other's.
+    const auto dir = std::filesystem::temp_directory_path() / ("tw-battle-bench-" + std::to_string(getpid()));
     double gameSeconds = 0, wallSeconds = 0;
     int battles = 0, victories = 0;
     for (auto _ : state) {

@@ -40,6 +40,19 @@ Vec3 Transform::worldPosition() const {
     return p;
 }
 
+Transform::WorldPlacement Transform::worldPlacement() const {
+    // The same products in the same order as worldPosition() and a walk of
+    // the scales, so a collider lands exactly where the object is drawn.
+    WorldPlacement w{position, {scale.x * cosDegrees(rotationY), scale.y}};
+    for (auto* o = object_ ? object_->parent() : nullptr; o; o = o->parent()) {
+        const Transform& t = o->transform();
+        w.position = toParent(t, w.position);
+        w.scale.x *= t.scale.x * cosDegrees(t.rotationY);
+        w.scale.y *= t.scale.y;
+    }
+    return w;
+}
+
 void Transform::setWorldPosition(Vec3 world) {
     auto* parent = object_ ? object_->parent() : nullptr;
     position = parent ? intoSpaceOf(*parent, world) : world;

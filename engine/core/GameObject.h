@@ -33,6 +33,14 @@ struct Transform {
     /// Position in the world, through every parent.
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 world);
+    /// The world position and the world scale in the picture plane (x
+    /// negative when mirrored), from one walk up the parents: what a
+    /// collider needs every physics step.
+    struct WorldPlacement {
+        Vec3 position;
+        Vec2 scale;
+    };
+    WorldPlacement worldPlacement() const;
     /// Whether the object faces left after every parent's mirroring.
     bool mirrored() const;
 

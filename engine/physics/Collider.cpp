@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,14 +14,8 @@ const std::string& Collider::tag() const {
 }
 
 Collider::Placement Collider::placement() const {
-    Vec2 scale{1, 1};
-    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-        const Transform& t = o->transform();
-        scale.x *= t.scale.x * cosDegrees(t.rotationY);
-        scale.y *= t.scale.y;
-    }
-    const Vec2 world = transform().worldPosition().xy();
-    return {{world.x + offset.x * scale.x, world.y + offset.y * scale.y}, scale};
+    const Transform::WorldPlacement w = transform().worldPlacement();
+    return {{w.position.x + offset.x * w.scale.x, w.position.y + offset.y * w.scale.y}, w.scale};
 }
 
 const std::vector<Collider::Listener>& Collider::listeners() const {

@@ -205,6 +205,10 @@ std::string PrefStore::formatted(const std::string& key) const {
 void PrefStore::flushAsync() {
     if (handedOver_ == generation_ && (writer_->problem().empty() || ++framesSinceRetry_ < retryFrames))
         return;
+    // While an older snapshot waits for the writer's turn, copying the store
+    // every frame would only replace it: this frame's changes go with a
+    // later frame's hand-over instead.
+    if (writer_->holding()) return;
     framesSinceRetry_ = 0;
     writer_->post(generation_, entries_);
     handedOver_ = generation_;

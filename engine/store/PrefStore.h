@@ -74,7 +74,9 @@ class PrefStore {
     std::string formatted(const std::string& key) const;
 
     /// End of frame: if anything changed since the last hand-over, snapshot
-    /// and hand it to the writer thread; never waits on the disk. A failed
+    /// and hand it to the writer thread; never waits on the disk. Writes
+    /// come at most every PrefWriter::spacing; while a snapshot waits for
+    /// its turn, later changes wait in memory for the next hand-over. A failed
     /// background write is logged once per run of failures and tried again
     /// with the next change, flush() or the destructor, and in the
     /// background every retryFrames calls while it keeps failing.

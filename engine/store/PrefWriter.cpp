@@ -55,6 +55,11 @@ void PrefWriter::post(std::uint64_t generation, PrefEntries snapshot) {
     wake_.notify_one();
 }
 
+bool PrefWriter::holding() {
+    std::lock_guard lock(queueMutex_);
+    return pending_.has_value();
+}
+
 bool PrefWriter::writeNow(std::uint64_t generation, const PrefEntries& entries) {
     {
         std::lock_guard lock(queueMutex_);
@@ -95,6 +100,8 @@ void PrefWriter::run() {
     std::unique_lock lock(queueMutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
+        // Stopping writes what waits at once; a flush meanwhile may take it.
+        wake_.wait_until(lock, nextWrite_, [this] { return stopping_; });
         if (pending_) {
             Snapshot snapshot = std::move(*pending_);
             pending_.reset();
@@ -104,6 +111,7 @@ void PrefWriter::run() {
                 if (snapshot.generation > written_) write(snapshot.generation, snapshot.entries, true);
             }
             lock.lock();
+            nextWrite_ = std::chrono::steady_clock::now() + spacing;
         } else {
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +18,15 @@ namespace engine {
 /// change count; a snapshot older than what is already on disk is never
 /// written, so a late background write cannot undo a newer synchronous one.
 /// Every successful write also refreshes the last-good copy.
+///
+/// Background writes come at least `spacing` apart: each flushes the disk
+/// three times, and a game that changes something every few frames (a fast
+/// headless battle most of all) would otherwise keep the disk and the CPU
+/// busy with saves no one reads. A change waits at most about two spacings.
 class PrefWriter {
   public:
+    static constexpr std::chrono::milliseconds spacing{100};
+
     PrefWriter(std::filesystem::path file, std::filesystem::path backup);
     /// Writes a snapshot still waiting, then stops the thread.
     ~PrefWriter();
@@ -29,6 +37,9 @@ class PrefWriter {
     /// Hands a snapshot to the thread, replacing one that waits. Returns at
     /// once; the caller only waits while another call hands over or takes.
     void post(std::uint64_t generation, PrefEntries snapshot);
+    /// Whether a posted snapshot still waits for its turn: one posted now
+    /// would only replace it, so a caller may keep its copy for later.
+    bool holding();
 
     /// Writes `entries` unless that generation is on disk already, waiting
     /// for a background write in progress. False when the write failed.
@@ -62,6 +73,7 @@ class PrefWriter {
     std::condition_variable wake_;
     std::optional<Snapshot> pending_;
     bool stopping_ = false;
+    std::chrono::steady_clock::time_point nextWrite_;  // no background write before this
     std::thread thread_;
 };
 

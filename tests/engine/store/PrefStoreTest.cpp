@@ -3,10 +3,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include "engine/store/PrefStore.h"
+#include "engine/store/PrefWriter.h"
 #include "tests/engine/store/StoreFolder.h"
 
 namespace engine {
@@ -178,6 +182,45 @@ TEST_F(PrefStoreTest, FlushAsyncWritesOnlyWhenSomethingChanged) {
     EXPECT_NE(inodeOf(store.file()), written);
     PrefStore reader(folder);
     EXPECT_EQ(reader.getInt("a"), 2);
+}
+
+long modifiedAt(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mtim.tv_sec * 1'000'000'000L + info.st_mtim.tv_nsec : 0;
+}
+
+// A game changing something every frame hands the writer one snapshot a
+// frame; the disk sees a write at most every spacing, and the last change
+// still lands without a flush.
+TEST_F(PrefStoreTest, BackgroundWritesAreSpacedAndTheLastChangeLands) {
+    PrefStore store(folder);
+    std::set<long> seen;  // the file's modification times: each write makes a new file
+    const auto start = std::chrono::steady_clock::now();
+    int frame = 0;
+    for (; std::chrono::steady_clock::now() - start < 5 * PrefWriter::spacing; ++frame) {
+        store.setInt("frame", frame);
+        store.flushAsync();
+        seen.insert(modifiedAt(store.file()));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(seen.size(), static_cast<size_t>(elapsed / PrefWriter::spacing) + 2) << frame << " frames";
+
+    // Read from the file as it lies: opening a second store would tidy the
+    // writer's temporary file away under it.
+    auto onDisk = [&] {
+        std::ifstream in(store.file(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto entries = PrefFile::decode(text);
+        const auto it = entries ? entries->find("frame") : PrefEntries::const_iterator{};
+        return entries && it != entries->end() ? std::get<int>(it->second) : -1;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (onDisk() != frame - 1 && std::chrono::steady_clock::now() < deadline) {
+        store.flushAsync();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(onDisk(), frame - 1);
 }
 
 TEST_F(PrefStoreTest, LateBackgroundWriteNeverUndoesANewerFlush) {
