@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/BattleCommands.h"
 #include "app/DataFolder.h"
