@@ -146,8 +146,9 @@ void GameRun::frame(Update update) {
         cost.draw = presented - cost.present;
     }
     // An interval ends when the next frame begins; what made it long is the
-    // frame that began it (and whatever ran between the two).
-    const auto end = Clock::now();
+    // frame that began it (and whatever ran between the two). Headless, the
+    // frame ended with its update.
+    const auto end = platform_ ? Clock::now() : updated;
     if (lastFrame_ != Clock::time_point{}) frameStats_.record(millisecondsBetween(lastFrame_, end), cost);
     lastFrame_ = end;
 }

@@ -37,7 +37,9 @@ void AnimationState::stop() {
 
 void AnimationState::update(float dt) {
     if (!clip_ || complete_ || !(dt > 0)) return;
-    const auto keepRig = rig_;  // a listener may switch rigs while this step still reads the clip
+    // A listener may switch rigs while this step still reads the clip: the
+    // rig is held from the first callback on (most steps raise none).
+    std::shared_ptr<const Rig> keepRig;
     const RigClip& clip = *clip_;
     float remaining = dt;
     while (remaining > 0) {
@@ -45,15 +47,16 @@ void AnimationState::update(float dt) {
         if (end < clip.duration) {
             const float from = time_;
             time_ = end;
-            fire(from, end, false);
+            fire(from, end, false, keepRig);
             return;
         }
         remaining = end - clip.duration;
         const float from = time_;
         time_ = clip.duration;
-        if (!fire(from, clip.duration, true)) return;
+        if (!fire(from, clip.duration, true, keepRig)) return;
         if (!loop_) {
             complete_ = true;
+            if (!keepRig) keepRig = rig_;
             completed(clip.name);
             return;
         }
@@ -61,11 +64,12 @@ void AnimationState::update(float dt) {
     }
 }
 
-bool AnimationState::fire(float from, float to, bool throughEnd) {
+bool AnimationState::fire(float from, float to, bool throughEnd, std::shared_ptr<const Rig>& keepRig) {
     const uint64_t generation = generation_;
     for (const RigEvent& e : clip_->events) {
         if (e.time < from) continue;
         if (e.time > to || (e.time == to && !throughEnd)) break;
+        if (!keepRig) keepRig = rig_;
         events(e.name);
         if (generation != generation_) return false;
     }

@@ -54,8 +54,9 @@ class AnimationState {
 
   private:
     /// Raises the events in [from, to), or [from, to] when `throughEnd`.
-    /// Returns false when a listener changed the playback.
-    bool fire(float from, float to, bool throughEnd);
+    /// Returns false when a listener changed the playback. Takes hold of
+    /// the rig in `keepRig` before the first listener runs.
+    bool fire(float from, float to, bool throughEnd, std::shared_ptr<const Rig>& keepRig);
 
     std::shared_ptr<const Rig> rig_;
     const RigClip* clip_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,11 @@ Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed)
 
 Engine::~Engine() {
     scenes_.unloadAll();
+}
+
+size_t Engine::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Engine::step() {

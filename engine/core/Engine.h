@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -51,7 +49,15 @@ class Engine {
     Time time_;
     Random random_;
     std::unique_ptr<Clock> clock_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    /// A small number for each service type, given on its first use: a
+    /// lookup (many a frame) is an index instead of hashing the type's name.
+    static size_t nextServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
+    std::vector<std::shared_ptr<void>> services_;  // by serviceSlot
     std::vector<std::function<void()>> endOfFrame_;
     double pending_ = 0;   // real seconds not yet run as steps
     SceneManager scenes_;  // last: scenes go before the services they use
@@ -59,13 +65,15 @@ class Engine {
 
 template <class T>
 void Engine::provide(std::shared_ptr<T> service) {
-    services_[std::type_index(typeid(T))] = std::move(service);
+    const size_t slot = serviceSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = std::move(service);
 }
 
 template <class T>
 T* Engine::service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = serviceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
 }
 
 }  // namespace engine
