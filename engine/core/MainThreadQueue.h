@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -32,6 +33,7 @@ class MainThreadQueue {
   private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    std::atomic<bool> waiting_{false};  // tasks_ may hold something
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ bool PrefWriter::writeNow(std::uint64_t generation, const PrefEntries& entries) 
 }
 
 std::string PrefWriter::problem() const {
+    // Asked every frame; while writing works nothing needs the lock.
+    if (!hasProblem_.load(std::memory_order_acquire)) return {};
     std::lock_guard lock(problemMutex_);
     return problem_;
 }
@@ -93,6 +95,7 @@ bool PrefWriter::write(std::uint64_t generation, const PrefEntries& entries, boo
     failing_ = !ok;
     std::lock_guard lock(problemMutex_);
     problem_ = ok ? std::string() : reasonOf(error.code);
+    hasProblem_.store(!ok, std::memory_order_release);
     return ok;
 }
 

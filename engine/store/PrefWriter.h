@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -68,6 +69,7 @@ class PrefWriter {
 
     mutable std::mutex problemMutex_;  // guards problem_ alone
     std::string problem_;
+    std::atomic<bool> hasProblem_{false};  // problem_ is not empty
 
     std::mutex queueMutex_;  // guards pending_ and stopping_
     std::condition_variable wake_;
