@@ -93,16 +93,19 @@ void Writer::number(double v) {
 }
 
 void Writer::string(std::string_view v) {
+    // Models write their whole state on every change: plain runs (most of
+    // every key and value) are copied at once, not byte by byte.
+    auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
     out_.push_back('"');
     std::size_t i = 0;
     while (i < v.size()) {
+        const std::size_t start = i;
+        while (i < v.size() && plain(static_cast<unsigned char>(v[i]))) ++i;
+        out_.append(v.substr(start, i - start));
+        if (i == v.size()) break;
         auto c = static_cast<unsigned char>(v[i]);
         if (c < 0x80) {
-            if (c < 0x20 || c == '"' || c == '\\') {
-                appendEscaped(out_, c);
-            } else {
-                out_.push_back(static_cast<char>(c));
-            }
+            appendEscaped(out_, c);
             ++i;
         } else if (std::size_t length = utf8Length(v, i)) {
             out_.append(v.substr(i, length));
