@@ -89,14 +89,13 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::findContacts() {
-    proxies_.clear();
-    keys_.clear();
-    for (auto* c : colliders_) {
-        const ColliderShape shape = c->shape();
-        keys_.push_back({shape.minX(), static_cast<uint32_t>(proxies_.size())});
-        proxies_.push_back({shape, &c->gameObject(), c->serial_, touches_[c->layer_], c->layer_});
+    const size_t count = colliders_.size();
+    proxies_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Collider& c = *colliders_[i];
+        proxies_[i] = {c.shape(), &c.gameObject(), c.serial_, touches_[c.layer_], c.layer_};
     }
-    std::sort(keys_.begin(), keys_.end(), [](SortKey l, SortKey r) { return l.minX < r.minX; });
+    sortByLeftEdge();
 
     // Only colliders whose x ranges meet are tested against each other.
     touching_.clear();
@@ -117,6 +116,25 @@ void PhysicsWorld::findContacts() {
     queueMissing(contacts_, touching_, false);
     queueMissing(touching_, contacts_, true);
     std::swap(contacts_, touching_);
+}
+
+void PhysicsWorld::sortByLeftEdge() {
+    // keys_ names every proxy once. A collider switched off hands its place
+    // in the list to the last one, so while the count stays the same the
+    // keys still name each place once; otherwise they are made again.
+    if (keys_.size() != proxies_.size()) {
+        keys_.resize(proxies_.size());
+        for (size_t i = 0; i < keys_.size(); ++i) keys_[i].proxy = static_cast<uint32_t>(i);
+    }
+    for (auto& key : keys_) key.minX = proxies_[key.proxy].shape.minX();
+    // Last step's order is nearly right: colliders move a little a step, so
+    // this is about one pass.
+    for (size_t i = 1; i < keys_.size(); ++i) {
+        const SortKey key = keys_[i];
+        size_t j = i;
+        for (; j > 0 && key.minX < keys_[j - 1].minX; --j) keys_[j] = keys_[j - 1];
+        keys_[j] = key;
+    }
 }
 
 void PhysicsWorld::queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without,

@@ -95,6 +95,9 @@ class PhysicsWorld {
     void remove(Body& body);
 
     void findContacts();
+    /// Orders keys_ by the proxies' left edges (any order among equal edges:
+    /// the pairs found are sorted afterwards).
+    void sortByLeftEdge();
     /// Queues an event for each contact of `from` that is not in `without` (both sorted).
     void queueMissing(const std::vector<Contact>& from, const std::vector<Contact>& without, bool begin);
     /// Calls the listeners of the pending events with destruction held back.
@@ -110,7 +113,7 @@ class PhysicsWorld {
     std::vector<Contact> contacts_;  // sorted
     std::vector<Contact> touching_;  // scratch, sorted
     std::vector<Proxy> proxies_;     // scratch, in collider order
-    std::vector<SortKey> keys_;      // scratch, by left edge
+    std::vector<SortKey> keys_;      // by left edge, each proxy once; last step's order kept
     std::vector<Event> pending_;
     std::vector<Event> delivering_;  // scratch: the events being delivered
     uint64_t nextSerial_ = 1;

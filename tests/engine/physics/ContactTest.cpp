@@ -231,9 +231,12 @@ TEST(ColliderShape, OverlapAndContainment) {
     EXPECT_FALSE(circle.contains({0.8f, 0.8f}));  // inside its bounding box only
 }
 
+// The sweep starts from last step's order of left edges; colliders jumping
+// past each other and switching on and off must still give every
+// overlapping pair.
 TEST_F(Contacts, SweepFindsExactlyThePairsABruteForceFinds) {
     std::mt19937 rng(11);
-    std::uniform_real_distribution<float> x(-20, 20), y(-2, 2), size(0.1f, 3);
+    std::uniform_real_distribution<float> x(-20, 20), y(-2, 2), size(0.1f, 3), nudge(-0.3f, 0.3f);
     std::vector<Collider*> all{&heroBox, &coinCircle};
     for (int i = 0; i < 150; ++i) {
         auto& o = scene.createObject("O" + std::to_string(i));
@@ -243,12 +246,28 @@ TEST_F(Contacts, SweepFindsExactlyThePairsABruteForceFinds) {
         else
             all.push_back(&o.addComponent<CircleCollider>(size(rng) / 2));
     }
-    steps(1);
-    size_t expected = 0;
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->shape().overlaps(all[j]->shape());
-    EXPECT_GT(expected, 50u);
-    EXPECT_EQ(world.contactCount(), expected);
+    for (int step = 0; step < 40; ++step) {
+        for (size_t i = 2; i < all.size(); ++i) {
+            auto& at = all[i]->transform().position;
+            at.x = i % 7 == static_cast<size_t>(step) % 7 ? x(rng) : at.x + nudge(rng);
+        }
+        // Later, one switched off and another on: the count stays, the list changes.
+        if (step >= 20) {
+            all[2 + static_cast<size_t>(step) % 75]->setEnabled(step % 2 != 0);
+            all[77 + static_cast<size_t>(step) % 75]->setEnabled(step % 2 == 0);
+        }
+        steps(1);
+        size_t expected = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j)
+                expected +=
+                    all[i]->enabled() && all[j]->enabled() && all[i]->shape().overlaps(all[j]->shape());
+        }
+        if (step == 0) {
+            EXPECT_GT(expected, 50u);
+        }
+        ASSERT_EQ(world.contactCount(), expected) << "step " << step;
+    }
 }
 
 }  // namespace
