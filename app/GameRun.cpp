@@ -86,9 +86,10 @@ GameRun::GameRun(const Options& options, std::unique_ptr<engine::Clock> clock, c
     engine_->provide<engine::AudioBackend>(audio);
     engine_->provide<engine::RigCache>(rigsFor(content));
     // Callbacks from the ad service are applied before the frame's changes
-    // are handed to the store, so they reach the disk in the same frame.
+    // are handed to the writer, so they go with that frame's changes.
     engine::MainThreadQueue::installOn(*engine_);
-    // Changes made during a frame reach the disk at its end, off the frame.
+    // Changes made during a frame are handed to the disk at its end, off the
+    // frame (the writer spaces its writes; see PrefWriter).
     engine_->onEndOfFrame([this, input, audio] {
         input->endFrame();
         audio->update();
