@@ -1,5 +1,6 @@
 #include "game/menus/inventory/ItemScreens.h"
 
+#include <array>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "game/menus/inventory/InventoryScreen.h"
 #include "game/menus/inventory/LibraryScreen.h"
 #include "game/menus/upgrade/UpgradeScreen.h"
-#include "game/menus/upgrade/UpgradeUIController.h"
 #include "game/root/DataHolder.h"
 
 namespace game {
@@ -20,6 +20,11 @@ namespace {
 struct Roots {
     engine::GameObject *inventory, *upgrade, *craft, *library;
     ItemPopupRoots popups;
+
+    std::array<engine::GameObject*, 10> all() const {
+        return {inventory,   upgrade,           craft,        library,       &popups.mainItem, &popups.scroll,
+                &popups.res, &popups.attrition, &popups.sell, &popups.extend};
+    }
 };
 
 engine::GameObject& emptyRoot(engine::GameObject& canvasRoot, const char* name) {
@@ -41,26 +46,19 @@ Roots layOut(engine::GameObject& canvasRoot) {
 }
 
 void build(const Roots& roots, const ItemScreensContext& context) {
-    // The inventory's buttons reach the screens it opens through `opened`,
-    // filled once they exist.
-    struct Opened {
-        engine::GameObject* upgrade = nullptr;
-        engine::GameObject* library = nullptr;
-        CraftScreen craft;
-    };
-    auto opened = std::make_shared<Opened>();
+    // The inventory's buttons reach the crafting screen through `craft`,
+    // filled once it exists.
+    auto craft = std::make_shared<CraftScreen>();
     InventoryLinks links;
-    links.upgrade = [opened] { opened->upgrade->setActive(true); };
-    links.library = [opened] { opened->library->setActive(true); };
-    links.craft = [opened](const ItemInven* shown) {
-        opened->craft.open(shown ? DataHolder::Instance()->inventory->getScrollByKey(shown->key) : nullptr);
+    links.upgrade = [upgrade = roots.upgrade] { upgrade->setActive(true); };
+    links.library = [library = roots.library] { library->setActive(true); };
+    links.craft = [craft](const ItemInven* shown) {
+        craft->open(shown ? DataHolder::Instance()->inventory->getScrollByKey(shown->key) : nullptr);
     };
     InventoryManager& manager = buildInventoryScreen(*roots.inventory, links);
     buildUpgradeScreen(*roots.upgrade, context.upgrade);
-    opened->upgrade = roots.upgrade;
-    opened->craft = buildCraftScreen(*roots.craft);
+    *craft = buildCraftScreen(*roots.craft);
     buildLibraryScreen(*roots.library);
-    opened->library = roots.library;
     buildItemPopups(roots.popups, manager, links, context.trade);
 }
 
@@ -79,10 +77,7 @@ ItemScreens ItemScreens::build(engine::GameObject& canvasRoot, const ItemScreens
         *made = true;
         game::build(roots, context);
     };
-    for (engine::GameObject* root : {roots.inventory, roots.upgrade, roots.craft, roots.library,
-                                     &roots.popups.mainItem, &roots.popups.scroll, &roots.popups.res,
-                                     &roots.popups.attrition, &roots.popups.sell, &roots.popups.extend})
-        root->buildOnFirstUse(makeAll);
+    for (engine::GameObject* root : roots.all()) root->buildOnFirstUse(makeAll);
     return {roots.inventory, roots.upgrade};
 }
 
