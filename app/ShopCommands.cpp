@@ -41,7 +41,9 @@ void printState(Console& console) {
     const ShopManager* screen = ShopManager::Instance();
     line["open"] = screen && screen->gameObject().activeInHierarchy();
     line["tab"] = screen ? nlohmann::ordered_json(tabName(screen->openTab())) : nlohmann::ordered_json();
-    line["carousel"] = screen ? nlohmann::ordered_json(screen->packages->_currID) : nlohmann::ordered_json();
+    // A shop not opened yet has made no carousel: it starts on the first package.
+    const int carousel = screen && screen->packages ? screen->packages->_currID : 0;
+    line["carousel"] = screen ? nlohmann::ordered_json(carousel) : nlohmann::ordered_json();
     line["noAds"] = property.GetBool(Key::NoAdsBool);
     line["starterPackEnd"] = property.HasKey(Key::EndDiscountStarterPackageWithNoAdsDateTime)
                                  ? nlohmann::ordered_json(clockText(

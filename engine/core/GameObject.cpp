@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -78,9 +79,21 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
+    if (active) buildPending();
     active_ = active;
     Scene::Busy busy(*scene_);
     refreshHierarchy();
+}
+
+void GameObject::buildOnFirstUse(std::function<void(GameObject&)> build) {
+    pendingBuild_ = std::move(build);
+}
+
+void GameObject::buildPending() {
+    if (!pendingBuild_ || destroyed_) return;
+    // Taken first: what the build looks up below this object finds it made.
+    auto build = std::exchange(pendingBuild_, nullptr);
+    build(*this);
 }
 
 void GameObject::refreshHierarchy() {
@@ -116,6 +129,7 @@ GameObject& GameObject::createChild(std::string name) {
 GameObject* GameObject::find(std::string_view path) const {
     const GameObject* at = this;
     while (at && !path.empty()) {
+        const_cast<GameObject*>(at)->buildPending();
         const auto slash = path.find('/');
         const auto name = path.substr(0, slash);
         const auto& kids = at->children_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,14 @@ class GameObject {
     /// Deactivating calls onDisable of every enabled component below and
     /// stops their routines; activating calls onEnable.
     void setActive(bool active);
+    /// Leaves what lies below this inactive object to `build`, run once on
+    /// its first use: the first setActive(true) (before anything is switched
+    /// on) or the first find() looking below it. What `build` adds is made
+    /// under an inactive object, so it is wired before its components are
+    /// enabled, in tree order, as if it had been made hidden with the scene;
+    /// content nobody opens is never made. A later call replaces a build not
+    /// yet run; copies made by Scene::instantiate do not carry it.
+    void buildOnFirstUse(std::function<void(GameObject&)> build);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -87,7 +96,9 @@ class GameObject {
     void setParent(GameObject* parent);
     /// Creates a child object.
     GameObject& createChild(std::string name);
-    /// A descendant by slash-separated path of names ("Panel/Buttons/Play"), or nullptr.
+    /// A descendant by slash-separated path of names ("Panel/Buttons/Play"),
+    /// or nullptr. Looking below an object makes its content first when it
+    /// is still to be built (buildOnFirstUse).
     GameObject* find(std::string_view path) const;
 
     template <class T, class... Args>
@@ -122,6 +133,8 @@ class GameObject {
     /// Counts components with per-frame work (`updaters`) and components
     /// awaiting their start (`starters`) more, here and above.
     void addToCounts(int updaters, int starters);
+    /// Runs the build buildOnFirstUse left, if any.
+    void buildPending();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -132,6 +145,7 @@ class GameObject {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::function<void(GameObject&)> pendingBuild_;  // see buildOnFirstUse
     /// Live components of this subtree that override onUpdate, and that
     /// await their start: the update and start walks skip a subtree
     /// without any.

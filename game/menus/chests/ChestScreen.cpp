@@ -126,6 +126,16 @@ GameObject& buildResult(GameObject& root, ChestManager& screen, const char* name
     return dim;
 }
 
+/// The chest kinds' rows, the opening results and the rubies notice.
+void buildContent(GameObject& root, ChestManager& screen, ChestCountDown& countDown,
+                  const ChestsContext& context) {
+    auto& kinds = ui::node(root, "Kinds", {20, 96, 1240, 618});
+    for (const Chest& chest : context.chests.chests) buildKind(kinds, screen, countDown, chest);
+    screen.openChest = &buildResult(root, screen, "OpenX1", 1);
+    screen.openx10Chest = &buildResult(root, screen, "OpenX10", Chests::tenfold);
+    screen.notEnoughtRuby = &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies!");
+}
+
 }  // namespace
 
 ChestManager& buildChestScreen(GameObject& canvasRoot, const ChestsContext& context) {
@@ -133,15 +143,14 @@ ChestManager& buildChestScreen(GameObject& canvasRoot, const ChestsContext& cont
     auto& screen = root.addComponent<ChestManager>(context);
     auto& countDown = root.addComponent<ChestCountDown>(context.inventory);
     screen.ccd = &countDown;
-    auto& kinds = ui::node(root, "Kinds", {20, 96, 1240, 618});
-    for (const Chest& chest : context.chests.chests) buildKind(kinds, screen, countDown, chest);
-    screen.openChest = &buildResult(root, screen, "OpenX1", 1);
-    screen.openx10Chest = &buildResult(root, screen, "OpenX10", Chests::tenfold);
-    screen.notEnoughtRuby = &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies!");
     countDown.onGranted = [&screen] {
         screen.setUI();
         refreshKeyNotifiers();
     };
+    // Made the first time the screen opens (its countdown runs only while
+    // it is open).
+    root.buildOnFirstUse(
+        [&screen, &countDown, context](GameObject& made) { buildContent(made, screen, countDown, context); });
     return screen;
 }
 

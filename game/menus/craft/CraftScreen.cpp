@@ -184,8 +184,8 @@ void CraftScreen::open(const ScrollItemInven* scroll) const {
     if (scroll) panel->onClickToAScroll(scroll);
 }
 
-CraftScreen buildCraftScreen(GameObject& canvasRoot) {
-    auto& root = ItemWidgets::addScreen(canvasRoot, "Craft", "CRAFTING");
+CraftScreen buildCraftScreen(GameObject& root) {
+    ItemWidgets::dressScreen(root, "CRAFTING");
     auto& animator = root.addComponent<engine::FrameAnimator>();
     auto& craft = root.addComponent<CrafItem>();
     craft.animator = &animator;

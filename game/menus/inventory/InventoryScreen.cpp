@@ -110,8 +110,8 @@ void buildTabs(GameObject& root, InventoryManager& manager) {
 
 }  // namespace
 
-InventoryManager& buildInventoryScreen(GameObject& canvasRoot, InventoryLinks links) {
-    auto& root = ItemWidgets::addScreen(canvasRoot, "Inventory", "INVENTORY");
+InventoryManager& buildInventoryScreen(GameObject& root, InventoryLinks links) {
+    ItemWidgets::dressScreen(root, "INVENTORY");
     auto& manager = root.addComponent<InventoryManager>();
     ui::button(*root.find("TitleBar"), "Library", ItemWidgets::titleButtonRect(1080, 180), "LIBRARY",
                actionColor, 24)

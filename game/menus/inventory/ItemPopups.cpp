@@ -41,8 +41,8 @@ engine::Button& action(GameObject& panel, const std::string& name, int column, c
 /// The part every item popup shares: picture, name, rarity, price,
 /// description, and the Sell and Close buttons in columns 1 and 2.
 template <class Popup>
-Popup& infoPopup(GameObject& canvas, const std::string& name) {
-    auto& root = popupFrame(canvas, name, popupW, popupH, "");
+Popup& infoPopup(GameObject& root) {
+    framePopup(root, popupW, popupH, "");
     auto& panel = popupPanel(root);
     auto& popup = animatePopup<Popup>(root);
     auto& icon = ui::node(panel, "Icon", {36, 36, 150, 150}).addComponent<engine::Image>();
@@ -58,7 +58,6 @@ Popup& infoPopup(GameObject& canvas, const std::string& name) {
     popup.sellBtn->whenClicked([&popup] { popup.sell(); });
     popup.gotBtn = &action(panel, "Close", 2, "CLOSE", closeColor);
     popup.gotBtn->whenClicked([&popup] { popup.onClose(); });
-    root.setActive(false);
     return popup;
 }
 
@@ -70,8 +69,8 @@ std::vector<engine::Text*> optionTexts(GameObject& panel, float top) {
     return texts;
 }
 
-MainItemInfoPop& buildMainPopup(GameObject& canvas) {
-    auto& popup = infoPopup<MainItemInfoPop>(canvas, "MainItemInfoPop");
+MainItemInfoPop& buildMainPopup(GameObject& root) {
+    auto& popup = infoPopup<MainItemInfoPop>(root);
     auto& panel = popupPanel(*popup.parrent);
     ui::label(panel, "OptionsCaption", {40, 206, 700, 32}, "Bonuses", 22, TextAnchor::MiddleLeft,
               Color{190, 196, 220, 255});
@@ -82,8 +81,8 @@ MainItemInfoPop& buildMainPopup(GameObject& canvas) {
     return popup;
 }
 
-ScrollItemInfoPop& buildScrollPopup(GameObject& canvas, const InventoryLinks& links) {
-    auto& popup = infoPopup<ScrollItemInfoPop>(canvas, "ScrollItemInfoPop");
+ScrollItemInfoPop& buildScrollPopup(GameObject& root, const InventoryLinks& links) {
+    auto& popup = infoPopup<ScrollItemInfoPop>(root);
     auto& panel = popupPanel(*popup.parrent);
     ui::label(panel, "CraftsCaption", {40, 206, 200, 40}, "Crafts:", 22, TextAnchor::MiddleLeft,
               Color{190, 196, 220, 255});
@@ -100,8 +99,8 @@ ScrollItemInfoPop& buildScrollPopup(GameObject& canvas, const InventoryLinks& li
 }
 
 template <class Popup>
-Popup& buildStackPopup(GameObject& canvas, const std::string& name) {
-    auto& popup = infoPopup<Popup>(canvas, name);
+Popup& buildStackPopup(GameObject& root) {
+    auto& popup = infoPopup<Popup>(root);
     auto& panel = popupPanel(*popup.parrent);
     ui::label(panel, "SellCaption", {40, 226, 400, 36}, "How many to sell", 22, TextAnchor::MiddleLeft,
               Color{190, 196, 220, 255});
@@ -121,8 +120,8 @@ Popup& buildStackPopup(GameObject& canvas, const std::string& name) {
     return popup;
 }
 
-SellPop& buildSellPop(GameObject& canvas, InventoryTrade& trade) {
-    auto& root = popupFrame(canvas, "SellPop", 640, 320, "Sell");
+SellPop& buildSellPop(GameObject& root, InventoryTrade& trade) {
+    framePopup(root, 640, 320, "Sell");
     auto& panel = popupPanel(root);
     auto& popup = animatePopup<SellPop>(root, trade);
     popup.content = &ItemWidgets::addParagraph(panel, "Content", {40, 80, 560, 120}, 26);
@@ -133,12 +132,11 @@ SellPop& buildSellPop(GameObject& canvas, InventoryTrade& trade) {
     ui::button(panel, "Cancel", {350, 226, 200, 64}, "CANCEL", closeColor, 24).whenClicked([&popup] {
         popup.onClose();
     });
-    root.setActive(false);
     return popup;
 }
 
-Extend& buildExtend(GameObject& canvas, InventoryTrade& trade) {
-    auto& root = popupFrame(canvas, "Extend", 660, 380, "More slots");
+Extend& buildExtend(GameObject& root, InventoryTrade& trade) {
+    framePopup(root, 660, 380, "More slots");
     auto& panel = popupPanel(root);
     auto& popup = animatePopup<Extend>(root, trade);
     popup.content = &ui::label(panel, "Content", {40, 80, 580, 50}, "", 28);
@@ -152,20 +150,19 @@ Extend& buildExtend(GameObject& canvas, InventoryTrade& trade) {
     popup.notEnoughRuby =
         &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies for these slots.");
     popup.allOpen = &ItemWidgets::addNotice(root, "AllOpen", "Every slot of this kind is already open.");
-    root.setActive(false);
     return popup;
 }
 
 }  // namespace
 
-void buildItemPopups(GameObject& canvasRoot, InventoryManager& manager, InventoryLinks links,
+void buildItemPopups(const ItemPopupRoots& roots, InventoryManager& manager, InventoryLinks links,
                      InventoryTrade& trade) {
-    manager.mainItemInfoPop = &buildMainPopup(canvasRoot);
-    manager.scrollItemInfoPop = &buildScrollPopup(canvasRoot, links);
-    manager.resItemInfoPop = &buildStackPopup<ResItemInfoPop>(canvasRoot, "ResItemInfoPop");
-    manager.attrItemInfoPop = &buildStackPopup<AttritionInfoPop>(canvasRoot, "AttritionInfoPop");
-    manager.sellPop = &buildSellPop(canvasRoot, trade);
-    manager.extend = &buildExtend(canvasRoot, trade);
+    manager.mainItemInfoPop = &buildMainPopup(roots.mainItem);
+    manager.scrollItemInfoPop = &buildScrollPopup(roots.scroll, links);
+    manager.resItemInfoPop = &buildStackPopup<ResItemInfoPop>(roots.res);
+    manager.attrItemInfoPop = &buildStackPopup<AttritionInfoPop>(roots.attrition);
+    manager.sellPop = &buildSellPop(roots.sell, trade);
+    manager.extend = &buildExtend(roots.extend, trade);
 }
 
 }  // namespace game

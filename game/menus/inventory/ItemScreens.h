@@ -16,10 +16,13 @@ struct ItemScreensContext {
     ItemUpgrade& upgrade;
 };
 
-/// The item screens of the main menu, built hidden under the canvas root in
-/// the order they stack: the inventory, the upgrade screen, the crafting
-/// screen and the item library (all three reached from the inventory), then
-/// the item popups over them. Opening a screen is activating its root.
+/// The item screens of the main menu, hidden under the canvas root in the
+/// order they stack: the inventory, the upgrade screen, the crafting screen
+/// and the item library (all three reached from the inventory), then the
+/// item popups over them. Opening a screen is activating its root. The roots
+/// are laid out with the menu; what they show is made, all of it at once,
+/// the first time one of them is opened or looked into
+/// (GameObject::buildOnFirstUse).
 struct ItemScreens {
     engine::GameObject* inventory = nullptr;
     engine::GameObject* upgrade = nullptr;

@@ -1,8 +1,12 @@
 #include "game/menus/inventory/ItemScreensQa.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameError.h"
+#include "game/data/Runtime.h"
 #include "game/items/Inventory.h"
 #include "game/items/MainItemType.h"
 #include "game/items/TypeExtend.h"
@@ -21,15 +25,22 @@ namespace {
 
 using Args = QaRegistry::Args;
 
+/// The screen on the menu's canvas root `root`, opened first when it is
+/// closed; a screen not opened yet is made as it opens.
 template <class Screen>
-Screen& opened(Screen* screen) {
+Screen& opened(const char* root) {
+    if (!Screen::Instance() && Runtime::installed())
+        if (engine::Scene* scene = Runtime::engine().scenes().activeScene())
+            if (engine::GameObject* closed = scene->find(std::string("Canvas/") + root))
+                closed->setActive(true);
+    Screen* screen = Screen::Instance();
     if (!screen) throw GameError("NO_MENU");
     if (!screen->gameObject().activeSelf()) screen->gameObject().setActive(true);
     return *screen;
 }
 
 InventoryManager& inventoryScreen() {
-    return opened(InventoryManager::Instance());
+    return opened<InventoryManager>("Inventory");
 }
 
 /// "ok", or the refusal the screen showed.
@@ -47,7 +58,7 @@ Popup& shown(Popup* popup) {
 void registerCraft(QaRegistry& qa) {
     qa.add("CrafItem.onClickToAScroll", "KEY", [](const Args& a) {
         qa::expectArgs(a, 1);
-        CrafItem& craft = opened(CrafItem::Instance());
+        CrafItem& craft = opened<CrafItem>("Craft");
         const ScrollItemInven* scroll = DataHolder::Instance()->inventory->getScrollByKey(a[0]);
         if (!scroll) throw GameError("NOT_EXIST");
         craft.onClickToAScroll(scroll);
@@ -55,7 +66,7 @@ void registerCraft(QaRegistry& qa) {
     });
     qa.add("CrafItem.craft", "0|1", [](const Args& a) {
         qa::expectArgs(a, 1);
-        CrafItem& craft = opened(CrafItem::Instance());
+        CrafItem& craft = opened<CrafItem>("Craft");
         craft.craft(qa::toInt(a[0]));
         return outcome(craft.refusal);
     });
@@ -66,7 +77,7 @@ void registerUpgrade(QaRegistry& qa) {
         qa.add(gold ? "SubItemInUpgrade.upgradeGold" : "SubItemInUpgrade.upgradeRuby", "SLOT",
                [gold](const Args& a) {
                    qa::expectArgs(a, 1);
-                   UpgradeUIController& screen = opened(UpgradeUIController::Instance());
+                   UpgradeUIController& screen = opened<UpgradeUIController>("Upgrade");
                    SubItemInUpgrade* panel =
                        screen.panelOf(static_cast<int>(qa::toEnum<MainItemType>(a[0], mainItemTypeNames())));
                    gold ? panel->upgradeGold() : panel->upgradeRuby();

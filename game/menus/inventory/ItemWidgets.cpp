@@ -163,6 +163,12 @@ ItemCell addCell(GameObject& parent, const std::string& name, engine::UiRect r) 
 
 GameObject& addScreen(GameObject& canvas, const std::string& name, const std::string& title) {
     auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
+    dressScreen(root, title);
+    root.setActive(false);
+    return root;
+}
+
+void dressScreen(GameObject& root, const std::string& title) {
     root.addComponent<engine::Image>().color = Color{18, 22, 36, 255};
     auto& bar =
         ui::panel(root, "TitleBar", {0, 0, 1280, titleBarHeight}, Color{30, 36, 58, 255}).gameObject();
@@ -170,8 +176,6 @@ GameObject& addScreen(GameObject& canvas, const std::string& name, const std::st
     addWallet(bar, 700);
     ui::button(bar, "Back", titleButtonRect(20, 160), "BACK", Color{192, 80, 77, 255}, 24)
         .whenClicked([&root] { root.setActive(false); });
-    root.setActive(false);
-    return root;
 }
 
 GameObject& addNotice(GameObject& parent, const std::string& name, const std::string& text) {

@@ -70,6 +70,8 @@ ItemCell addCell(engine::GameObject& parent, const std::string& name, engine::Ui
 /// below it) with `title`, the gold
 /// and ruby counters and a "Back" button that hides the screen.
 engine::GameObject& addScreen(engine::GameObject& canvas, const std::string& name, const std::string& title);
+/// Makes the empty full-screen `root` the item screen addScreen makes.
+void dressScreen(engine::GameObject& root, const std::string& title);
 
 /// A warning box `name` under `parent` (a screen or popup root), hidden:
 /// a dimmer, the message and an "Ok" button that hides it again.

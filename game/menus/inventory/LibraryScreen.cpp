@@ -67,8 +67,8 @@ GameObject& buildPage(GameObject& root, const std::string& name, ItemType kind,
 
 }  // namespace
 
-GameObject& buildLibraryScreen(GameObject& canvasRoot) {
-    auto& root = ItemWidgets::addScreen(canvasRoot, "Library", "ITEM LIBRARY");
+void buildLibraryScreen(GameObject& root) {
+    ItemWidgets::dressScreen(root, "ITEM LIBRARY");
     const auto detail = buildDetail(root);
     const MainItemsDefine& items = *DataHolder::Instance()->mainItemsDefine;
     GameObject* pages[] = {
@@ -80,7 +80,6 @@ GameObject& buildLibraryScreen(GameObject& canvasRoot) {
         pages[0]->setActive(i == 0);
         pages[1]->setActive(i == 1);
     });
-    return root;
 }
 
 }  // namespace game

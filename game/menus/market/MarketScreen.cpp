@@ -50,11 +50,8 @@ void buildOffer(GameObject& offers, BlackMarket& screen, int i) {
     screen.soldOuts[k] = &sold;
 }
 
-}  // namespace
-
-BlackMarket& buildMarketScreen(GameObject& canvasRoot, const MarketContext& context) {
-    auto& root = ItemWidgets::addScreen(canvasRoot, "Market", "BLACK MARKET");
-    auto& screen = root.addComponent<BlackMarket>(context);
+/// The refresh countdown and button, the offers and the rubies notice.
+void buildContent(GameObject& root, BlackMarket& screen) {
     screen.countDownText = &ui::label(root, "CountDown", {30, 108, 400, 48}, "", 28, TextAnchor::MiddleLeft,
                                       Color{160, 230, 170, 255});
     engine::Button* refresh = nullptr;
@@ -68,6 +65,14 @@ BlackMarket& buildMarketScreen(GameObject& canvasRoot, const MarketContext& cont
     auto& offers = ui::node(root, "Offers", {30, 180, 1230, 540});
     for (int i = 0; i < BlackMarket::slots; ++i) buildOffer(offers, screen, i);
     screen.notEnoughtRuby = &ItemWidgets::addNotice(root, "NotEnoughRuby", "Not enough rubies!");
+}
+
+}  // namespace
+
+BlackMarket& buildMarketScreen(GameObject& canvasRoot, const MarketContext& context) {
+    auto& root = ItemWidgets::addScreen(canvasRoot, "Market", "BLACK MARKET");
+    auto& screen = root.addComponent<BlackMarket>(context);
+    root.buildOnFirstUse([&screen](GameObject& made) { buildContent(made, screen); });
     return screen;
 }
 

@@ -35,12 +35,8 @@ class MissionScreenHolder : public engine::Component {
     }
 };
 
-}  // namespace
-
-MissionScreen MissionScreen::build(GameObject& canvas, const GiftScreenContext& context) {
-    MissionScreen screen;
-    GameObject& root = ItemWidgets::addScreen(canvas, "Missions", "Missions");
-    screen.root = &root;
+/// The two pages with their tabs, filling in `screen`'s lists.
+void buildPages(GameObject& root, MissionScreen& screen, const GiftScreenContext& context) {
     std::vector<GameObject*> pages;
     for (const auto& name : tabNames) {
         pages.push_back(&ui::node(root, name, {0, pageTop, 1280, 720 - pageTop}));
@@ -57,7 +53,18 @@ MissionScreen MissionScreen::build(GameObject& canvas, const GiftScreenContext& 
     achievements.init(addQuestList(*pages[1], "List", {20, 0, 1240, 720 - pageTop}));
     screen.achievements = &achievements;
     pages[0]->setActive(true);
-    root.addComponent<MissionScreenHolder>(screen);
+}
+
+}  // namespace
+
+MissionScreen MissionScreen::build(GameObject& canvas, const GiftScreenContext& context) {
+    MissionScreen screen;
+    GameObject& root = ItemWidgets::addScreen(canvas, "Missions", "Missions");
+    screen.root = &root;
+    // The lists are made the first time the screen opens; the holder's
+    // copy is the one that learns them.
+    auto& holder = root.addComponent<MissionScreenHolder>(screen);
+    root.buildOnFirstUse([&holder, context](GameObject& made) { buildPages(made, holder.screen, context); });
     return screen;
 }
 

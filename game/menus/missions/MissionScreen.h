@@ -13,6 +13,9 @@ class MissionWrapper;
 
 /// The quests screen "Missions" under the canvas root, hidden: a tab for
 /// today's missions and one for the achievements, each a scrolling list.
+/// The tabs and lists are made the first time it opens
+/// (GameObject::buildOnFirstUse): `build` returns the root alone, and
+/// Instance() holds the lists once they exist.
 struct MissionScreen {
     engine::GameObject* root = nullptr;
     MissionWrapper* missions = nullptr;

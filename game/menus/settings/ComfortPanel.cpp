@@ -180,9 +180,11 @@ ComfortPanel::Heard ComfortPanel::hears(const std::string& key) const {
     return key == "Escape" ? Heard::Cancel : Heard::Nothing;
 }
 
-engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::GameObject& settingsPopup,
-                                      ComfortSettings& settings) {
-    auto& root = popupFrame(canvasRoot, "Comfort", 1180, 640, "Comfort");
+namespace {
+
+/// The panel in its empty root: its frame, switches, keys and buttons.
+void buildPanel(engine::GameObject& root, engine::GameObject& settingsPopup, ComfortSettings& settings) {
+    framePopup(root, 1180, 640, "Comfort");
     auto& panel = popupPanel(root);
     auto& base = animatePopup<PopupsBase>(root);
     auto& comfort = root.addComponent<ComfortPanel>(settings);
@@ -196,7 +198,17 @@ engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::Ga
             base.onClose();
             settingsPopup.setActive(true);
         });
+}
+
+}  // namespace
+
+engine::GameObject& buildComfortPanel(engine::GameObject& canvasRoot, engine::GameObject& settingsPopup,
+                                      ComfortSettings& settings) {
+    // Made the first time it opens: few players open it before a battle.
+    auto& root = ui::node(canvasRoot, "Comfort", {0, 0, 1280, 720});
     root.setActive(false);
+    root.buildOnFirstUse(
+        [&settingsPopup, &settings](engine::GameObject& made) { buildPanel(made, settingsPopup, settings); });
     ui::button(popupPanel(settingsPopup), "Comfort", {30, 300, 160, 64}, "Comfort", switchColor)
         .whenClicked([&root, &settingsPopup] {
             settingsPopup.setActive(false);

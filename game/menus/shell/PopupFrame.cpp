@@ -9,8 +9,11 @@ namespace game {
 
 engine::GameObject& popupFrame(engine::GameObject& canvas, const std::string& name, float w, float h,
                                const std::string& title) {
+    return framePopup(engine::ui::node(canvas, name, {0, 0, 1280, 720}), w, h, title);
+}
+
+engine::GameObject& framePopup(engine::GameObject& root, float w, float h, const std::string& title) {
     namespace ui = engine::ui;
-    auto& root = ui::node(canvas, name, {0, 0, 1280, 720});
     root.addComponent<engine::Image>().color = engine::Color{0, 0, 0, 150};
     auto& panel =
         ui::panel(root, "Panel", {(1280 - w) / 2, (720 - h) / 2, w, h}, engine::Color{34, 40, 62, 250})

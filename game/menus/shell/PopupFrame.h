@@ -16,6 +16,8 @@ namespace game {
 /// `w` x `h` with a title at its top. Returns the root.
 engine::GameObject& popupFrame(engine::GameObject& canvas, const std::string& name, float w, float h,
                                const std::string& title);
+/// Makes the empty full-screen `root` the frame popupFrame makes; returns it.
+engine::GameObject& framePopup(engine::GameObject& root, float w, float h, const std::string& title);
 
 /// The "Panel" child of a popup frame.
 inline engine::GameObject& popupPanel(engine::GameObject& root) {

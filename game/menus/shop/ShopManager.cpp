@@ -57,6 +57,7 @@ void ShopManager::OnClick() {
 }
 
 void ShopManager::obtained(const Shop::ShopDefine::IapBuyData& offer) {
+    if (!rubyTab) return;  // not opened yet: it shows what is obtained as it is made
     rubyTab->refresh();
     itemsTab->refresh();
     if (!Shop::removesAds(offer.productType)) return;

@@ -163,14 +163,8 @@ SpecialSoundManager& addSoundPlayer(engine::Scene& scene, const ShopContext& con
     return sound;
 }
 
-}  // namespace
-
-ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context, BattleNotice* notice) {
-    SpecialSoundManager& sound = addSoundPlayer(canvasRoot.scene(), context);
-    auto& root = ui::panel(canvasRoot, "Shop", {0, 0, 1280, 720}, Color{18, 22, 40, 255}).gameObject();
-    root.setActive(false);
-    auto& shop = root.addComponent<ShopManager>(context, sound);
-    shop.checkout.notice = notice;
+/// The shop's title, counters, tabs and their panels of offers.
+void buildContent(GameObject& root, ShopManager& shop, const ShopContext& context) {
     auto& title = ui::label(root, "Title", {30, 14, 300, 60}, "SHOP", 48, TextAnchor::MiddleLeft);
     title.bold = true;
     GoldLettering::apply(title);
@@ -191,6 +185,19 @@ ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context,
     addStaminas(*shop.panels[ShopManager::Stamina], shop, context.obtain, notEnoughRuby);
     ShopCards::addNoAds(*shop.panels[ShopManager::NoAds], {310, 20, 600, 480},
                         *context.obtain.shop().getPackage(Shop::EProductType::NoAds), shop.checkout);
+}
+
+}  // namespace
+
+ShopManager& buildShopScreen(GameObject& canvasRoot, const ShopContext& context, BattleNotice* notice) {
+    SpecialSoundManager& sound = addSoundPlayer(canvasRoot.scene(), context);
+    auto& root = ui::panel(canvasRoot, "Shop", {0, 0, 1280, 720}, Color{18, 22, 40, 255}).gameObject();
+    root.setActive(false);
+    auto& shop = root.addComponent<ShopManager>(context, sound);
+    shop.checkout.notice = notice;
+    // Few rounds open the shop, in the menu or in a battle: its hundreds of
+    // objects are made under its hidden root the first time it opens.
+    root.buildOnFirstUse([&shop, context](GameObject& made) { buildContent(made, shop, context); });
     return shop;
 }
 

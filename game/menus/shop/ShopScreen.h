@@ -12,7 +12,9 @@ struct ShopContext;
 
 /// Builds the shop under the canvas root, hidden; opening it is activating
 /// the returned screen's object (ShopManager::open picks the tab). The menu
-/// and the battle build the same shop. Object paths:
+/// and the battle build the same shop. What it shows is made the first time
+/// it opens or a path looks into it (GameObject::buildOnFirstUse); until then
+/// the ShopManager's tabs, panels and offers are null. Object paths:
 ///   Shop/Close                          close the shop
 ///   Shop/Tabs/Package, Ruby, Items, Stamina, NoAds
 ///   Shop/Panels/Package/Back, Next       the carousel's buttons

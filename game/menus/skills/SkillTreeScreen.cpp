@@ -391,6 +391,17 @@ GameObject& buildHeader(GameObject& root) {
     return header;
 }
 
+/// The tree's header, nodes, detail panel, warnings and skill library.
+void buildContent(GameObject& root, SkillTreeManager& screen) {
+    GameObject& header = buildHeader(root);
+    buildTree(root, screen);
+    buildDetail(root, screen);
+    buildWarning(root, screen);
+    screen.notEnoughtGold = &LevelWidgets::addMessage(root, "NotEnoughGold", "Not enough gold!");
+    screen.notEnoughtRuby = &LevelWidgets::addMessage(root, "NotEnoughRuby", "Not enough rubies!");
+    buildLibrary(root, header);
+}
+
 }  // namespace
 
 SkillTreeManager& buildSkillTree(GameObject& canvasRoot, SkillUpgrade& upgrade) {
@@ -400,13 +411,7 @@ SkillTreeManager& buildSkillTree(GameObject& canvasRoot, SkillUpgrade& upgrade) 
     auto& backdrop = root.addComponent<engine::Image>();  // also blocks the menu below
     backdrop.color = Color{12, 16, 30, 255};
     auto& screen = root.addComponent<SkillTreeManager>(upgrade);
-    GameObject& header = buildHeader(root);
-    buildTree(root, screen);
-    buildDetail(root, screen);
-    buildWarning(root, screen);
-    screen.notEnoughtGold = &LevelWidgets::addMessage(root, "NotEnoughGold", "Not enough gold!");
-    screen.notEnoughtRuby = &LevelWidgets::addMessage(root, "NotEnoughRuby", "Not enough rubies!");
-    buildLibrary(root, header);
+    root.buildOnFirstUse([&screen](GameObject& made) { buildContent(made, screen); });
     return screen;
 }
 

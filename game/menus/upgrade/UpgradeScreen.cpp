@@ -69,8 +69,8 @@ SubItemInUpgrade& buildPanel(GameObject& root, MainItemType slot, engine::UiRect
 
 }  // namespace
 
-UpgradeUIController& buildUpgradeScreen(GameObject& canvasRoot, ItemUpgrade& upgrade) {
-    auto& root = ItemWidgets::addScreen(canvasRoot, "Upgrade", "UPGRADE GEAR");
+UpgradeUIController& buildUpgradeScreen(GameObject& root, ItemUpgrade& upgrade) {
+    ItemWidgets::dressScreen(root, "UPGRADE GEAR");
     auto& screen = root.addComponent<UpgradeUIController>();
     for (int i = 0; i < 6; ++i) {
         const engine::UiRect r{26 + static_cast<float>(i % 2) * 626, 92 + static_cast<float>(i / 2) * 208,

@@ -80,10 +80,10 @@ TEST_F(CraftScreenTest, CraftingTheLastScrollWithExactlyItsMaterialsLeavesNothin
     giveScroll();
     giveMaterials();
     int listRedraws = 0, inventoryRedraws = 0;
-    const engine::Connection listListener = panel().onRefresh.add([&] { ++listRedraws; });
     const engine::Connection inventoryListener =
         game::InventoryManager::onRefresh().add([&](const game::NItem*) { ++inventoryRedraws; });
     openCraft();
+    const engine::Connection listListener = panel().onRefresh.add([&] { ++listRedraws; });
     const int gold = player().gold;
     click("Canvas/Craft/Panel/Prices/Gold");
     EXPECT_EQ(player().gold, gold - goldPrice());
