@@ -149,6 +149,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     c.bornInWalk_ = scene_->walk_;
     components_.push_back(std::move(component));
     if (scene_->dormant()) return c;
+    scene_->joinedDestroyed_ |= destroyed_;
     Scene::Busy busy(*scene_);
     c.created_ = true;
     c.onCreate();
