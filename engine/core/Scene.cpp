@@ -95,6 +95,9 @@ GameObject& Scene::copyTree(const GameObject& templ, GameObject* parent, std::ve
     copy.tag_ = templ.tag_;
     copy.active_ = templ.active_;
     copy.transform_ = templ.transform_;
+    // A copy's lists are sized once: copies are made by the dozen (pools, hit numbers).
+    copy.components_.reserve(templ.components_.size());
+    copy.children_.reserve(templ.children_.size());
     for (const auto& component : templ.components_) {
         auto clone = component->clone();
         if (!clone) {
