@@ -174,8 +174,12 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     c.bornInWalk_ = scene_->walk_;
+    // Objects get their few components one by one: room for four at the
+    // first spares the list's regrowths, an allocation each.
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     if (scene_->dormant()) return c;
+    scene_->joinedDestroyed_ |= destroyed_;
     Scene::Busy busy(*scene_);
     c.created_ = true;
     c.onCreate();

@@ -155,6 +155,7 @@ class GameObject {
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
     mutable size_t lookupsFor_ = 0;
     Scene* scene_ = nullptr;
+    size_t slot_ = 0;  // its index in the scene's list of owned objects
 };
 
 template <class T, class... Args>

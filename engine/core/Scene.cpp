@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,11 +8,17 @@
 namespace engine {
 namespace {
 
-// `root` and everything below it, parents before children.
-std::vector<GameObject*> subtree(GameObject& root) {
-    std::vector<GameObject*> all{&root};
-    for (size_t i = 0; i < all.size(); ++i)
+// Appends `root` and everything below it, parents before children.
+void appendSubtree(GameObject& root, std::vector<GameObject*>& all) {
+    size_t i = all.size();
+    all.push_back(&root);
+    for (; i < all.size(); ++i)
         for (auto* child : all[i]->children()) all.push_back(child);
+}
+
+std::vector<GameObject*> subtree(GameObject& root) {
+    std::vector<GameObject*> all;
+    appendSubtree(root, all);
     return all;
 }
 
@@ -43,9 +48,27 @@ GameObject& Scene::newObject(std::string name, GameObject* parent) {
     GameObject& object = *owned;
     object.parent_ = parent;
     object.destroyed_ = parent && parent->destroyed_;
+    joinedDestroyed_ |= object.destroyed_;
     (parent ? parent->children_ : roots_).push_back(&object);
-    owned_.emplace(&object, std::move(owned));
+    own(std::move(owned));
     return object;
+}
+
+void Scene::own(std::unique_ptr<GameObject> object) {
+    object->slot_ = owned_.size();
+    owned_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::release(GameObject& object) {
+    // The last object takes the freed slot: no search, no shifting.
+    const size_t slot = object.slot_;
+    auto released = std::move(owned_[slot]);
+    if (slot + 1 < owned_.size()) {
+        owned_[slot] = std::move(owned_.back());
+        owned_[slot]->slot_ = slot;
+    }
+    owned_.pop_back();
+    return released;
 }
 
 GameObject& Scene::instantiate(const GameObject& templ, GameObject* parent) {
@@ -72,6 +95,9 @@ GameObject& Scene::copyTree(const GameObject& templ, GameObject* parent, std::ve
     copy.tag_ = templ.tag_;
     copy.active_ = templ.active_;
     copy.transform_ = templ.transform_;
+    // A copy's lists are sized once: copies are made by the dozen (pools, hit numbers).
+    copy.components_.reserve(templ.components_.size());
+    copy.children_.reserve(templ.children_.size());
     for (const auto& component : templ.components_) {
         auto clone = component->clone();
         if (!clone) {
@@ -160,7 +186,14 @@ void Scene::apply(std::function<void()> change) {
 }
 
 void Scene::destroyNow(GameObject& object) {
-    const auto all = subtree(object);
+    endLives(object);
+    unlink(object);
+    object.parent_ = nullptr;
+    graveyard_.push_back(&object);
+}
+
+void Scene::endLives(GameObject& root) {
+    const auto all = subtree(root);
     for (auto* o : all)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             auto& c = *o->components_[i];
@@ -178,10 +211,6 @@ void Scene::destroyNow(GameObject& object) {
             c.onDestroy();
             c.connections_.clear();
         }
-    if (std::find(graveyard_.begin(), graveyard_.end(), &object) != graveyard_.end()) return;
-    unlink(object);
-    object.parent_ = nullptr;
-    graveyard_.push_back(&object);
 }
 
 void Scene::flush() {
@@ -198,15 +227,17 @@ void Scene::drain() {
             queue_.clear();
             for (auto& change : batch) change();
         }
-        // Objects added below a destroyed one after its callbacks still get theirs.
-        for (size_t i = 0; i < graveyard_.size(); ++i) destroyNow(*graveyard_[i]);
+        // Objects and components added to a destroyed one after its
+        // callbacks still get theirs; without such additions every buried
+        // component has had them already.
+        if (std::exchange(joinedDestroyed_, false))
+            for (size_t i = 0; i < graveyard_.size(); ++i) endLives(*graveyard_[i]);
         if (queue_.empty()) break;
     }
     std::vector<GameObject*> dead;
-    for (auto* root : graveyard_)
-        for (auto* o : subtree(*root)) dead.push_back(o);
+    for (auto* root : graveyard_) appendSubtree(*root, dead);
     graveyard_.clear();
-    for (auto* o : dead) owned_.erase(o);
+    for (auto* o : dead) release(*o);
     --busy_;
     draining_ = false;
 }
@@ -221,11 +252,8 @@ void Scene::adopt(Scene& from, GameObject& root) {
     from.unlink(root);
     root.parent_ = nullptr;
     updatingStale_ = true;  // `from` learnt it from unlink
-    const auto all = subtree(root);
-    std::unordered_set<const GameObject*> moving(all.begin(), all.end());
-    for (auto* o : all) {
-        owned_.emplace(o, std::move(from.owned_.at(o)));
-        from.owned_.erase(o);
+    for (auto* o : subtree(root)) {
+        own(from.release(*o));
         o->scene_ = this;
         for (const auto& c : o->components_)
             if (c->awaitsStart()) {
@@ -233,8 +261,8 @@ void Scene::adopt(Scene& from, GameObject& root) {
                 ++awaitingStart_;
             }
     }
-    from.scheduler_.transfer([&](const Component& c) { return moving.count(&c.gameObject()) > 0; },
-                             scheduler_);
+    // The moved objects are the only ones of `from` that now name this scene.
+    from.scheduler_.transfer([this](const Component& c) { return &c.scene() == this; }, scheduler_);
     roots_.push_back(&root);
 }
 

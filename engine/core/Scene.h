@@ -91,7 +91,13 @@ class Scene {
     };
     GameObject& newObject(std::string name, GameObject* parent);
     GameObject& copyTree(const GameObject& templ, GameObject* parent, std::vector<GameObject*>& made);
+    void own(std::unique_ptr<GameObject> object);
+    /// Hands `object` out of owned_: freed with the returned pointer.
+    std::unique_ptr<GameObject> release(GameObject& object);
     void destroyNow(GameObject& object);
+    /// onDisable then onDestroy of every component below `root` (itself
+    /// included) that has not had them yet, after stopping its routines.
+    void endLives(GameObject& root);
     void drain();
     /// Applies queued changes unless a walk or callback is still running.
     void flush();
@@ -113,9 +119,10 @@ class Scene {
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     std::vector<GameObject*> roots_;
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;
+    std::vector<std::unique_ptr<GameObject>> owned_;  // every object, at its GameObject::slot_
     std::vector<std::function<void()>> queue_;
     std::vector<GameObject*> graveyard_;  // destroyed, waiting to be freed after the queue
+    bool joinedDestroyed_ = false;        // an object or component was added to a destroyed object
     int busy_ = 0;
     bool draining_ = false;
     uint64_t walk_ = 0;                 // id of the running walk, 0 when not walking

@@ -109,6 +109,44 @@ TEST_F(Lifecycle, ReparentDuringWalkIsQueuedAndActivityFollowsNewParent) {
     EXPECT_THAT(errors.lines, ElementsAre(::testing::HasSubstr("below itself")));
 }
 
+// Runs `add` from its onDestroy.
+struct LateAdder : Component {
+    std::function<void(GameObject& self)> add;
+    explicit LateAdder(std::function<void(GameObject&)> a) : add(std::move(a)) {}
+    void onDestroy() override { add(gameObject()); }
+};
+
+// A frame destroys `earlier`, then `doomed`, whose onDestroy adds something
+// to an object already destroyed: what it adds is destroyed with it.
+TEST_F(Lifecycle, WhatOnDestroyAddsToADestroyedObjectIsDestroyedToo) {
+    Scene templates(engine, "Templates", /*dormant=*/true);
+    templates.createObject("Late").addComponent<Recorder>(log, "late");
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& self, GameObject& earlier)> add;
+    };
+    const Case cases[] = {
+        {"a copy below itself",
+         [&](GameObject& self, GameObject&) { scene.instantiate(*templates.roots()[0], &self); }},
+        {"a component on an object destroyed before it",
+         [&](GameObject&, GameObject& earlier) { earlier.addComponent<Recorder>(log, "late"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& earlier = scene.createObject("Earlier");
+        auto& doomed = scene.createObject("Doomed");
+        doomed.addComponent<LateAdder>([&](GameObject& self) { c.add(self, earlier); });
+        auto& driver = scene.createObject("Driver").addComponent<Recorder>(log, "driver");
+        driver.onUpdateHook = [&](Recorder& r) {
+            earlier.destroy();
+            doomed.destroy();
+            r.gameObject().destroy();
+        };
+        steps(1);
+        EXPECT_THAT(take(), ::testing::IsSupersetOf({"late.create", "late.destroy"}));
+    }
+}
+
 TEST_F(Lifecycle, SceneUnloadDestroysEverythingOnce) {
     scene.createObject("A").addComponent<Recorder>(log, "a");
     take();

@@ -26,6 +26,46 @@ struct Counter : SceneSystem {
 
 struct SceneTest : EngineFixture, ::testing::Test {};
 
+// Notes its id when it is freed.
+struct FreedNote : Component {
+    FreedNote(std::vector<std::string>& freed, std::string id) : freed(freed), id(std::move(id)) {}
+    ~FreedNote() override { freed.push_back(id); }
+    std::vector<std::string>& freed;
+    std::string id;
+};
+
+TEST_F(SceneTest, EachDestroyedObjectIsFreedWithItsChildrenAndNoOther) {
+    std::vector<std::string> freed;
+    std::vector<GameObject*> objects;
+    for (const char* id : {"0", "1", "2", "3", "4"}) {
+        objects.push_back(&scene.createObject(id));
+        objects.back()->addComponent<FreedNote>(freed, id);
+    }
+    objects[2]->createChild("2a").addComponent<FreedNote>(freed, "2a");
+    objects[3]->dontDestroyOnLoad();
+    engine.scenes().loadScene("Test");  // 3 moves to the scene kept across loads
+    EXPECT_THAT(freed, ::testing::UnorderedElementsAre("0", "1", "2", "2a", "4"));
+    freed.clear();
+
+    Scene& next = *engine.scenes().activeScene();
+    std::vector<GameObject*> fresh;
+    for (const char* id : {"5", "6", "7", "8"}) {
+        fresh.push_back(&next.createObject(id));
+        fresh.back()->addComponent<FreedNote>(freed, id);
+    }
+    fresh[0]->createChild("5a").addComponent<FreedNote>(freed, "5a");
+    const std::pair<GameObject*, std::vector<std::string>> destroys[] = {{fresh[1], {"6"}},
+                                                                         {fresh[0], {"5", "5a"}},
+                                                                         {objects[3], {"3"}},
+                                                                         {fresh[3], {"8"}},
+                                                                         {fresh[2], {"7"}}};
+    for (const auto& [object, expected] : destroys) {
+        object->destroy();
+        EXPECT_EQ(freed, expected);
+        freed.clear();
+    }
+}
+
 TEST_F(SceneTest, InstantiateCopiesTheTreeFromADormantTemplateScene) {
     Scene templates(engine, "Templates", /*dormant=*/true);
     auto& enemy = templates.createObject("Enemy");
