@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider.h"
 #include "game/battle/drops/PickupSound.h"
 #include "game/data/Runtime.h"
 #include "game/economy/BattleTakings.h"
@@ -16,10 +17,17 @@ constexpr float highY = 2.8f, lowY = -0.3f;
 
 void RubyEat::onCreate() {
     _audio = gameObject().getComponent<engine::AudioSource>();
+    reach_ = gameObject().getComponent<engine::CircleCollider>();
+    setEatable(canEat);
+}
+
+void RubyEat::setEatable(bool eatable) {
+    canEat = eatable;
+    if (reach_) reach_->setEnabled(eatable);
 }
 
 void RubyEat::OnReady(float posX) {
-    canEat = true;
+    setEatable(true);
     if (eff) eff->setActive(true);
     if (effImpact) effImpact->setActive(false);
     if (_sprite) _sprite->setActive(true);
@@ -32,7 +40,7 @@ void RubyEat::OnReady(float posX) {
 
 void RubyEat::onTriggerEnter(engine::GameObject& other) {
     if (!canEat || other.tag() != "hero" || !takings_.collecting()) return;
-    canEat = false;
+    setEatable(false);
     if (eff) eff->setActive(false);
     if (effImpact) effImpact->setActive(true);
     if (_sprite) _sprite->setActive(false);
@@ -43,7 +51,7 @@ void RubyEat::onTriggerEnter(engine::GameObject& other) {
 }
 
 void RubyEat::disable() {
-    canEat = false;
+    setEatable(false);
     if (eff) eff->setActive(false);
     if (effImpact) effImpact->setActive(false);
     if (_sprite) _sprite->setActive(false);

@@ -5,6 +5,7 @@
 
 namespace engine {
 class AudioSource;
+class CircleCollider;
 class GameObject;
 }  // namespace engine
 
@@ -39,6 +40,12 @@ class RubyEat : public engine::Component, public engine::ContactListener {
     void onCreate() override;
 
   private:
+    /// Its reach is switched on only while it can be eaten: a ruby shown
+    /// under the hero is picked up at once, and a hidden one costs the
+    /// physics nothing.
+    void setEatable(bool eatable);
+
+    engine::CircleCollider* reach_ = nullptr;  // its own, taken when created
     int disableCall_ = 0;
     BattleTakings& takings_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameSave.h"
 #include "game/battle/hero/Hero.h"
@@ -18,6 +19,16 @@ void show(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
+void EffectGame::onCreate() {
+    box_ = gameObject().getComponent<engine::BoxCollider>();
+    setFalling(false);
+}
+
+void EffectGame::setFalling(bool falling) {
+    isMove = canPhysics = falling;
+    if (box_) box_->setEnabled(falling);
+}
+
 void EffectGame::shot() {
     if (GameSave::current().endGame || !target) return;
     const engine::Vec3 heroAt = target->transform().worldPosition();
@@ -29,12 +40,12 @@ void EffectGame::shot() {
     show(eff, true);
     show(effImpact, false);
     show(effImpactGround, false);
-    isMove = canPhysics = true;
+    setFalling(true);
     effectSounds().play(_audioEff);
 }
 
 void EffectGame::stop() {
-    isMove = canPhysics = false;
+    setFalling(false);
     show(eff, false);
 }
 
@@ -53,7 +64,7 @@ void EffectGame::onTriggerEnter(engine::GameObject& other) {
 }
 
 void EffectGame::burst(engine::GameObject* shown, engine::AudioSource* sound) {
-    isMove = canPhysics = false;
+    setFalling(false);
     show(eff, false);
     show(shown, true);
     effectSounds().play(sound);

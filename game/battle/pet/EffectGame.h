@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioSource;
+class BoxCollider;
 class GameObject;
 }  // namespace engine
 
@@ -44,10 +45,16 @@ class EffectGame : public engine::Cloneable<EffectGame>, public engine::ContactL
     void onTriggerEnter(engine::GameObject& other) override;
 
   protected:
+    void onCreate() override;
     void onUpdate(float dt) override;
 
   private:
     void burst(engine::GameObject* shown, engine::AudioSource* sound);
+    /// Falls and touches, or rests: its collider is switched on only while
+    /// it falls, so the resting fireball costs the physics nothing.
+    void setFalling(bool falling);
+
+    engine::BoxCollider* box_ = nullptr;  // its own, taken when created
 };
 
 }  // namespace game

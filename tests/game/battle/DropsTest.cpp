@@ -5,6 +5,8 @@
 #include "EnemyFixture.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/drops/Coin.h"
@@ -94,6 +96,23 @@ TEST_F(DropsTest, UncollectedPickupsAreWithdrawnAfterFiveSeconds) {
     EXPECT_FALSE(material.canEat);
     ruby.onTriggerEnter(*heroBox);
     EXPECT_EQ(battle->takings.open().rubies, 0);
+}
+
+// Through the physics: a ruby shown where the hero stands is picked up on
+// the next step, also when the ruby last lay there too, and a hidden ruby
+// takes no part in the contacts.
+TEST_F(DropsTest, ARubyShownUnderTheHeroIsPickedUpAtOnce) {
+    heroBox->addComponent<engine::BoxCollider>(engine::Vec2{4, 8});
+    game::RubyEat& ruby = *battle->_rubies.front();
+    auto& world = engine::PhysicsWorld::of(game().engine());
+    const size_t hidden = world.colliderCount();
+    for (int shown = 1; shown <= 2; ++shown) {
+        ruby.OnReady(0);
+        EXPECT_EQ(world.colliderCount(), hidden + 1) << "shown " << shown;
+        game().run(0.05);
+        EXPECT_EQ(battle->takings.open().rubies, shown);
+        EXPECT_EQ(world.colliderCount(), hidden) << "eaten " << shown;
+    }
 }
 
 TEST_F(DropsTest, ThePoolKeepsKilledEnemiesUntilTheNextBattleBegins) {

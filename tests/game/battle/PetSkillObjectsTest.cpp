@@ -106,6 +106,8 @@ TEST_F(Fireball, FallsFromUpRightOfTheHeroAtTwentyUnitsASecond) {
     EXPECT_NEAR(fire.vt.y, -8 / std::sqrt(89.0f), 1e-5f);
     EXPECT_TRUE(fire.eff->activeSelf());
     EXPECT_TRUE(fire.isMove && fire.canPhysics);
+    EXPECT_TRUE(fire.gameObject().getComponent<engine::BoxCollider>()->enabled())
+        << "it touches while it falls";
     step(0.1);
     const engine::Vec3 at = fire.transform().worldPosition();
     EXPECT_NEAR(std::hypot(at.x - 15, at.y - 8), 2, 0.35f);
@@ -124,6 +126,8 @@ TEST_F(Fireball, OnTheHeroItHitsForAHundredBeforeDefence) {
         step(1);
         EXPECT_EQ(hero_->HP, 1000 - c.taken) << (c.critical ? "critical" : "plain");
         EXPECT_FALSE(fire.isMove);
+        EXPECT_FALSE(fire.gameObject().getComponent<engine::BoxCollider>()->enabled())
+            << "a resting fireball touches nothing";
         EXPECT_FALSE(fire.eff->activeSelf());
         EXPECT_FALSE(fire.effImpactGround->activeSelf());
         step(1);
