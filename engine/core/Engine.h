@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -65,14 +66,14 @@ class Engine {
 
 template <class T>
 void Engine::provide(std::shared_ptr<T> service) {
-    const size_t slot = serviceSlot<T>();
+    const size_t slot = serviceSlot<std::remove_cv_t<T>>();  // as typeid, const T is T
     if (slot >= services_.size()) services_.resize(slot + 1);
     services_[slot] = std::move(service);
 }
 
 template <class T>
 T* Engine::service() const {
-    const size_t slot = serviceSlot<T>();
+    const size_t slot = serviceSlot<std::remove_cv_t<T>>();  // as typeid, const T is T
     return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
 }
 
