@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,7 +154,13 @@ class GameObject {
     int updaters_ = 0;
     int starters_ = 0;
     // getComponent's remembered answers: a type and what it found (or null).
-    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    // Held in the object, not on the heap: copies are made by the thousand
+    // and each asks for a few types once as it is created. When all slots
+    // are taken the oldest answer makes room.
+    static constexpr size_t rememberedLookups = 6;
+    mutable std::array<std::pair<const std::type_info*, void*>, rememberedLookups> lookups_{};
+    mutable size_t lookupCount_ = 0;  // slots in use
+    mutable size_t nextLookup_ = 0;   // the slot the next answer takes
     mutable size_t lookupsFor_ = 0;
     Scene* scene_ = nullptr;
     size_t slot_ = 0;  // its index in the scene's list of owned objects
@@ -172,16 +180,19 @@ T* GameObject::getComponent() const {
     // answers are remembered until a component is added (components are
     // never removed one by one, so the count tells when they are stale).
     if (lookupsFor_ != components_.size()) {
-        lookups_.clear();
+        lookupCount_ = nextLookup_ = 0;
         lookupsFor_ = components_.size();
     }
     const std::type_info* type = &typeid(T);
-    for (const auto& [known, found] : lookups_)
-        if (known == type) return static_cast<T*>(found);
+    for (size_t i = 0; i < lookupCount_; ++i)
+        if (lookups_[i].first == type) return static_cast<T*>(lookups_[i].second);
     T* result = nullptr;
     for (auto& c : components_)
         if ((result = dynamic_cast<T*>(c.get()))) break;
-    lookups_.push_back({type, result});
+    const size_t slot = nextLookup_;
+    lookups_[slot] = {type, result};
+    lookupCount_ = std::max(lookupCount_, slot + 1);
+    nextLookup_ = (slot + 1) % rememberedLookups;
     return result;
 }
 

@@ -84,6 +84,9 @@ GameObject& Scene::instantiate(const GameObject& templ, GameObject* parent) {
             c.created_ = true;
             c.onCreate();
         }
+    // Below an inactive object nothing is enabled, and whatever was switched
+    // off on the way (routines included) was settled by that setActive.
+    if (!copy.activeInHierarchy()) return copy;
     for (auto* o : made)
         for (size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->refreshEnabled();
     return copy;

@@ -51,6 +51,7 @@ void put(const std::vector<Slot*>& slots, int i, const engine::SpriteRef& digit)
 void Set_number_show::onCreate() {
     // A template's copy: its world slots are its own children's.
     std::vector<WorldSprite*> found;
+    found.reserve(gameObject().children().size());  // one allocation per copy, not one per growth
     for (engine::GameObject* child : gameObject().children())
         if (auto* slot = child->getComponent<WorldSprite>()) found.push_back(slot);
     if (!found.empty()) NumWorld = std::move(found);

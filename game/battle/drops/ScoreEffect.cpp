@@ -10,6 +10,7 @@ namespace game {
 
 void ScoreEffect::onCreate() {
     std::vector<NumberRise*> found;
+    found.reserve(gameObject().children().size());  // one allocation per copy, not one per growth
     for (engine::GameObject* child : gameObject().children())
         if (auto* display = child->getComponent<NumberRise>()) found.push_back(display);
     if (!found.empty()) txts = std::move(found);

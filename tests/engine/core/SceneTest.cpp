@@ -121,6 +121,36 @@ TEST_F(SceneTest, SystemsAreCreatedOnceAndSteppedAfterUpdates) {
     EXPECT_EQ(updatesSeenBySystem, 1);
 }
 
+// Distinct component types, more of them than getComponent remembers answers for.
+template <int N>
+struct Part : Component {};
+
+TEST_F(SceneTest, GetComponentAnswersRightWhenAskedForManyTypesInTurn) {
+    auto& o = scene.createObject("O");
+    auto& p0 = o.addComponent<Part<0>>();
+    auto& p2 = o.addComponent<Part<2>>();
+    auto& p4 = o.addComponent<Part<4>>();
+    auto& p6 = o.addComponent<Part<6>>();
+    EXPECT_EQ(o.getComponent<Part<0>>(), &p0);
+    EXPECT_EQ(o.getComponent<Part<1>>(), nullptr);
+    EXPECT_EQ(o.getComponent<Part<0>>(), &p0);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(o.getComponent<Part<0>>(), &p0);
+        EXPECT_EQ(o.getComponent<Part<1>>(), nullptr);
+        EXPECT_EQ(o.getComponent<Part<2>>(), &p2);
+        EXPECT_EQ(o.getComponent<Part<3>>(), nullptr);
+        EXPECT_EQ(o.getComponent<Part<4>>(), &p4);
+        EXPECT_EQ(o.getComponent<Part<5>>(), nullptr);
+        EXPECT_EQ(o.getComponent<Part<6>>(), &p6);
+        EXPECT_EQ(o.getComponent<Part<7>>(), nullptr);
+    }
+    // An answer of "none" is forgotten once the component is added.
+    EXPECT_EQ(o.getComponent<Part<1>>(), nullptr);
+    auto& p1 = o.addComponent<Part<1>>();
+    EXPECT_EQ(o.getComponent<Part<1>>(), &p1);
+    EXPECT_EQ(o.getComponent<Component>(), &p0);
+}
+
 TEST_F(SceneTest, WorldPositionGoesThroughParentsAndMirroring) {
     auto& root = scene.createObject("Root");
     root.transform().position = {10, 0, 0};
