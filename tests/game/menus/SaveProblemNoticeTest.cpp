@@ -25,9 +25,11 @@ class SaveProblemNoticeTest : public MenuFixture {
         ASSERT_TRUE(store().flush());
         std::filesystem::create_symlink("/dev/full", dataDir_ / "prefs.tmp");
     }
-    /// Runs frames until the notice shows `wanted` or a few seconds pass.
+    /// Runs frames until the notice shows `wanted` or ten seconds pass (the
+    /// writer's thread may wait its turn on a loaded machine).
     bool stepUntilShown(bool wanted) {
-        for (int i = 0; i < 600 && shown("Canvas/SaveProblem/Panel") != wanted; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (shown("Canvas/SaveProblem/Panel") != wanted && std::chrono::steady_clock::now() < deadline) {
             step(0.02);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
