@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -8,7 +10,7 @@ namespace engine {
 namespace {
 void resyncBelow(GameObject& object) {
     for (auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->syncSorting();
+        if (auto* g = Graphic::from(*c)) g->syncSorting();
     for (auto* child : object.children()) resyncBelow(*child);
 }
 }  // namespace
@@ -35,9 +37,14 @@ const Canvas& Canvas::sortingCanvas() const {
     return above ? above->sortingCanvas() : *this;
 }
 
+// Every widget asks this when it is enabled, mostly on objects just made,
+// where getComponent would cast each component and remember the answer.
+// Canvas is final, so comparing the exact type finds the same first canvas
+// for far less.
 Canvas* Canvas::of(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>()) return c;
+        for (auto& c : o->components())
+            if (typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
     return nullptr;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 /// order. Canvases draw after the world, lower layers first, then lower
 /// orders. A canvas nested in another one takes its parent's sorting unless
 /// `overrideSorting` is set (a lifted tutorial target, for example).
-class Canvas : public Cloneable<Canvas> {
+class Canvas final : public Cloneable<Canvas> {
   public:
     static constexpr float referenceWidth = 1280;
     static constexpr float referenceHeight = 720;

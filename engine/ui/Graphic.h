@@ -25,6 +25,12 @@ class Graphic : public Renderer {
     /// Whether the pointer can hit this widget (hits block widgets below).
     bool raycastTarget = true;
 
+    /// `c` as a widget, or nullptr. Only renderers can be widgets: the kind
+    /// test spares the type test on the many other components.
+    static Graphic* from(Component& c) {
+        return c.kind() == Kind::Renderer ? dynamic_cast<Graphic*>(&c) : nullptr;
+    }
+
     void setAlpha(float alpha);
     RectTransform* rectTransform() const;
     UiRect rect() const;

@@ -18,30 +18,59 @@ UiInput::UiInput(SceneManager& scenes)
 
 UiInput::UiInput(Scene& scene) : scenes_([&scene] { return std::vector<Scene*>{&scene}; }) {}
 
+// The walk reaches active objects only, so an enabled component met on the
+// way is active and enabled.
 void UiInput::collect(GameObject& object) {
     if (!object.activeSelf() || object.destroyed()) return;
-    for (auto& c : object.components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget)
+    for (auto& c : object.components())
+        if (auto* g = c->enabled() ? Graphic::from(*c) : nullptr; g && g->raycastTarget)
             targets_.push_back({g, targets_.size()});
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) live_.insert(h);
-    }
     for (auto* child : object.children()) collect(*child);
 }
 
 void UiInput::refresh() {
     targets_.clear();
-    live_.clear();
-    for (auto* scene : scenes_())
+    routedScenes_ = scenes_();
+    for (auto* scene : routedScenes_)
         for (auto* root : scene->roots()) collect(*root);
-    if (!live(hovered_)) hovered_ = nullptr;
-    if (!live(pressed_)) pressed_ = nullptr;
-    if (!live(dragCandidate_)) dragCandidate_ = nullptr;
-    if (!live(dragging_)) dragging_ = nullptr;
+    for (PointerHandler** h : {&hovered_, &pressed_, &dragCandidate_, &dragging_})
+        if (!live(*h)) *h = nullptr;
     if (focused_ && (!live(focused_) || !focused_->focused())) focused_ = nullptr;
+    std::erase_if(heldComponents_, [this](const auto& entry) {
+        const PointerHandler* h = entry.first;
+        return h != hovered_ && h != pressed_ && h != dragCandidate_ && h != dragging_ &&
+               h != static_cast<const PointerHandler*>(focused_);
+    });
+}
+
+bool UiInput::routed(const Scene& scene) const {
+    return std::find(routedScenes_.begin(), routedScenes_.end(), &scene) != routedScenes_.end();
+}
+
+// A kept handler is live while the walk would reach its component: enabled,
+// on an object that is, like every object above it, active and not
+// destroyed, in a routed scene.
+bool UiInput::live(const PointerHandler* h) const {
+    const auto found = h ? heldComponents_.find(h) : heldComponents_.end();
+    const Component* c = found != heldComponents_.end() ? found->second.get() : nullptr;
+    if (!c || !c->enabled()) return false;
+    for (const GameObject* o = &c->gameObject(); o; o = o->parent())
+        if (!o->activeSelf() || o->destroyed()) return false;
+    return routed(c->scene());
+}
+
+PointerHandler* UiInput::held(PointerHandler* h, Component& component) {
+    heldComponents_[h] = Handle<Component>(&component);
+    return h;
 }
 
 namespace {
+
+// The handler that `c` is when it is enabled: on the objects at and above a
+// hit widget, all active, that is when the walk counts it live.
+PointerHandler* activeHandler(Component& c) {
+    return c.enabled() ? dynamic_cast<PointerHandler*>(&c) : nullptr;
+}
 
 auto drawOrder(const Graphic& g, size_t order) {
     return std::tuple(g.sortingLayer, g.orderInLayer, order);
@@ -67,7 +96,7 @@ bool UiInput::inside(const Target& t, const UiRect& r, Vec2 p) const {
 bool UiInput::pressable(const Graphic& g) const {
     for (const GameObject* o = &g.gameObject(); o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); live(h) && h->takesPress()) return true;
+            if (auto* h = activeHandler(*c); h && h->takesPress()) return true;
     return false;
 }
 
@@ -112,7 +141,7 @@ PointerHandler* UiInput::handlerAt(Vec2 p, bool (PointerHandler::*takes)() const
     Graphic* hit = raycast(p);
     for (GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); live(h) && (h->*takes)()) return h;
+            if (auto* h = activeHandler(*c); h && (h->*takes)()) return held(h, *c);
     return nullptr;
 }
 

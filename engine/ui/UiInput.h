@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
@@ -77,14 +78,20 @@ class UiInput {
     const Target* nearestTouchArea(Vec2 p, const Target* above) const;
     bool pressable(const Graphic& g) const;
     bool inside(const Target& t, const UiRect& r, Vec2 p) const;
-    bool live(const PointerHandler* h) const { return h && live_.count(h) != 0; }
+    bool live(const PointerHandler* h) const;
+    bool routed(const Scene& scene) const;
+    PointerHandler* held(PointerHandler* h, Component& component);
     PointerHandler* handlerAt(Vec2 p, bool (PointerHandler::*takes)() const);
     void hover(Vec2 p);
     PointerEvent event(Vec2 p, Vec2 delta) const { return {p, delta, pressPos_}; }
 
     std::function<std::vector<Scene*>()> scenes_;
+    std::vector<Scene*> routedScenes_;
     std::vector<Target> targets_;
-    std::unordered_set<const PointerHandler*> live_;
+    // The components of the handlers kept between events (hovered, pressed,
+    // dragged, focused): a handler is let go once its component is gone or
+    // no longer live.
+    std::unordered_map<const PointerHandler*, Handle<Component>> heldComponents_;
     PointerHandler* hovered_ = nullptr;
     PointerHandler* pressed_ = nullptr;
     PointerHandler* dragCandidate_ = nullptr;

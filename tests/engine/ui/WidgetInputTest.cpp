@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -82,6 +84,55 @@ TEST_F(Widgets, RemovedListenerIsNotCalled) {
     click({150, 120});
     EXPECT_EQ(a, 0);
     EXPECT_EQ(c, 1);
+}
+
+// A handler that counts what reaches it.
+struct CountingHandler : Component, PointerHandler {
+    int exits = 0, ups = 0;
+    bool takesPress() const override { return true; }
+    void pointerExit() override { ++exits; }
+    void pointerUp(const PointerEvent&, bool) override { ++ups; }
+};
+
+// The input keeps the pressed and the hovered handler from one event to the
+// next; one gone in between hears no release and no exit (a freed one would
+// be a use after free).
+TEST_F(Widgets, HandlerGoneBetweenPressAndReleaseHearsNoMore) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& panel, CountingHandler&)> change;
+        int heard;  // the releases and the exits it hears; -1: freed
+    };
+    const Case cases[] = {
+        {"kept", [](GameObject&, CountingHandler&) {}, 1},
+        {"hidden and shown again",
+         [](GameObject& panel, CountingHandler&) {
+             panel.setActive(false);
+             panel.setActive(true);
+         },
+         1},
+        {"disabled", [](GameObject&, CountingHandler& h) { h.setEnabled(false); }, 0},
+        {"deactivated", [](GameObject& panel, CountingHandler&) { panel.setActive(false); }, 0},
+        {"parent deactivated", [](GameObject& panel, CountingHandler&) { panel.parent()->setActive(false); },
+         0},
+        {"destroyed", [](GameObject& panel, CountingHandler&) { panel.destroy(); }, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& holder = widget(std::string("Holder ") + c.name, {0, 0, 1280, 720});
+        GameObject& panel = widget("Panel", holder, {100, 100, 200, 80});
+        panel.addComponent<Image>();
+        auto& handler = panel.addComponent<CountingHandler>();
+        input.pointerDown({150, 120});
+        c.change(panel, handler);
+        input.pointerUp({150, 120});
+        input.pointerMove({900, 600});  // off the panel
+        if (c.heard >= 0) {
+            EXPECT_EQ(handler.ups, c.heard);
+            EXPECT_EQ(handler.exits, c.heard);
+        }
+        holder.destroy();
+    }
 }
 
 TEST_F(Widgets, TopmostWidgetTakesThePointerAndBlocksWhatIsBelow) {
