@@ -105,19 +105,19 @@ void PrefWriter::run() {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
         // Stopping writes what waits at once; a flush meanwhile may take it.
         wake_.wait_until(lock, nextWrite_, [this] { return stopping_; });
-        if (pending_) {
-            Snapshot snapshot = std::move(*pending_);
-            pending_.reset();
-            lock.unlock();
-            {
-                std::lock_guard disk(diskMutex_);
-                if (snapshot.generation > written_) write(snapshot.generation, snapshot.entries, true);
-            }
-            lock.lock();
-            nextWrite_ = std::chrono::steady_clock::now() + spacing;
-        } else {
-            return;
+        if (!pending_) {
+            if (stopping_) return;
+            continue;  // a flush took the snapshot while it waited its turn
         }
+        Snapshot snapshot = std::move(*pending_);
+        pending_.reset();
+        lock.unlock();
+        {
+            std::lock_guard disk(diskMutex_);
+            if (snapshot.generation > written_) write(snapshot.generation, snapshot.entries, true);
+        }
+        lock.lock();
+        nextWrite_ = std::chrono::steady_clock::now() + spacing;
     }
 }
 

@@ -184,6 +184,17 @@ TEST_F(PrefStoreTest, FlushAsyncWritesOnlyWhenSomethingChanged) {
     EXPECT_EQ(reader.getInt("a"), 2);
 }
 
+// An int as the store's file holds it now (-1 when missing), read from the
+// file as it lies: opening a second store would tidy the writer's temporary
+// file away under it.
+int storedInt(const std::filesystem::path& file, const std::string& key) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto entries = PrefFile::decode(text);
+    const auto it = entries ? entries->find(key) : PrefEntries::const_iterator{};
+    return entries && it != entries->end() ? std::get<int>(it->second) : -1;
+}
+
 long modifiedAt(const std::filesystem::path& file) {
     struct stat info {};
     return ::stat(file.c_str(), &info) == 0 ? info.st_mtim.tv_sec * 1'000'000'000L + info.st_mtim.tv_nsec : 0;
@@ -206,21 +217,37 @@ TEST_F(PrefStoreTest, BackgroundWritesAreSpacedAndTheLastChangeLands) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LE(seen.size(), static_cast<size_t>(elapsed / PrefWriter::spacing) + 2) << frame << " frames";
 
-    // Read from the file as it lies: opening a second store would tidy the
-    // writer's temporary file away under it.
-    auto onDisk = [&] {
-        std::ifstream in(store.file(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto entries = PrefFile::decode(text);
-        const auto it = entries ? entries->find("frame") : PrefEntries::const_iterator{};
-        return entries && it != entries->end() ? std::get<int>(it->second) : -1;
-    };
+    auto onDisk = [&] { return storedInt(store.file(), "frame"); };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (onDisk() != frame - 1 && std::chrono::steady_clock::now() < deadline) {
         store.flushAsync();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(onDisk(), frame - 1);
+}
+
+// A flush that takes the snapshot waiting for the writer's turn leaves the
+// writer working: later changes still reach the disk in the background.
+TEST_F(PrefStoreTest, AFlushTakingTheWaitingSnapshotLeavesTheWriterWorking) {
+    PrefStore store(folder);
+    for (int value = 1; value <= 3; ++value) {
+        store.setInt("a", value);
+        store.flushAsync();  // the first is written; the next ones wait their turn
+        if (value == 2) {
+            // The writer has woken and waits for its turn (the spacing) when the flush comes.
+            std::this_thread::sleep_for(PrefWriter::spacing / 4);
+            store.setInt("a", 20);
+            ASSERT_TRUE(store.flush());
+            std::this_thread::sleep_for(PrefWriter::spacing * 2);  // its turn comes with nothing to write
+        }
+        const int expected = value == 2 ? 20 : value;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (storedInt(store.file(), "a") != expected && std::chrono::steady_clock::now() < deadline) {
+            store.flushAsync();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(storedInt(store.file(), "a"), expected) << "value " << value;
+    }
 }
 
 TEST_F(PrefStoreTest, LateBackgroundWriteNeverUndoesANewerFlush) {

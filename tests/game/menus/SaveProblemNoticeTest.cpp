@@ -25,11 +25,14 @@ class SaveProblemNoticeTest : public MenuFixture {
         ASSERT_TRUE(store().flush());
         std::filesystem::create_symlink("/dev/full", dataDir_ / "prefs.tmp");
     }
-    /// Runs frames until the notice shows `wanted` or ten seconds pass (the
-    /// writer's thread may wait its turn on a loaded machine).
+    /// Runs frames until the notice shows `wanted`, giving up only after
+    /// both 600 frames (five retries on a slow machine) and ten seconds (the
+    /// writer's thread may wait its turn on a loaded one).
     bool stepUntilShown(bool wanted) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (shown("Canvas/SaveProblem/Panel") != wanted && std::chrono::steady_clock::now() < deadline) {
+        for (int frame = 0; shown("Canvas/SaveProblem/Panel") != wanted &&
+                            (frame < 600 || std::chrono::steady_clock::now() < deadline);
+             ++frame) {
             step(0.02);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
