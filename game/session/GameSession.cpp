@@ -195,7 +195,7 @@ GiftScreenContext GameSession::giftScreenContext() {
 }
 
 ItemScreensContext GameSession::itemScreensContext() {
-    return {inventoryTrade_, itemUpgrade_};
+    return {inventoryTrade_, itemUpgrade_, dataRoot_};
 }
 
 ShopContext GameSession::shopContext() {

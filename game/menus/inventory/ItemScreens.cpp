@@ -52,8 +52,8 @@ void build(const Roots& roots, const ItemScreensContext& context) {
     InventoryLinks links;
     links.upgrade = [upgrade = roots.upgrade] { upgrade->setActive(true); };
     links.library = [library = roots.library] { library->setActive(true); };
-    links.craft = [craft](const ItemInven* shown) {
-        craft->open(shown ? DataHolder::Instance()->inventory->getScrollByKey(shown->key) : nullptr);
+    links.craft = [craft, &data = context.data](const ItemInven* shown) {
+        craft->open(shown ? data.inventory->getScrollByKey(shown->key) : nullptr);
     };
     InventoryManager& manager = buildInventoryScreen(*roots.inventory, links);
     buildUpgradeScreen(*roots.upgrade, context.upgrade);

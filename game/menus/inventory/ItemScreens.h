@@ -6,14 +6,16 @@ class GameObject;
 
 namespace game {
 
+class DataHolder;
 class InventoryTrade;
 class ItemUpgrade;
 
 /// What the item screens are built with: the economy's sales, slot
-/// purchases and equipment upgrades.
+/// purchases and equipment upgrades, and the player's data.
 struct ItemScreensContext {
     InventoryTrade& trade;
     ItemUpgrade& upgrade;
+    DataHolder& data;  // the crafting screen opens on the scroll the inventory shows
 };
 
 /// The item screens of the main menu, hidden under the canvas root in the
